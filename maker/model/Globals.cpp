@@ -1,0 +1,4 @@
+#include "Globals.h"
+namespace maker {
+GlobalsModule Globals;
+}

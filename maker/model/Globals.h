@@ -1,0 +1,7 @@
+#pragma once
+namespace maker {
+struct GlobalsModule
+{
+};
+extern GlobalsModule Globals;
+} // namespace maker

@@ -1,0 +1,77 @@
+#pragma once
+// The one seam through which the programs show modal dialogs. In normal running each call
+// shows the desktop's dialog; while a DialogScript is active (tests), calls are answered from
+// the script and recorded, so no test ever waits on a modal window.
+
+#include <QString>
+
+#include <deque>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// A message dialog: a message, an explanation, an icon and up to three buttons.
+struct MessageDialogSpec
+{
+    enum Icon { Note = 0, Caution = 1, Stop = 2 };
+
+    QString message;
+    QString explanation;
+    int icon = Note;
+    QString actionCaption = QStringLiteral("OK");
+    bool cancelVisible = false;
+    QString cancelCaption;
+    bool alternateVisible = false;
+    QString alternateCaption;
+};
+
+// Which button dismissed a message dialog.
+enum MessageResult { MessageNone = 0, MessageAction = 1, MessageCancel = 2, MessageAlternate = 3 };
+
+class Dialogs
+{
+public:
+    // Shows the dialog application-modal and returns the button that dismissed it.
+    static int showMessage(const MessageDialogSpec &spec);
+    // The framework's simple message box: one text and an "OK" button.
+    static void showSimpleMessage(const QString &text);
+    // The system beep.
+    static void beep();
+};
+
+// While an instance lives, dialogs are answered from it instead of being shown. Scripts nest:
+// the newest one answers. Unscripted message dialogs answer with their action button.
+class DialogScript
+{
+public:
+    DialogScript();
+    ~DialogScript();
+    DialogScript(const DialogScript &) = delete;
+    DialogScript &operator=(const DialogScript &) = delete;
+
+    static DialogScript *active();
+
+    // Queues the answer for the next message dialog: a result code (0-3) or a button caption.
+    void answerMessage(int result);
+    void answerMessage(const QString &caption);
+
+    // Every message dialog shown while this script was active, simple boxes included
+    // (a simple box is recorded with its text as the message).
+    const std::vector<MessageDialogSpec> &messages() const { return messages_; }
+    int beeps() const { return beeps_; }
+    void clear();
+
+    // Used by Dialogs.
+    int takeMessageAnswer(const MessageDialogSpec &spec);
+    void recordSimpleMessage(const QString &text);
+    void recordBeep() { ++beeps_; }
+
+private:
+    DialogScript *previous_ = nullptr;
+    std::deque<std::variant<int, QString>> messageAnswers_;
+    std::vector<MessageDialogSpec> messages_;
+    int beeps_ = 0;
+};
+
+} // namespace platform

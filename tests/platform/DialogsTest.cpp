@@ -1,0 +1,43 @@
+#include "platform/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(DialogScript, AnswersQueuedCodesAndCaptionsAndRecordsEveryDialog)
+{
+    DialogScript script;
+    MessageDialogSpec spec;
+    spec.message = "Question";
+    spec.actionCaption = "Proportional";
+    spec.alternateVisible = true;
+    spec.alternateCaption = "Stretch";
+    spec.cancelCaption = "Cancel"; // not visible: a caption answer cannot press it
+
+    script.answerMessage(QStringLiteral("Stretch"));
+    script.answerMessage(QStringLiteral("Cancel"));
+    script.answerMessage(2);
+    EXPECT_EQ(Dialogs::showMessage(spec), MessageAlternate);
+    EXPECT_EQ(Dialogs::showMessage(spec), MessageNone);
+    EXPECT_EQ(Dialogs::showMessage(spec), MessageCancel);
+    EXPECT_EQ(Dialogs::showMessage(spec), MessageAction); // nothing queued
+    Dialogs::showSimpleMessage("There is no graphic to remove.");
+    Dialogs::beep();
+
+    ASSERT_EQ(script.messages().size(), 5u);
+    EXPECT_EQ(script.messages()[4].message, "There is no graphic to remove.");
+    EXPECT_EQ(script.beeps(), 1);
+}
+
+TEST(DialogScript, NestedScriptsAnswerNewestFirst)
+{
+    DialogScript outer;
+    {
+        DialogScript inner;
+        EXPECT_EQ(DialogScript::active(), &inner);
+        Dialogs::beep();
+        EXPECT_EQ(inner.beeps(), 1);
+    }
+    EXPECT_EQ(DialogScript::active(), &outer);
+    EXPECT_EQ(outer.beeps(), 0);
+}
