@@ -1,6 +1,8 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -69,6 +71,48 @@ void Dialogs::beep()
     QApplication::beep();
 }
 
+namespace {
+QString runFileDialog(const FileDialogSpec &spec)
+{
+    if (DialogScript *script = DialogScript::active())
+        return script->takeFileAnswer(spec);
+
+    QFileDialog dialog(QApplication::activeWindow(), spec.title);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setLabelText(QFileDialog::LookIn, spec.prompt.isEmpty() ? QStringLiteral("Look in:") : spec.prompt);
+    if (!spec.filter.isEmpty())
+        dialog.setNameFilter(spec.filter);
+    const QFileInfo start(spec.initialPath);
+    if (!spec.initialPath.isEmpty())
+        dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+    if (spec.kind == FileDialogSpec::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(spec.suggestedName);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+} // namespace
+
+QString Dialogs::getOpenFile(const FileDialogSpec &spec)
+{
+    FileDialogSpec open = spec;
+    open.kind = FileDialogSpec::Open;
+    return runFileDialog(open);
+}
+
+QString Dialogs::getSaveFile(const FileDialogSpec &spec)
+{
+    FileDialogSpec save = spec;
+    save.kind = FileDialogSpec::Save;
+    return runFileDialog(save);
+}
+
 DialogScript::DialogScript() : previous_(g_activeScript)
 {
     g_activeScript = this;
@@ -94,10 +138,27 @@ void DialogScript::answerMessage(const QString &caption)
     messageAnswers_.emplace_back(caption);
 }
 
+void DialogScript::answerFile(const QString &path)
+{
+    fileAnswers_.push_back(path);
+}
+
+QString DialogScript::takeFileAnswer(const FileDialogSpec &spec)
+{
+    fileDialogs_.push_back(spec);
+    if (fileAnswers_.empty())
+        return QString();
+    const QString path = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
 void DialogScript::clear()
 {
     messageAnswers_.clear();
     messages_.clear();
+    fileAnswers_.clear();
+    fileDialogs_.clear();
     beeps_ = 0;
 }
 

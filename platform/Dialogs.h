@@ -26,6 +26,19 @@ struct MessageDialogSpec
     QString alternateCaption;
 };
 
+// An open or save dialog for one file.
+struct FileDialogSpec
+{
+    enum Kind { Open, Save };
+
+    Kind kind = Open;
+    QString title;
+    QString prompt;
+    QString initialPath;   // a folder, or a file whose folder the dialog starts in
+    QString filter;        // a QFileDialog name filter, e.g. "Crosswords (*.qz5 *.qzw)"
+    QString suggestedName; // save dialogs: the name offered
+};
+
 // Which button dismissed a message dialog.
 enum MessageResult { MessageNone = 0, MessageAction = 1, MessageCancel = 2, MessageAlternate = 3 };
 
@@ -38,6 +51,9 @@ public:
     static void showSimpleMessage(const QString &text);
     // The system beep.
     static void beep();
+    // File dialogs: the chosen file's absolute path, or an empty string when cancelled.
+    static QString getOpenFile(const FileDialogSpec &spec);
+    static QString getSaveFile(const FileDialogSpec &spec);
 };
 
 // While an instance lives, dialogs are answered from it instead of being shown. Scripts nest:
@@ -56,9 +72,14 @@ public:
     void answerMessage(int result);
     void answerMessage(const QString &caption);
 
+    // Queues the file chosen in the next file dialog; an empty path cancels it. Unscripted file
+    // dialogs are cancelled.
+    void answerFile(const QString &path);
+
     // Every message dialog shown while this script was active, simple boxes included
     // (a simple box is recorded with its text as the message).
     const std::vector<MessageDialogSpec> &messages() const { return messages_; }
+    const std::vector<FileDialogSpec> &fileDialogs() const { return fileDialogs_; }
     int beeps() const { return beeps_; }
     void clear();
 
@@ -66,11 +87,14 @@ public:
     int takeMessageAnswer(const MessageDialogSpec &spec);
     void recordSimpleMessage(const QString &text);
     void recordBeep() { ++beeps_; }
+    QString takeFileAnswer(const FileDialogSpec &spec);
 
 private:
     DialogScript *previous_ = nullptr;
     std::deque<std::variant<int, QString>> messageAnswers_;
     std::vector<MessageDialogSpec> messages_;
+    std::deque<QString> fileAnswers_;
+    std::vector<FileDialogSpec> fileDialogs_;
     int beeps_ = 0;
 };
 

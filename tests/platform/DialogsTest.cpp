@@ -41,3 +41,20 @@ TEST(DialogScript, NestedScriptsAnswerNewestFirst)
     EXPECT_EQ(DialogScript::active(), &outer);
     EXPECT_EQ(outer.beeps(), 0);
 }
+
+TEST(DialogScript, FileDialogsAnswerQueuedPathsAndCancelWhenUnscripted)
+{
+    DialogScript script;
+    script.answerFile("/tmp/puzzle.qz5");
+    script.answerFile(QString());
+    FileDialogSpec spec;
+    spec.title = "Crossword Save As";
+    spec.suggestedName = "Untitled.qz5";
+    EXPECT_EQ(Dialogs::getSaveFile(spec), "/tmp/puzzle.qz5");
+    EXPECT_EQ(Dialogs::getOpenFile(spec), QString()); // queued cancel
+    EXPECT_EQ(Dialogs::getOpenFile(spec), QString()); // nothing queued
+    ASSERT_EQ(script.fileDialogs().size(), 3u);
+    EXPECT_EQ(script.fileDialogs()[0].kind, FileDialogSpec::Save);
+    EXPECT_EQ(script.fileDialogs()[1].kind, FileDialogSpec::Open);
+    EXPECT_EQ(script.fileDialogs()[0].suggestedName, "Untitled.qz5");
+}
