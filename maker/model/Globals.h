@@ -1,7 +1,296 @@
 #pragma once
+// The maker's one shared state: the open puzzle, the program's settings and the state of the
+// current run. Every area reads and writes the members by name (Globals.totalwords,
+// Globals.letter(x, y)). The default member initialisers are the values the state has before
+// any window exists; the start-up code and the preference file set the working defaults later.
+//
+// Arrays keep fixed, inclusive bounds (bound N: entries 0..N) and are used from index 1; entry 0
+// (row 0, column 0) carries no data. Grids are indexed (column, row); only `shapegrid` is
+// indexed (row, column). An index outside the bounds throws platform::IndexError.
+//
+// The word counts (totalwords, wcnt, ucnt, fwcnt, ftotalwords) stay within 0..200 and the clue
+// counts (ac, dc) within 0..100, so every used entry lies inside its array.
+
+#include "platform/CheckedArray.h"
+#include "platform/Colour.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
 namespace maker {
+
+class ADictionary;
+
 struct GlobalsModule
 {
+    // ---- Crossword grid ----
+    int xzone = 0;                                  // grid width in cells (columns 1..xzone), at most 25
+    int yzone = 0;                                  // grid height in cells (rows 1..yzone), at most 20
+    platform::Grid<QString> letter{25, 20};         // solution letter per cell; "" empty, "~" cut out by a shape
+    platform::Grid<int> grid{25, 20};               // cell state: 0 free, 1 picture area or outside the shape, 2 inside the shape
+    platform::Grid<int> shapegrid{20, 25};          // shape editor's mask, (row, column): 0 none, 1 outside, 2 inside
+    int applyshape = 0;                             // 1 while a shape is applied to the grid
+    platform::Grid<bool> GridSelected{0, 0};        // cells coloured in the shape editor; resized by its cell-grid control
+    QString tempshapename;                          // name of the shape last loaded into the shape editor
+    platform::Grid<int> gridx{25, 20};              // left pixel of each cell on the editing canvas
+    platform::Grid<int> gridy{25, 20};              // top pixel of each cell on the editing canvas
+    platform::Grid<int> clnum{25, 20};              // clue number shown in each cell, 0 for none
+    platform::Grid<QString> pletter{25, 20};        // solver's letters carried through documents
+    int xblankcntop = 0;                            // blank rows above the first used row
+    int xblankcntbottom = 0;                        // blank rows below the last used row
+    int yblankcntop = 0;                            // blank columns left of the first used column
+    int yblankcntbottom = 0;                        // blank columns right of the last used column
+    platform::Grid<QString> fill{50, 50};           // random filler letters for the word-search sheets
+    platform::Grid<QString> mletter{25, 20};        // emptied by the empty-puzzle reset; nothing reads it
+
+    // ---- Placed words (parallel arrays, entries 1..totalwords) ----
+    int totalwords = 0;                             // number of words placed in the grid
+    platform::Array<QString> list{200};             // placed word, in placement order
+    platform::Array<int> listd{200};                // direction of the placed word: 1 down, 2 across
+    platform::Array<int> listx{200};                // column of the placed word's first letter
+    platform::Array<int> listy{200};                // row of the placed word's first letter
+    platform::Array<QString> clist{200};            // clue of the placed word
+    platform::Array<QString> anagram{200};          // hint form of the placed word for printed lists
+
+    // ---- Entered words, unused words and the word being placed ----
+    int wcnt = 0;                                   // number of entered words
+    platform::Array<QString> words{200};            // entered word, in the order the generator takes them
+    platform::Array<QString> clues{200};            // clue of the entered word
+    int ucnt = 0;                                   // number of words the generator could not place
+    platform::Array<QString> ulist{200};            // unused word
+    QString currword;                               // word being placed
+    QString currentclue;                            // clue of the word being placed
+    int pdir = 0;                                   // direction of the word being placed (1..8 in the second grid)
+    int manualmode = 0;                             // 1 while a word waits to be placed by a click
+    QString manualtext;                             // unused word dragged onto the grid
+    int manualtries = 0;                            // clicks spent placing the manual-mode word
+
+    // ---- Crossing-search state ----
+    int check = 0;                                  // result of the last fit test: 1 fits, 0 not
+    int section = 0;                                // number of the fit rule that last refused a word
+    int reolet = 0;                                 // saved letter position in the crossed word
+    int renlet = 0;                                 // saved letter position in the placed word
+    int relnum = 0;                                 // saved index of the crossed placed word
+    int search = 0;                                 // 1 while relocation removes its word (no selection frame)
+    int usearch = 0;                                // 1 while unused words are retried
+    platform::Array<int> ranlist;                   // shuffled indices for random word orders
+    platform::Array<QString> listtemp{200};         // rebuild snapshot of list
+    platform::Array<int> listdtemp{200};            // rebuild snapshot of listd
+    platform::Array<int> listxtemp{200};            // rebuild snapshot of listx
+    platform::Array<int> listytemp{200};            // rebuild snapshot of listy
+    platform::Array<QString> clisttemp{200};        // rebuild snapshot of clist
+    platform::Grid<QString> lettertemp{25, 20};     // rebuild snapshot of letter
+    platform::Array<QString> ulisttemp{200};        // rebuild snapshot of ulist
+
+    // ---- Second grid and worksheet word lists ----
+    int fxzone = 0;                                 // second grid width, at most 25
+    int fyzone = 0;                                 // second grid height, at most 20
+    platform::Grid<QString> fletter{25, 20};        // second grid letters; "" empty, "~" cut out
+    int fwcnt = 0;                                  // number of worksheet input words
+    platform::Array<QString> fwords{200};           // worksheet input word
+    platform::Array<QString> fclues{200};           // clue of the worksheet input word
+    int ftotalwords = 0;                            // words placed in the second grid or listed on the sheet
+    platform::Array<QString> flist{200};            // word of the second grid or worksheet list
+    platform::Array<int> flistd{200};               // direction code 1..8 of the second-grid word
+    platform::Array<int> flistx{200};               // column of the second-grid word's first letter
+    platform::Array<int> flisty{200};               // row of the second-grid word's first letter
+    platform::Array<QString> currfclues{200};       // clue of the second-grid word
+    int direction = 0;                              // word-search directions: 0 two, 1 four, 2 eight
+    platform::Array<int> wordir{3};                 // direction codes allowed per direction setting
+    int Puzzleshape = 0;                            // 1 when the second-grid fills keep the editor's shape
+    int oldxzone = 0;                               // crossword width kept while the clueless grid borrows xzone
+    int oldyzone = 0;                               // crossword height kept while the clueless grid borrows yzone
+
+    // ---- Document fields ----
+    int worksheet = 0;                              // current puzzle kind, 1..14
+    int Pworksheet = 14;                            // puzzle kind chosen but not yet confirmed
+    QString author;                                 // author of the puzzle
+    QString Puzzletitle;                            // title printed on the current kind's sheets
+    QString instructions;                           // instruction line printed under the title
+    QString savepuzzletitle;                        // the crossword's own title
+    QString saveinstructions;                       // the crossword's own instructions
+    QString sname;                                  // never assigned; written empty into player files
+    QString Playerpassword;                         // password the player asks before showing answers
+    int gposition = 0;                              // picture position code: 0 behind the grid, 1..6 reserved area
+    int newbmp = 0;                                 // 1 when the puzzle has a picture
+    bool stretch = false;                           // picture stretched (true) or proportional and centred
+    QImage Clipart;                                 // the puzzle picture; null when there is none
+    int loadpuzzle = 0;                             // 1 after a puzzle was read from a file
+    int wordlisttype = 0;                           // how answers appear in printed lists, 1..5
+    int lettercase = 0;                             // 1 upper-case placed words, otherwise lower case
+    bool oldpuzzle = false;                         // last file read was a player file; nothing reads it
+
+    // ---- Results of clue numbering ----
+    int ac = 0;                                     // entries in the across list
+    int dc = 0;                                     // entries in the down list
+    platform::Array<int> aq{100};                   // clue number of the across entry
+    platform::Array<int> dq{100};                   // clue number of the down entry
+    platform::Array<int> acl{100};                  // placed-word index of the across entry
+    platform::Array<int> dcl{100};                  // placed-word index of the down entry
+    platform::Array<int> clue{100};                 // numbering's working list of directions
+
+    // ---- Contents of the other puzzle kinds' sheets ----
+    platform::Array<int> solet{26};                 // letter code: code number of A..Z in entries 1..26
+    QString Jumbleword;                             // final jumble word
+    platform::Array<QString> Jword{30};             // word carrying each letter of the jumble word
+    platform::Array<int> jpos{30};                  // position of the boxed letter in that word
+    platform::Array<QString> jclues{30};            // clue of that word
+    QString JumbleClue;                             // clue of the final jumble word
+    QString Caption;                                // caption under the cartoon jumble's cartoon
+    QImage Jumbleart;                               // cartoon of the cartoon jumble
+    platform::Array<int> t;                         // word-match order (indices into the word list)
+    platform::Array<int> ran;                       // word-match draw marks, then a copy of the order
+    platform::Array<QString> circlet{8};            // letters of each ring of the circle find-a-word
+    platform::Array<QString> circletsol{8};         // each ring's answer letters
+    int pin = 0;                                    // used only by an unreached circle drawing routine
+    QString cmess;                                  // secret message of the clueless puzzle
+    int misscnt = 0;                                // words the clue find-a-word grid left out
+
+    // ---- Print and layout options of the crossword sheets ----
+    bool printborder = false;                       // border round each page
+    bool printpuzzle = false;                       // print the puzzle sheet
+    bool printclues = false;                        // print the clue lists
+    bool printcolour = false;                       // circle find-a-word in colour
+    bool printpuzzcolour = false;                   // sheets in colour rather than black and white
+    bool printsolution = false;                     // print the answer sheet after the puzzle
+    int solution = 0;                               // 1 while an answer sheet is drawn
+    int hints = 0;                                  // letters given: 0 none, 1 first, 2 vowels, 3 consonants (4 clueless)
+    int blackouts = 0;                              // grid look: 0 shadowed boxes, 1 blacked out, 2 plain
+    int cluesize = 0;                               // point size of the clue text
+    int numbersize = 0;                             // point size of the clue numbers in cells
+    int cluecolumns = 0;                            // clue layout: 1 one stream, 2 side by side
+    int solutiontype = 0;                           // answer sheet: 0 full grid, 1 small grid, 2 text only
+    int scaletofit = 0;                             // 1 scales printed grids to the print area
+    int borderthickness = 0;                        // border width preference; does not change the border
+    int headingtype = 0;                            // title style: 0 bold underlined, 1 bold, 2 underlined, 3 plain
+    int titlesize = 0;                              // point size of the printed title
+    bool printfooter = false;                       // print the footer on each page
+    bool PrintDate = false;                         // print the date on each page
+    bool printwordlist = false;                     // print the answers under the crossword
+    bool answerlength = false;                      // add the answer length to each clue
+    int preview = 0;                                // 1 while drawing for the on-screen preview
+    double scalecrossx = 0;                         // horizontal scale of the printed grid
+    double scalecrossy = 0;                         // vertical scale of the printed grid
+    int ScaleCrossClip = 0;                         // size factor of the clipboard crossword picture
+    int Communicative = 0;                          // communicative sheet being drawn, 1..3
+    int currentclueless = 0;                        // 1 when the clueless puzzle uses the current crossword
+
+    // ---- Options of the other puzzle kinds' sheets ----
+    int level = 0;                                  // clueless level 1..4: how many code letters are given
+    bool message = false;                           // clueless puzzle carries the secret message
+    bool Wordlistlines = false;                     // clueless sheet prints writing lines
+    int Lines = 0;                                  // writing lines per entry on the definitions sheet
+    bool printjumblesolclue = false;                // jumble clue on the jumble answer sheet
+    int flettercase = 0;                            // 1 upper case on second-grid and jumble sheets
+
+    // ---- Page colours and the colour tables ----
+    platform::Colour HeaderColour;                  // printed title
+    platform::Colour InstructionColour;             // printed instructions
+    platform::Colour PuzzleColour;                  // grid box outlines
+    platform::Colour WordlistHeadingColour;         // clue headings and numbers
+    platform::Colour WordlistColour;                // clue and word-list text
+    platform::Colour BorderColour;                  // page border
+    platform::Colour FooterColour;                  // footer
+    platform::Colour BoxfillColour;                 // fill of empty printed boxes
+    platform::Array<platform::Colour> ColourPit{10}; // colour table: 1..8 sheet colours, 0 white, 9 grey, 10 black
+    platform::Array<platform::Colour> Colourit{10}; // second colour table; never assigned
+
+    // ---- Fonts, clue headings and footer ----
+    QString puzzlefont;                             // font of grid letters and word-game sheets
+    QString cluefont;                               // font of the clue lists
+    QString titlefont;                              // font of the printed title
+    QString acrosstitle;                            // heading above the across clues
+    QString downtitle;                              // heading above the down clues
+    QString footer;                                 // page footer text
+
+    // ---- Web page export ----
+    int htmltype = 0;                               // web page kind: 0 static, 1 playable
+    QString HTMLTitleHexColor;                      // title colour as six hex digits
+    QString HTMLBkgndHexColor;                      // background colour as six hex digits
+    QString HTMLTextHexColor;                       // text colour as six hex digits
+    platform::Colour HTMLTitleColor;                // title colour kept between openings of the options
+    platform::Colour HTMLBkgndColor;                // background colour kept likewise
+    platform::Colour HTMLTextColor;                 // text colour kept likewise
+    bool printhtmlsol = true;                       // write the solution page with the web page
+    bool showhtmlclues = false;                     // nothing reads it
+
+    // ---- Generator and search settings ----
+    int startpos = 0;                               // first word: 0 random, 1 down mid-column, 2 across mid-row
+    QString tempsearchtime;                         // search-time preference: "Quick", "Medium", "Long" or empty
+    int searchtime = 0;                             // search effort taken from tempsearchtime
+    int wordplacement = 0;                          // regenerate order: 0 random, 1 length, 2 alphabetical
+    int MaxWords = 0;                               // words a dictionary search keeps
+
+    // ---- Files, saving and the dialogs' answers ----
+    QString currentdir;                             // absolute path where the next file dialog starts
+    QString currentgdir;                            // absolute path of the picture file last chosen
+    QString currentfile;                            // name of the open document, shown in the title
+    QString savevolfile;                            // absolute path that Save writes to; empty asks
+    QString savevolfileold;                         // previous savevolfile, restored when Save As is cancelled
+    bool gsavecrossword = false;                    // the puzzle has unsaved changes
+    int saveaction = 0;                             // 2 when the puzzle changed, read by the document writer
+    bool cansave = false;                           // Save is enabled
+    bool cansaveas = false;                         // Save As and Save As Player File are enabled
+    QString ButtonPressed;                          // answer left by the last modal window that sets it
+    bool AlreadyDoneSaveCheck = false;              // quitting's save check already ran
+    QImage cliptemp;                                // crossword picture bound for the clipboard
+    bool quitflag = false;                          // nothing reads it
+    int exporttype = 0;                             // nothing reads it
+    int padpuzzleheader = 0;                        // nothing reads it
+    int totalpages = 0;                             // page counter of the definitions sheet; nothing reads it
+
+    // ---- Import, export and dictionary state ----
+    int sseparator = 0;                             // word/clue separator: 0 tab, 1 " : "
+    platform::Array<QString> tempwc;                // lines of the word/clue file being imported
+    int importfile = 0;                             // 1 when the import preview's lines can be imported
+    bool editlistbox = false;                       // word-list editor opens on the current list
+    std::shared_ptr<ADictionary> myDictionary;      // the loaded word/definition dictionary
+    bool dictbuild = false;                         // the dictionary has been loaded
+
+    // ---- Main window and editing state ----
+    int oldx = 0;                                   // window width the scale factors are measured against
+    int oldy = 0;                                   // window height the scale factors are measured against
+    double scalex = 0;                              // horizontal scale of the editing canvas
+    double scaley = 0;                              // vertical scale of the editing canvas
+    int xs = 0;                                     // left pixel of the first grid column on the canvas
+    bool showgrid = false;                          // draw the grid lines on the editing canvas
+    int pick = 0;                                   // index of the selected placed word
+    int oldpick = 0;                                // index of the word framed before
+    int OldL = 0;                                   // length of the word framed before
+    int Oldir = 0;                                  // direction of the word framed before
+    int regen = 0;                                  // 1 after a rebuild: the next highlight erases nothing
+    int upick = 0;                                  // selected row of the unused-word list
+    int drop = 0;                                   // 1 while a dropped or opened file is read; nothing reads it
+    QString pad;                                    // padding text; nothing reads it
+    bool ShowHelp = false;                          // nothing reads it
+    bool CopyToClip = false;                        // never assigned; the canvas drawing tests it
+    QImage tempic;                                  // never assigned; used by an unreached clue printer
+    QImage tempic2;                                 // likewise
+    QImage tempic3;                                 // likewise
+    QImage tempic4;                                 // likewise
+
+    // ---- Message boxes ----
+    // The standard message box: heading, explanation and "OK"; a non-empty third text adds a
+    // "Cancel" button. Which button closed it is not reported.
+    void MessageOkCancel(const QString &message, const QString &explanation, const QString &cancel);
+    // A question with the action and alternate buttons, and the cancel button only when the
+    // third text is not empty. Returns 1 action, 2 cancel, 3 alternate, 0 otherwise.
+    int MessageSelect(const QString &message, const QString &explanation, const QString &cancel,
+                      const QString &actionCaption, const QString &cancelCaption,
+                      const QString &alternateCaption);
+    // Kept for the version-check menu handler; it does nothing.
+    void CheckVersion();
+
+    // ---- Operations defined by other areas ----
+    // Each area declares its own operations on the shared state here and defines them in its
+    // own folder (the generator's in maker/generator, the document readers in maker/model).
 };
+
 extern GlobalsModule Globals;
+
+// Gives every member its initial value again (tests start from a clean state with it).
+void resetGlobals();
+
 } // namespace maker
