@@ -1,0 +1,414 @@
+#include "Graphics.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kDefaultTextSize = 12;
+
+double cross(const QPointF &o, const QPointF &a, const QPointF &b)
+{
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+// The convex hull of a few points (monotone chain), for the area a rectangular pen sweeps.
+QPolygonF convexHull(std::vector<QPointF> points)
+{
+    std::sort(points.begin(), points.end(),
+              [](const QPointF &a, const QPointF &b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    std::vector<QPointF> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 0 ? k - 1 : 0);
+    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
+}
+
+QPainterPath roundedRectPath(const QRectF &rect, double radiusX, double radiusY)
+{
+    QPainterPath path;
+    if (radiusX > 0 && radiusY > 0)
+        path.addRoundedRect(rect, radiusX, radiusY, Qt::AbsoluteSize);
+    else
+        path.addRect(rect);
+    return path;
+}
+
+} // namespace
+
+std::vector<GraphicsTraceItem> GraphicsTrace::ofKind(GraphicsTraceItem::Kind kind) const
+{
+    std::vector<GraphicsTraceItem> found;
+    for (const GraphicsTraceItem &item : items_) {
+        if (item.kind == kind)
+            found.push_back(item);
+    }
+    return found;
+}
+
+QStringList GraphicsTrace::texts() const
+{
+    QStringList found;
+    for (const GraphicsTraceItem &item : items_) {
+        if (item.kind == GraphicsTraceItem::Text)
+            found << item.text;
+    }
+    return found;
+}
+
+const GraphicsTraceItem *GraphicsTrace::findText(const QString &text) const
+{
+    for (const GraphicsTraceItem &item : items_) {
+        if (item.kind == GraphicsTraceItem::Text && item.text == text)
+            return &item;
+    }
+    return nullptr;
+}
+
+Graphics::Graphics(QPainter &painter, double unitScale)
+    : painter_(&painter), device_(painter.device()), scale_(unitScale > 0 ? unitScale : 1.0)
+{
+    if (painter_->isActive()) {
+        painter_->save();
+        painter_->scale(scale_, scale_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    updateFont();
+}
+
+Graphics::Graphics(QImage &image) : ownPainter_(std::make_unique<QPainter>()), device_(&image)
+{
+    painter_ = ownPainter_.get();
+    if (!image.isNull()) {
+        painter_->begin(&image);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    updateFont();
+}
+
+Graphics::~Graphics()
+{
+    if (ownPainter_) {
+        if (ownPainter_->isActive())
+            ownPainter_->end();
+    } else if (painter_->isActive()) {
+        painter_->restore();
+    }
+}
+
+void Graphics::TextFont(const QString &name)
+{
+    fontName_ = name;
+    updateFont();
+}
+
+void Graphics::TextSize(double size)
+{
+    fontSize_ = size;
+    updateFont();
+}
+
+void Graphics::Bold(bool on)
+{
+    bold_ = on;
+    updateFont();
+}
+
+void Graphics::Italic(bool on)
+{
+    italic_ = on;
+    updateFont();
+}
+
+void Graphics::Underline(bool on)
+{
+    underline_ = on;
+    updateFont();
+}
+
+void Graphics::updateFont()
+{
+    QString family = fontName_;
+    if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QFont font(family);
+    // Pixel sizes are in the painter's units, so the unit scale scales text with everything else.
+    font.setPixelSize(qMax(1, qRound(fontSize_ > 0 ? fontSize_ : kDefaultTextSize)));
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setUnderline(underline_);
+    // Unhinted outlines keep measured widths true at every scale: a page measured in units
+    // prints at 300 dpi as it was laid out.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font_ = font;
+}
+
+double Graphics::StringWidth(const QString &text) const
+{
+    return QFontMetricsF(font_).horizontalAdvance(text);
+}
+
+double Graphics::TextHeight() const
+{
+    return QFontMetricsF(font_).lineSpacing();
+}
+
+double Graphics::TextAscent() const
+{
+    return QFontMetricsF(font_).ascent();
+}
+
+QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
+{
+    if (wrapWidth <= 0)
+        return {text};
+
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const QFontMetricsF metrics(font_);
+    const auto fits = [&](const QString &s) { return metrics.horizontalAdvance(s) <= wrapWidth; };
+
+    QStringList lines;
+    for (const QString &paragraph : text.split(lineBreak)) {
+        QString line;
+        bool started = false;
+        // Starts a line with a word, first breaking off the parts of a word too wide for any line.
+        const auto startLine = [&](QString word) {
+            while (word.size() > 1 && !fits(word)) {
+                qsizetype n = 1;
+                while (n < word.size() && fits(word.left(n + 1)))
+                    ++n;
+                if (n < word.size() && word.at(n).isLowSurrogate())
+                    ++n; // never split a character in two
+                lines << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+            started = true;
+        };
+        for (const QString &word : paragraph.split(u' ')) {
+            if (!started) {
+                startLine(word);
+                continue;
+            }
+            const QString candidate = line + u' ' + word;
+            if (fits(candidate)) {
+                line = candidate;
+            } else {
+                lines << line;
+                startLine(word);
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+void Graphics::DrawString(const QString &text, double x, double y, double wrapWidth)
+{
+    GraphicsTraceItem item = traceItem(GraphicsTraceItem::Text, x, y, 0, 0);
+    item.text = text;
+    item.wrapWidth = wrapWidth;
+    item.lines = layoutLines(text, wrapWidth);
+    record(item);
+    if (!canDraw())
+        return;
+
+    painter_->setFont(font_);
+    painter_->setPen(colour_.toQColor());
+    const double lineHeight = TextHeight();
+    for (qsizetype i = 0; i < item.lines.size(); ++i)
+        painter_->drawText(QPointF(x, y + i * lineHeight), item.lines.at(i));
+}
+
+void Graphics::DrawLine(double x1, double y1, double x2, double y2)
+{
+    GraphicsTraceItem item = traceItem(GraphicsTraceItem::Line, x1, y1, 0, 0);
+    item.x2 = x2;
+    item.y2 = y2;
+    record(item);
+    if (!canDraw() || penWidth_ == 0 || penHeight_ == 0)
+        return;
+
+    const double pw = penWidth_;
+    const double ph = penHeight_;
+    QPainterPath path;
+    path.addPolygon(convexHull({{x1, y1}, {x1 + pw, y1}, {x1 + pw, y1 + ph}, {x1, y1 + ph},
+                                {x2, y2}, {x2 + pw, y2}, {x2 + pw, y2 + ph}, {x2, y2 + ph}}));
+    path.closeSubpath();
+    fill(path, colour_.toQColor());
+}
+
+void Graphics::DrawRect(double x, double y, double width, double height)
+{
+    record(traceItem(GraphicsTraceItem::Rect, x, y, width, height));
+    if (!canDraw() || width <= 0 || height <= 0 || penWidth_ == 0 || penHeight_ == 0)
+        return;
+
+    QPainterPath path;
+    path.addRect(QRectF(x, y, width, height));
+    if (width > 2 * penWidth_ && height > 2 * penHeight_)
+        path.addRect(QRectF(x + penWidth_, y + penHeight_, width - 2 * penWidth_, height - 2 * penHeight_));
+    fill(path, colour_.toQColor());
+}
+
+void Graphics::FillRect(double x, double y, double width, double height)
+{
+    record(traceItem(GraphicsTraceItem::FillRect, x, y, width, height));
+    if (!canDraw() || width <= 0 || height <= 0)
+        return;
+    painter_->fillRect(QRectF(x, y, width, height), colour_.toQColor());
+}
+
+void Graphics::DrawRoundRect(double x, double y, double width, double height, double ovalWidth, double ovalHeight)
+{
+    GraphicsTraceItem item = traceItem(GraphicsTraceItem::RoundRect, x, y, width, height);
+    item.ovalWidth = ovalWidth;
+    item.ovalHeight = ovalHeight;
+    record(item);
+    if (!canDraw() || width <= 0 || height <= 0 || penWidth_ == 0 || penHeight_ == 0)
+        return;
+
+    const double rx = ovalWidth / 2;
+    const double ry = ovalHeight / 2;
+    QPainterPath path = roundedRectPath(QRectF(x, y, width, height), rx, ry);
+    if (width > 2 * penWidth_ && height > 2 * penHeight_) {
+        path.addPath(roundedRectPath(QRectF(x + penWidth_, y + penHeight_, width - 2 * penWidth_,
+                                            height - 2 * penHeight_),
+                                     qMax(0.0, rx - penWidth_), qMax(0.0, ry - penHeight_)));
+    }
+    fill(path, colour_.toQColor());
+}
+
+void Graphics::FillRoundRect(double x, double y, double width, double height, double ovalWidth, double ovalHeight)
+{
+    GraphicsTraceItem item = traceItem(GraphicsTraceItem::FillRoundRect, x, y, width, height);
+    item.ovalWidth = ovalWidth;
+    item.ovalHeight = ovalHeight;
+    record(item);
+    if (!canDraw() || width <= 0 || height <= 0)
+        return;
+    fill(roundedRectPath(QRectF(x, y, width, height), ovalWidth / 2, ovalHeight / 2), colour_.toQColor());
+}
+
+void Graphics::DrawOval(double x, double y, double width, double height)
+{
+    record(traceItem(GraphicsTraceItem::Oval, x, y, width, height));
+    if (!canDraw() || width <= 0 || height <= 0 || penWidth_ == 0 || penHeight_ == 0)
+        return;
+
+    QPainterPath path;
+    path.addEllipse(QRectF(x, y, width, height));
+    if (width > 2 * penWidth_ && height > 2 * penHeight_)
+        path.addEllipse(QRectF(x + penWidth_, y + penHeight_, width - 2 * penWidth_, height - 2 * penHeight_));
+    fill(path, colour_.toQColor());
+}
+
+void Graphics::FillOval(double x, double y, double width, double height)
+{
+    record(traceItem(GraphicsTraceItem::FillOval, x, y, width, height));
+    if (!canDraw() || width <= 0 || height <= 0)
+        return;
+    QPainterPath path;
+    path.addEllipse(QRectF(x, y, width, height));
+    fill(path, colour_.toQColor());
+}
+
+void Graphics::DrawPicture(const QImage &picture, double x, double y)
+{
+    DrawPicture(picture, x, y, picture.width(), picture.height(), 0, 0, picture.width(), picture.height());
+}
+
+void Graphics::DrawPicture(const QImage &picture, double x, double y, double width, double height)
+{
+    DrawPicture(picture, x, y, width, height, 0, 0, picture.width(), picture.height());
+}
+
+void Graphics::DrawPicture(const QImage &picture, double x, double y, double width, double height, double srcX,
+                           double srcY, double srcWidth, double srcHeight)
+{
+    GraphicsTraceItem item = traceItem(GraphicsTraceItem::Picture, x, y, width, height);
+    item.srcX = srcX;
+    item.srcY = srcY;
+    item.srcWidth = srcWidth;
+    item.srcHeight = srcHeight;
+    record(item);
+    if (!canDraw() || picture.isNull() || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
+        return;
+
+    painter_->save();
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_->drawImage(QRectF(x, y, width, height), picture, QRectF(srcX, srcY, srcWidth, srcHeight));
+    painter_->restore();
+}
+
+void Graphics::Pixel(double x, double y, Colour colour)
+{
+    GraphicsTraceItem item = traceItem(GraphicsTraceItem::Pixel, x, y, 1, 1);
+    item.colour = colour;
+    record(item);
+    if (canDraw())
+        painter_->fillRect(QRectF(x, y, 1, 1), colour.toQColor());
+}
+
+int Graphics::Width() const
+{
+    // The small allowance keeps a page of 612 units from coming out as 611.9999.
+    return device_ ? static_cast<int>(std::floor(device_->width() / scale_ + 1e-6)) : 0;
+}
+
+int Graphics::Height() const
+{
+    return device_ ? static_cast<int>(std::floor(device_->height() / scale_ + 1e-6)) : 0;
+}
+
+GraphicsTraceItem Graphics::traceItem(GraphicsTraceItem::Kind kind, double x, double y, double width,
+                                      double height) const
+{
+    GraphicsTraceItem item;
+    item.kind = kind;
+    item.x = x;
+    item.y = y;
+    item.width = width;
+    item.height = height;
+    item.colour = colour_;
+    item.fontName = fontName_;
+    item.fontSize = fontSize_;
+    item.bold = bold_;
+    item.italic = italic_;
+    item.underline = underline_;
+    item.penWidth = penWidth_;
+    item.penHeight = penHeight_;
+    return item;
+}
+
+void Graphics::record(const GraphicsTraceItem &item)
+{
+    if (trace_)
+        trace_->record(item);
+}
+
+void Graphics::fill(const QPainterPath &path, const QColor &colour)
+{
+    painter_->fillPath(path, colour);
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// The Mac OS Roman text encoding of the programs' documents and preference file.
+// Bytes 0x00-0x7F are ASCII; 0x80-0xFF follow the modern Mac OS Roman table (0xDB is the euro
+// sign, 0xF0 the Apple logo in the private use area), so every byte value decodes to a distinct
+// character and encodes back to the same byte.
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+QString decodeMacRoman(const QByteArray &bytes);
+QString decodeMacRoman(const char *data, qsizetype size);
+
+// Characters Mac OS Roman cannot hold are written as '?', one per character (a character
+// outside the Basic Multilingual Plane counts as one).
+QByteArray encodeMacRoman(const QString &text);
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/MacRoman.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using platform::decodeMacRoman;
+using platform::encodeMacRoman;
+
+TEST(MacRoman, EveryByteDecodesToItsOwnCharacterAndEncodesBack)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = decodeMacRoman(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encodeMacRoman(text), all);
+
+    std::set<char16_t> distinct;
+    for (QChar c : text)
+        distinct.insert(c.unicode());
+    EXPECT_EQ(distinct.size(), 256u);
+    for (int b = 0; b < 0x80; ++b)
+        EXPECT_EQ(text.at(b).unicode(), b);
+}
+
+TEST(MacRoman, KnownCharactersOfTheUpperHalf)
+{
+    EXPECT_EQ(decodeMacRoman("Caf\x8E"), QString::fromUtf8("Café"));
+    EXPECT_EQ(decodeMacRoman("\x80\xA7\xCA\xD2\xD3"), QString::fromUtf8("Äß\u00A0“”"));
+    EXPECT_EQ(decodeMacRoman("\xDB").at(0).unicode(), 0x20AC); // euro, not the old currency sign
+    EXPECT_EQ(decodeMacRoman("\xF0").at(0).unicode(), 0xF8FF);
+    EXPECT_EQ(decodeMacRoman("\xFF").at(0).unicode(), 0x02C7);
+}
+
+TEST(MacRoman, CharactersWithoutAByteBecomeOneQuestionMarkEach)
+{
+    EXPECT_EQ(encodeMacRoman(QString::fromUtf8("A\u00A4B\u65E5\U0001F600C")), QByteArray("A?B??C"));
+    EXPECT_EQ(encodeMacRoman(QString::fromUtf8("né €")), QByteArray("n\x8E \xDB"));
+}
