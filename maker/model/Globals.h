@@ -19,6 +19,10 @@
 
 #include <memory>
 
+namespace platform {
+class Graphics;
+} // namespace platform
+
 namespace maker {
 
 class ADictionary;
@@ -286,6 +290,64 @@ struct GlobalsModule
     // ---- Operations defined by other areas ----
     // Each area declares its own operations on the shared state here and defines them in its
     // own folder (the generator's in maker/generator, the document readers in maker/model).
+
+    // Preference file (maker/model/Prefs.cpp): writes the 49 preference lines from the current
+    // settings; true when written, otherwise the failure has been shown.
+    bool Saveprefs();
+    // Puzzle picture (maker/model/Picture.cpp): the picture scaled to the largest size with its
+    // proportions that fits width x height; null stays null.
+    QImage resizepicture(const QImage &picture, int width, int height);
+    // Grid edge counts (maker/model/EdgeCounts.cpp): the blank rows and columns round the
+    // used part of the grid, for the printed sheet on surface (which is not read).
+    void CalculateRows(const platform::Graphics *surface = nullptr);
+    // Save check before closing (maker/model/SaveCheck.cpp): true when closing may go ahead.
+    bool SaveCheck();
+
+    // Crossword documents (maker/model/DocumentReader.cpp): reads the document, player file or
+    // older-layout document at path into the puzzle; the callers reset the puzzle first.
+    void OpenKV(const QString &path);
+    // Player file (maker/model/PlayerFile.cpp): asks for a file and writes the puzzle for the
+    // player program; true only when the file was written.
+    bool SavePQZ();
+
+    // Second-grid fills (maker/generator): the find-a-word fill and its placement at one cell,
+    // and the clueless fill with its crossing search and fit test on the borrowed xzone/yzone.
+    void SetFwords();
+    void Tryfword(int x, int y);
+    void SetCWords();
+    void searchfwords();
+    void checkFfit(int x, int y);
+
+    // Crossword placement (maker/generator): the fit test at a start cell (result in check and
+    // section), placement at one cell, the typed word's placement, the crossing search, one
+    // retry pass over the unused words, removal of the last word and its relocation.
+    void checkfit(int x, int y);
+    void Tryword(int x, int y);
+    void Setwords();
+    void Searchwords(int n);
+    void tryunusedwords();
+    void moveold(int a);
+    void relosearch2();
+    // Regeneration (maker/generator): the rebuild from the entered words, the grid clearing it
+    // starts with, the canvas cell positions, and the rebuild after a word-list import with its
+    // own crossing search for currword.
+    void resetwords();
+    void ClearWords();
+    void resetgrid();
+    void resetwords2();
+    void Searchwords2();
+    // Relocation (maker/generator/Removal.cpp, Relocation.cpp): where MainWindow1::removeold
+    // last took a word from, so that a relocation that finds no other place can put the word
+    // back where it stood.
+    struct RemovedWord
+    {
+        QString word;
+        int index = 0;
+        int dir = 0;
+        int x = 0;
+        int y = 0;
+    };
+    RemovedWord removedword;
 };
 
 extern GlobalsModule Globals;

@@ -1,0 +1,193 @@
+#include "maker/app/App.h"
+
+#include "maker/app/BuiltInPictures.h"
+#include "maker/app/Menu.h"
+#include "maker/app/SaveChanges.h"
+#include "maker/app/Splash.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+
+#include "platform/BusyCursor.h"
+#include "platform/FileTypes.h"
+
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+
+namespace maker {
+
+namespace {
+
+enum class HandedOverKind { Document, WordList, Other };
+
+// On this desktop a file handed over is recognised by its extension alone, through the
+// registered types: "Crosswords" (.qz5, .qzw) and "Text/Plain" (.txt).
+HandedOverKind kindOf(const QString &path)
+{
+    const auto type = platform::FileTypes::instance().typeOfPath(path);
+    if (!type)
+        return HandedOverKind::Other;
+    if (type->name == QLatin1String("Crosswords"))
+        return HandedOverKind::Document;
+    if (type->name == QLatin1String("Text/Plain"))
+        return HandedOverKind::WordList;
+    return HandedOverKind::Other;
+}
+
+void openHandedOver(const QString &path)
+{
+    switch (kindOf(path)) {
+    case HandedOverKind::Document:
+        MainWindow1::instance()->newkv();
+        Globals.OpenKV(path);
+        return;
+    case HandedOverKind::WordList:
+        // Word lists open through the word-list reader, which the program does not have yet:
+        // they are refused like any other file rather than pretending to open.
+    case HandedOverKind::Other:
+        Globals.MessageOkCancel(QStringLiteral("File Error"),
+                                QStringLiteral("I can't open this file... is it the right format?"), QString());
+        return;
+    }
+}
+
+} // namespace
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The names also locate the per-user data folder (the preference file).
+    setApplicationName(QStringLiteral("Crossword Zantor"));
+    setOrganizationName(QStringLiteral("Crossword Zantor"));
+    const VersionRecord v = Version();
+    setApplicationVersion(QStringLiteral("%1.%2.%3").arg(v.MajorVersion).arg(v.MinorVersion).arg(v.BugVersion));
+    // Ties the windows to the installed desktop entry (task bars, Wayland).
+    setDesktopFileName(QStringLiteral("crossword-zantor"));
+    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(QStringLiteral("Jvicon")))));
+
+    // The single menu bar is made with the application object, before any window.
+    Menu::instance();
+}
+
+App::~App() = default;
+
+App *App::instance()
+{
+    return qobject_cast<App *>(QCoreApplication::instance());
+}
+
+Menu *App::MenuBar()
+{
+    return Menu::instance();
+}
+
+App::VersionRecord App::Version()
+{
+    return VersionRecord{5, 0, 0, 3, 0};
+}
+
+void App::Event_Open()
+{
+    MainWindow1 *window = MainWindow1::instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
+#ifdef Q_OS_MACOS
+    SplashWnd::instance()->ShowModal(window);
+#else
+    SplashWndPC::instance()->ShowModal(window);
+#endif
+}
+
+void App::Event_OpenDocument(const QString &item)
+{
+    // Restored on every way out, an error that escapes the readers included.
+    platform::BusyCursor busy;
+
+    if (!Globals.gsavecrossword) {
+        openHandedOver(item);
+        return;
+    }
+
+    Globals.saveaction = 2;
+    SaveChanges::instance()->ShowModalWithin(MainWindow1::instance());
+    const QString answer = Globals.ButtonPressed;
+    SaveChanges::closeInstance();
+
+    if (answer == QLatin1String("DontSave")) {
+        openHandedOver(item);
+    } else if (answer == QLatin1String("Save")) {
+        // A save that did not happen (its dialog cancelled, the write failed) stops here as
+        // Cancel does: opening the file would throw the unsaved puzzle away.
+        if (Globals.totalwords > 0 && !MainWindow1::instance()->SaveKV())
+            return;
+        openHandedOver(item);
+    }
+    // "Cancel": nothing is opened and the puzzle stays as it was.
+}
+
+bool App::Event_UnhandledException(std::exception_ptr)
+{
+    // A handler that fails every time it runs (a paint handler, say) fails again while the
+    // report is up, since the report's own loop repaints the window behind it: one report is
+    // on screen at a time, so such errors never pile up into endless nested message boxes.
+    static bool reporting = false;
+    if (reporting)
+        return true;
+    reporting = true;
+    struct Reset
+    {
+        ~Reset() { reporting = false; }
+    } reset;
+
+    // The error itself is not shown: the message tells the user what matters, that the
+    // program goes on and the puzzle may be damaged.
+    Globals.MessageOkCancel(QStringLiteral("Unexpected Error."),
+                            QStringLiteral("You may be able to continue working, but your crossword may be lost "
+                                           "or might be corrupt (7)"),
+                            QString());
+    return true;
+}
+
+bool App::DeliverEvent(QObject *receiver, QEvent *event)
+{
+    auto *application = static_cast<QApplication *>(QCoreApplication::instance());
+    try {
+        return application->QApplication::notify(receiver, event);
+    } catch (...) {
+        // The event counts as handled, so that it travels no further (to a parent widget).
+        Event_UnhandledException(std::current_exception());
+        return true;
+    }
+}
+
+bool App::notify(QObject *receiver, QEvent *event)
+{
+    return DeliverEvent(receiver, event);
+}
+
+void App::ScheduleStart(const QStringList &documents)
+{
+    // Queued in this order, so the Open event runs first; the documents then open while the
+    // splash is up (its modal loop delivers them), or after it, as the events fall.
+    QTimer::singleShot(0, this, [] { Event_Open(); });
+    for (const QString &document : documents) {
+        const QString path = QFileInfo(document).absoluteFilePath();
+        QTimer::singleShot(0, this, [path] { Event_OpenDocument(path); });
+    }
+}
+
+bool App::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        const QString path = static_cast<QFileOpenEvent *>(event)->file();
+        if (!path.isEmpty()) {
+            Event_OpenDocument(path);
+            return true;
+        }
+    }
+    return QApplication::event(event);
+}
+
+} // namespace maker

@@ -1,0 +1,191 @@
+#include "maker/app/SaveChanges.h"
+
+#include "maker/model/Globals.h"
+
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+namespace maker {
+
+namespace {
+
+QPointer<SaveChanges> &current()
+{
+    static QPointer<SaveChanges> prompt;
+    return prompt;
+}
+
+// The old text unit was one point, which the layout treats as one pixel.
+QFont pixelFont(QFont font, int pixels, bool bold)
+{
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+const QString kQuestion = QStringLiteral("Save changes to your Crossword before closing?");
+
+} // namespace
+
+SaveChanges *SaveChanges::instance()
+{
+    QPointer<SaveChanges> &prompt = current();
+    if (!prompt || prompt->closed_)
+        prompt = new SaveChanges;
+    return prompt;
+}
+
+void SaveChanges::closeInstance()
+{
+    QPointer<SaveChanges> &prompt = current();
+    if (prompt && !prompt->closed_)
+        prompt->close();
+}
+
+SaveChanges::SaveChanges()
+{
+    // Deleted later, never at once: Cancel and Save close the prompt from its own handlers.
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+}
+
+void SaveChanges::Layout()
+{
+    setWindowTitle(QString());
+    // No close box: the prompt is left only through its three buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(400, 121);
+    setSizeGripEnabled(false);
+}
+
+void SaveChanges::CreateControls()
+{
+    _CreateControls0();
+}
+
+void SaveChanges::_CreateControls0()
+{
+    const QFont systemFont = pixelFont(QApplication::font(), 12, false);
+
+    Canvas1 = new platform::Canvas(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(20, 21, 52, 51);
+    Canvas1->onPaint = [this](QPainter &painter) {
+        painter.drawPixmap(0, 0, style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
+    };
+
+    StaticText1 = new QLabel(kQuestion, this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(96, 27, 285, 22);
+    StaticText1->setFont(pixelFont(QFont(QStringLiteral("Arial")), 12, true));
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StaticText1->setWordWrap(true);
+    QPalette palette = StaticText1->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    StaticText1->setPalette(palette);
+
+    DontSave = new QPushButton(QStringLiteral("Don't Save"), this);
+    DontSave->setObjectName(QStringLiteral("DontSave"));
+    DontSave->setGeometry(90, 84, 100, 24);
+
+    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setGeometry(202, 84, 85, 24);
+
+    Save = new QPushButton(QStringLiteral("Save"), this);
+    Save->setObjectName(QStringLiteral("Save"));
+    Save->setGeometry(296, 84, 85, 24);
+
+    for (QPushButton *button : {DontSave, Cancel, Save}) {
+        button->setFont(systemFont);
+        // Return always presses Save, whichever button has the focus.
+        button->setAutoDefault(false);
+    }
+    Save->setDefault(true);
+
+    setTabOrder(DontSave, Cancel);
+    setTabOrder(Cancel, Save);
+
+    connect(DontSave, &QPushButton::clicked, this, &SaveChanges::DontSave_Action);
+    connect(Cancel, &QPushButton::clicked, this, &SaveChanges::Cancel_Action);
+    connect(Save, &QPushButton::clicked, this, &SaveChanges::Save_Action);
+}
+
+void SaveChanges::ShowModalWithin(QWidget *parent)
+{
+    if (platform::DialogScript *script = platform::DialogScript::active()) {
+        platform::MessageDialogSpec spec;
+        spec.message = kQuestion;
+        spec.actionCaption = QStringLiteral("Save");
+        spec.cancelVisible = true;
+        spec.cancelCaption = QStringLiteral("Cancel");
+        spec.alternateVisible = true;
+        spec.alternateCaption = QStringLiteral("Don't Save");
+        switch (script->takeMessageAnswer(spec)) {
+        case platform::MessageAction:
+            Save_Action();
+            break;
+        case platform::MessageCancel:
+            Cancel_Action();
+            break;
+        case platform::MessageAlternate:
+            DontSave_Action();
+            break;
+        default:
+            // No button answered: Globals.ButtonPressed keeps what it held.
+            break;
+        }
+        return;
+    }
+
+    if (parent && parentWidget() != parent)
+        setParent(parent, windowFlags());
+    setWindowModality(Qt::WindowModal);
+    exec();
+}
+
+void SaveChanges::DontSave_Action()
+{
+    Globals.ButtonPressed = QStringLiteral("DontSave");
+    hide();
+}
+
+void SaveChanges::Cancel_Action()
+{
+    Globals.ButtonPressed = QStringLiteral("Cancel");
+    answered_ = true;
+    close();
+}
+
+void SaveChanges::Save_Action()
+{
+    Globals.ButtonPressed = QStringLiteral("Save");
+    answered_ = true;
+    close();
+}
+
+void SaveChanges::reject()
+{
+    Cancel_Action();
+}
+
+void SaveChanges::closeEvent(QCloseEvent *event)
+{
+    // Closed from outside while asking (the window manager): that is no answer to act on, so
+    // the caller is told Cancel rather than reading an earlier answer.
+    if (isVisible() && !answered_)
+        Globals.ButtonPressed = QStringLiteral("Cancel");
+    closed_ = true;
+    event->accept();
+}
+
+} // namespace maker

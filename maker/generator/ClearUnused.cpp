@@ -1,0 +1,53 @@
+// Options > Clear Unused Words: the words that found no place leave the puzzle with their clues,
+// so that a later rebuild works only on the words that remain. The grid is not touched.
+#include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+#include "platform/TabPanel.h"
+
+namespace maker {
+
+namespace {
+
+// Moves the entered words and clues after j one place forward and empties the freed last entry.
+void removeEnteredWord(int j)
+{
+    for (int k = j; k < Globals.wcnt; ++k) {
+        Globals.words(k) = Globals.words(k + 1);
+        Globals.clues(k) = Globals.clues(k + 1);
+    }
+    Globals.words(Globals.wcnt).clear();
+    Globals.clues(Globals.wcnt).clear();
+    --Globals.wcnt;
+}
+
+} // namespace
+
+void MainWindow1::deleteunused()
+{
+    if (Globals.ucnt < 1) {
+        EFHelp->setFocus();
+        return;
+    }
+
+    for (int i = 1; i <= Globals.ucnt; ++i) {
+        const QString unused = Globals.ulist(i);
+        // The scan goes on after a removal at the next position, so the word that moved into
+        // the freed place is not compared with this unused word again in this pass.
+        for (int j = 1; j <= Globals.wcnt; ++j) {
+            if (Globals.words(j).compare(unused, Qt::CaseInsensitive) == 0)
+                removeEnteredWord(j);
+        }
+    }
+
+    ListBox2->clear();
+    for (int i = 0; i <= Globals.ucnt; ++i)
+        Globals.ulist(i).clear();
+    Globals.ucnt = 0;
+    Globals.upick = 0;
+    TabPanel1->setTabText(1, QStringLiteral("Unused (%1)").arg(ListBox2->count()));
+    TabPanel1->update();
+    ListBox2->setCurrentRow(ListBox2->count() - 1);
+}
+
+} // namespace maker

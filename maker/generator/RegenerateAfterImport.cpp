@@ -1,0 +1,294 @@
+// The rebuild that follows an import of a whole word list (a word list file, the clipboard, a
+// word/clue list, the dictionary's Use button), with its own crossing search.
+#include "maker/generator/PlacementSupport.h"
+#include "maker/generator/RegenerateLists.h"
+
+#include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+#include "platform/BusyCursor.h"
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace maker {
+
+namespace {
+
+// Start draws for the first word inside a shape. A direction is drawn only when the shape has
+// room for the word, so this bound is reached only with vanishing chance.
+constexpr int kShapeStartDraws = 10000;
+
+constexpr int kDown = 1;
+constexpr int kAcross = 2;
+
+int intPart(double value)
+{
+    return static_cast<int>(value);
+}
+
+bool inShape(const GlobalsModule &g, int x, int y)
+{
+    return x >= 1 && y >= 1 && x <= g.grid.ubound1() && y <= g.grid.ubound2() && g.grid(x, y) == 2;
+}
+
+bool runInShape(const GlobalsModule &g, int direction, int x, int y, int length)
+{
+    for (int k = 0; k < length; ++k) {
+        if (!inShape(g, direction == kDown ? x : x + k, direction == kDown ? y + k : y))
+            return false;
+    }
+    return true;
+}
+
+// The start ranges of a random first word: down from a column 1..xzone and a row
+// 1..yzone - L, across from a column 1..xzone - L and a row 1..yzone (each at least 1 wide).
+int columnRange(const GlobalsModule &g, int direction, int length)
+{
+    return direction == kDown ? g.xzone : std::max(1, g.xzone - length);
+}
+
+int rowRange(const GlobalsModule &g, int direction, int length)
+{
+    return direction == kDown ? std::max(1, g.yzone - length) : g.yzone;
+}
+
+struct ShapeRoom
+{
+    bool ends = false; // some start puts the first and the last letter inside the shape
+    bool whole = false; // some start puts every letter inside the shape
+};
+
+ShapeRoom roomInShape(const GlobalsModule &g, int direction, int length)
+{
+    ShapeRoom room;
+    for (int y = 1; y <= rowRange(g, direction, length); ++y) {
+        for (int x = 1; x <= columnRange(g, direction, length); ++x) {
+            const int lastX = direction == kDown ? x : x + length - 1;
+            const int lastY = direction == kDown ? y + length - 1 : y;
+            if (inShape(g, x, y) && inShape(g, lastX, lastY)) {
+                room.ends = true;
+                if (runInShape(g, direction, x, y, length)) {
+                    room.whole = true;
+                    return room;
+                }
+            }
+        }
+    }
+    return room;
+}
+
+// The first word inside a shape: a drawn direction, then drawn starts until the first and last
+// letters lie inside the shape, and a new direction when a letter between them does not. Only
+// directions the word fits in are drawn, and only while the shape has room for the word
+// somewhere: otherwise the draws could never end, and the word is left out.
+void placeFirstWordInShape(GlobalsModule &g, int length)
+{
+    const bool downFits = length <= g.yzone;
+    const bool acrossFits = length <= g.xzone;
+    const ShapeRoom down = downFits ? roomInShape(g, kDown, length) : ShapeRoom{};
+    const ShapeRoom across = acrossFits ? roomInShape(g, kAcross, length) : ShapeRoom{};
+    if (!down.whole && !across.whole)
+        return;
+
+    int draws = 0;
+    while (draws < kShapeStartDraws) {
+        const int direction = downFits && acrossFits ? platform::Random::pick(2) : (downFits ? kDown : kAcross);
+        ++draws;
+        if (!(direction == kDown ? down.ends : across.ends))
+            continue;
+        int x = 0;
+        int y = 0;
+        bool endsInside = false;
+        while (!endsInside && draws < kShapeStartDraws) {
+            x = platform::Random::pick(columnRange(g, direction, length));
+            y = platform::Random::pick(rowRange(g, direction, length));
+            ++draws;
+            endsInside = inShape(g, x, y)
+                         && inShape(g, direction == kDown ? x : x + length - 1, direction == kDown ? y + length - 1 : y);
+        }
+        if (endsInside && runInShape(g, direction, x, y, length)) {
+            g.pdir = direction;
+            g.Tryword(x, y);
+            return;
+        }
+    }
+}
+
+// Without a shape the first word gets one try at the start position of the preferences.
+void placeFirstWordByStartPosition(GlobalsModule &g, int length)
+{
+    int direction = kDown;
+    int x = 0;
+    int y = 0;
+    switch (g.startpos) {
+    case 1:
+        direction = kDown;
+        x = g.xzone % 2 == 0 ? g.xzone / 2 : intPart(g.xzone / 2.0 + 1);
+        y = intPart((g.yzone - length) / 2.0 + 1);
+        break;
+    case 2:
+        direction = kAcross;
+        x = intPart((g.xzone - length) / 2.0 + 1);
+        y = g.yzone % 2 == 0 ? g.yzone / 2 : intPart(g.yzone / 2.0 + 1);
+        break;
+    default:
+        direction = platform::Random::pick(2);
+        if (direction == kDown) {
+            x = platform::Random::pick(g.xzone);
+            y = platform::Random::pick(g.yzone - length);
+        } else {
+            x = platform::Random::pick(g.xzone - length);
+            y = platform::Random::pick(g.yzone);
+        }
+        break;
+    }
+    g.pdir = direction;
+    // A word longer than the grid gets a start before row or column 1, which is not handed on.
+    if (x >= 1 && y >= 1)
+        g.Tryword(x, y);
+}
+
+void placeFirstWord(GlobalsModule &g)
+{
+    g.check = 0;
+    if (g.currword.trimmed().isEmpty())
+        return;
+    const int length = g.currword.length();
+    if (g.applyshape == 1)
+        placeFirstWordInShape(g, length);
+    else
+        placeFirstWordByStartPosition(g, length);
+}
+
+// The puzzle as it stood before the rebuild, kept in the snapshot arrays so that a rebuild
+// broken off by a fault gives it back whole instead of leaving a half-built grid behind.
+class PuzzleSnapshot
+{
+public:
+    explicit PuzzleSnapshot(GlobalsModule &g) : g_(g), totalwords_(g.totalwords), ucnt_(g.ucnt)
+    {
+        for (int i = 0; i <= totalwords_; ++i) {
+            g.listtemp(i) = g.list(i);
+            g.listdtemp(i) = g.listd(i);
+            g.listxtemp(i) = g.listx(i);
+            g.listytemp(i) = g.listy(i);
+            g.clisttemp(i) = g.clist(i);
+        }
+        for (int y = 0; y <= g.letter.ubound2(); ++y) {
+            for (int x = 0; x <= g.letter.ubound1(); ++x)
+                g.lettertemp(x, y) = g.letter(x, y);
+        }
+        for (int i = 1; i <= ucnt_; ++i)
+            g.ulisttemp(i) = g.ulist(i);
+    }
+
+    void restore()
+    {
+        GlobalsModule &g = g_;
+        // Entries the broken rebuild wrote past the old counts are emptied, as a clearing would.
+        const int placedSoFar = std::min(g.totalwords, g.list.ubound());
+        for (int i = totalwords_ + 1; i <= placedSoFar; ++i) {
+            g.list(i).clear();
+            g.clist(i).clear();
+            g.listd(i) = 0;
+            g.listx(i) = 0;
+            g.listy(i) = 0;
+        }
+        const int unusedSoFar = std::min(g.ucnt, g.ulist.ubound());
+        for (int i = ucnt_ + 1; i <= unusedSoFar; ++i)
+            g.ulist(i).clear();
+
+        for (int i = 0; i <= totalwords_; ++i) {
+            g.list(i) = g.listtemp(i);
+            g.listd(i) = g.listdtemp(i);
+            g.listx(i) = g.listxtemp(i);
+            g.listy(i) = g.listytemp(i);
+            g.clist(i) = g.clisttemp(i);
+        }
+        for (int y = 0; y <= g.letter.ubound2(); ++y) {
+            for (int x = 0; x <= g.letter.ubound1(); ++x)
+                g.letter(x, y) = g.lettertemp(x, y);
+        }
+        for (int i = 1; i <= ucnt_; ++i)
+            g.ulist(i) = g.ulisttemp(i);
+        g.totalwords = totalwords_;
+        g.ucnt = ucnt_;
+    }
+
+private:
+    GlobalsModule &g_;
+    int totalwords_;
+    int ucnt_;
+};
+
+} // namespace
+
+void GlobalsModule::resetwords2()
+{
+    std::optional<platform::BusyCursor> busy(std::in_place);
+    std::optional<PuzzleSnapshot> before;
+    try {
+        before.emplace(*this);
+        ClearWords();
+        totalwords = 0;
+        usearch = 0;
+        for (int i = 1; i <= wcnt; ++i) {
+            currword = words(i);
+            currentclue = clues(i);
+            const int length = currword.length();
+            if (i == 1)
+                placeFirstWord(*this);
+            else if (length <= xzone && length <= yzone)
+                Searchwords2();
+            // A longer word is left out silently; it stays in the entered list.
+        }
+    } catch (const platform::IndexError &) {
+        if (before) {
+            before->restore();
+            regenerate::showWordLists(false);
+            MainWindow1::instance()->Canvas1->update();
+        }
+        busy.reset();
+        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(2)")), QString());
+        return;
+    }
+
+    regenerate::showWordLists(false);
+    cansave = true;
+    cansaveas = true;
+    MainWindow1 *window = MainWindow1::instance();
+    window->Canvas1->update();
+    window->EFHelp->setFocus();
+}
+
+void GlobalsModule::Searchwords2()
+{
+    try {
+        // The same candidates in the same order as the typed word's search; a candidate that
+        // starts outside an applied shape is refused by the fit test's shape test.
+        const std::optional<placement::Crossing> found = placement::findCrossing(*this, currword);
+        if (!found) {
+            check = 0;
+            search = 0;
+            // A blank word is dropped.
+            if (!currword.trimmed().isEmpty())
+                placement::appendUnused(*this, currword);
+            return;
+        }
+        reolet = found->p + 1;
+        renlet = found->n;
+        relnum = found->placed;
+        placement::appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
+        check = 1;
+        // One retry pass: the rebuild shows the lists and captions once, at its end.
+        tryunusedwords();
+    } catch (const platform::IndexError &) {
+        placement::showArrow();
+        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(4)")), QString());
+    }
+}
+
+} // namespace maker

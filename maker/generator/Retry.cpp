@@ -1,0 +1,66 @@
+// Retrying the unused words: every word placed offers new crossings, so one pass gives each
+// waiting word a crossing search against all placed words, places those that fit and takes
+// them out of the unused-word list.
+
+#include "maker/generator/PlacementSupport.h"
+#include "maker/model/Globals.h"
+
+namespace maker {
+
+using namespace placement;
+
+void GlobalsModule::tryunusedwords()
+{
+    if (ucnt == 0)
+        return;
+    usearch = 1;
+
+    // ucnt is read afresh for every word: a placed word leaves the list, and the word that moves
+    // into its place waits for the next pass.
+    for (int i = 1; i <= ucnt; ++i) {
+        currword = ulist(i);
+
+        // The clue of the first entered word equal to it. A word no longer among the entered
+        // words gets no clue rather than the clue of the word tried before it.
+        currentclue.clear();
+        for (int k = 1; k <= wcnt; ++k) {
+            if (words(k).compare(currword, Qt::CaseInsensitive) == 0) {
+                currentclue = clues(k);
+                break;
+            }
+        }
+
+        const std::optional<Crossing> found = findCrossing(*this, currword);
+        if (!found) {
+            usearch = 0;
+            check = 0;
+            continue;
+        }
+
+        // Unlike the crossing search of a new word, the retry saves the crossed letter itself
+        // and the letter after the crossing one.
+        relnum = found->placed;
+        reolet = found->p;
+        renlet = found->n + 1;
+        appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
+
+        const QString upper = currword.toUpper();
+        for (int k = 1; k <= ucnt; ++k) {
+            if (ulist(k).toUpper() != upper)
+                continue;
+            for (int m = k; m < ucnt; ++m)
+                ulist(m) = ulist(m + 1);
+            ulist(ucnt).clear();
+            --ucnt;
+            break;
+        }
+
+        addPlacedRow(list(totalwords));
+        setPlacedCaption(QStringLiteral("Current"), totalwords);
+    }
+
+    rebuildUnusedList(*this);
+    setUnusedCaption(ucnt);
+}
+
+} // namespace maker

@@ -1,0 +1,7 @@
+#include "maker/mainwindow/EditFieldCentred.h"
+
+namespace maker {
+
+EditFieldCentred::EditFieldCentred(QWidget *parent) : QLineEdit(parent) {}
+
+} // namespace maker

@@ -1,0 +1,90 @@
+#include "maker/model/DocumentFiles.h"
+
+#include "maker/model/Globals.h"
+#include "platform/FileTypes.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QStandardPaths>
+
+namespace maker {
+
+QString documentWindowTitle(const QString &fileName)
+{
+    return QStringLiteral("Crossword Zantor V5 - ") + fileName;
+}
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString documentDialogStart()
+{
+    return Globals.currentdir.isEmpty() ? documentsFolder() : Globals.currentdir;
+}
+
+namespace {
+// The registered type's filter; the same text when the types are not registered (tests).
+QString filterFor(const QString &typeName, const QString &fallback)
+{
+    const QString filter = platform::FileTypes::instance().nameFilter({typeName});
+    return filter.isEmpty() ? fallback : filter;
+}
+} // namespace
+
+QString crosswordsFilter()
+{
+    return filterFor(QStringLiteral("Crosswords"), QStringLiteral("Crosswords (*.qz5 *.qzw)"));
+}
+
+QString playerFileFilter()
+{
+    return filterFor(QStringLiteral("Crossword Player File"), QStringLiteral("Crossword Player File (*.qzp)"));
+}
+
+bool isPlayerFileName(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("qzp"), Qt::CaseInsensitive) == 0;
+}
+
+QString oneLine(const QString &text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
+
+QImage bitmapRendering(const QImage &picture)
+{
+    if (picture.isNull())
+        return QImage();
+    QImage bitmap(picture.size(), QImage::Format_RGB32);
+    if (bitmap.isNull())
+        return QImage();
+    bitmap.fill(Qt::white);
+    QPainter painter(&bitmap);
+    painter.drawImage(0, 0, picture);
+    return bitmap;
+}
+
+QByteArray bytesAfterPictureMarker(const QByteArray &rest)
+{
+    // The marker is ASCII and QByteArray::toLower changes ASCII letters only, so positions match.
+    const qsizetype at = rest.toLower().indexOf("*bmp*");
+    return at < 0 ? QByteArray() : rest.mid(at + 5);
+}
+
+void showSaveError()
+{
+    Globals.MessageOkCancel(QStringLiteral("File Saving Error"),
+                            QStringLiteral("Problem saving crossword. The crossword may be corrupt or permissions "
+                                           "may be incorrect."),
+                            QString());
+}
+
+} // namespace maker

@@ -1,0 +1,43 @@
+#pragma once
+// What the document, player-file and older-document code share: the dialogs' starting places
+// and filters, the window title, the rule every writer follows for a line, and the picture as
+// the files store it.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace maker {
+
+// "Crossword Zantor V5 - " followed by the document's name.
+QString documentWindowTitle(const QString &fileName);
+
+// The user's "Documents" folder.
+QString documentsFolder();
+// Where a document dialog starts: the file last chosen in one, else "Documents".
+QString documentDialogStart();
+
+// The open and save dialogs' filters of the two registered types.
+QString crosswordsFilter();
+QString playerFileFilter();
+
+// A ".qzp" file is a player file whatever its first line says: a player file 5 or 6 columns
+// wide starts like a layout 5 or 6 document.
+bool isPlayerFileName(const QString &path);
+
+// A value as one line: each line break becomes a blank, so that it cannot shift the lines
+// after it.
+QString oneLine(const QString &text);
+
+// The picture rendered into plain pixels, as the files store it; null when it cannot be
+// rendered (the caller then keeps the picture it had).
+QImage bitmapRendering(const QImage &picture);
+
+// The bytes of the picture block's image: everything after the first "*BMP*" (any letter
+// case); empty when there is no marker.
+QByteArray bytesAfterPictureMarker(const QByteArray &rest);
+
+// The save failure message of documents and player files.
+void showSaveError();
+
+} // namespace maker

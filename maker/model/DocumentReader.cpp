@@ -1,0 +1,383 @@
+// Opening crossword documents and player files: the three layouts, told apart by the name and
+// the first line, read and checked in full, then put into Globals and shown in the main window.
+#include "maker/model/DocumentReader.h"
+
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentFiles.h"
+#include "maker/model/Globals.h"
+#include "platform/BusyCursor.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureCodec.h"
+#include "platform/TabPanel.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace maker {
+
+namespace {
+
+constexpr int kMaxColumns = 25;
+constexpr int kMaxRows = 20;
+constexpr int kMaxWords = 200;
+constexpr int kMaxKind = 11;
+
+struct Refused
+{
+    DocumentReadResult::Status status;
+};
+
+// Hands out the file's lines; a file that ends before its last line is damaged.
+class Lines
+{
+public:
+    explicit Lines(const QByteArray &bytes) : in_(bytes, platform::TextEncoding::MacRoman) {}
+
+    QString text()
+    {
+        QString line = in_.readLine();
+        if (in_.pastEnd())
+            throw Refused{DocumentReadResult::Damaged};
+        return line;
+    }
+    int number() { return platform::leadingInt(text()); }
+    int numberWithin(int low, int high)
+    {
+        const int value = number();
+        if (value < low || value > high)
+            throw Refused{DocumentReadResult::Damaged};
+        return value;
+    }
+    QByteArray rest() { return in_.readRemainingBytes(); }
+
+private:
+    platform::TextFileReader in_;
+};
+
+void readRecords(Lines &in, CrosswordFile &f)
+{
+    for (int i = 1; i <= f.totalwords; ++i) {
+        f.list(i) = in.text();
+        f.listd(i) = in.number();
+        f.listx(i) = in.number();
+        f.listy(i) = in.number();
+        f.clist(i) = in.text();
+        if (!recordInsideGrid(f.list(i), f.listd(i), f.listx(i), f.listy(i)))
+            throw Refused{DocumentReadResult::Damaged};
+        if (f.layout != DocumentLayout::Version6) {
+            // Layout 5 and player files have no clue block: the record carries the clue.
+            f.words(i) = f.list(i).toUpper();
+            f.clues(i) = f.clist(i);
+        }
+    }
+}
+
+void readCells(Lines &in, CrosswordFile &f)
+{
+    for (int y = 1; y <= f.yzone; ++y) {
+        for (int x = 1; x <= f.xzone; ++x) {
+            f.letter(x, y) = in.text();
+            in.text(); // the solver's letter: the maker never keeps it
+        }
+    }
+    // Picture cells are state 1 too, so only an applied shape makes state 1 a cut-out cell.
+    const bool shaped = f.applyshape == 1;
+    for (int y = 1; y <= f.yzone; ++y) {
+        for (int x = 1; x <= f.xzone; ++x) {
+            const int state = in.numberWithin(0, 2);
+            f.grid(x, y) = state;
+            if (!shaped || state == 0)
+                continue;
+            f.shapegrid(y, x) = state;
+            if (state == 1 && f.layout != DocumentLayout::Player)
+                f.letter(x, y) = QStringLiteral("~");
+        }
+    }
+}
+
+void readPictureFlag(Lines &in, CrosswordFile &f, int currentNewbmp)
+{
+    const QString flag = in.text();
+    if (f.layout == DocumentLayout::Player) {
+        f.newbmp = platform::leadingInt(flag);
+    } else if (flag == QLatin1String("11") || flag == QLatin1String("12")) {
+        f.newbmp = 1;
+        f.stretch = flag == QLatin1String("12");
+    } else if (flag == QLatin1String("0")) {
+        f.newbmp = 0;
+        f.stretch = false;
+    }
+    if (f.newbmp.value_or(currentNewbmp) == 1) {
+        f.pictureRead = true;
+        f.Clipart = platform::JPEGStringToPicture(bytesAfterPictureMarker(in.rest()));
+    }
+}
+
+CrosswordFile readFile(const QByteArray &bytes, bool playerFile, int currentNewbmp)
+{
+    Lines in(bytes);
+    CrosswordFile f;
+    const int first = in.number();
+    f.layout = playerFile ? DocumentLayout::Player
+               : first == 6 ? DocumentLayout::Version6
+               : first == 5 ? DocumentLayout::Version5
+                            : DocumentLayout::Player;
+    const bool player = f.layout == DocumentLayout::Player;
+
+    const int width = player ? first : in.number();
+    const int height = in.number();
+    f.worksheet = in.number();
+    f.direction = in.number();
+    // The kind is checked first: a version 3/4 document, whose third line is its height, is
+    // refused here with the hint to import it.
+    if (f.layout != DocumentLayout::Version6 && f.worksheet > kMaxKind)
+        throw Refused{DocumentReadResult::RefusedKind};
+    if (width < 1 || width > kMaxColumns || height < 1 || height > kMaxRows || f.direction < 0 || f.direction > 2)
+        throw Refused{DocumentReadResult::Damaged};
+    f.xzone = width;
+    f.yzone = height;
+
+    f.totalwords = in.numberWithin(0, kMaxWords);
+    f.author = in.text();
+    f.Puzzletitle = in.text();
+    f.instructions = in.text();
+    f.applyshape = in.number();
+
+    readCells(in, f);
+    readRecords(in, f);
+
+    if (player) {
+        f.wcnt = f.totalwords;
+    } else {
+        f.wcnt = in.numberWithin(0, kMaxWords);
+        for (int i = 1; i <= f.wcnt; ++i) {
+            const QString word = in.text();
+            f.words(i) = f.layout == DocumentLayout::Version6 ? word.toUpper() : word;
+        }
+        if (f.layout == DocumentLayout::Version6) {
+            for (int i = 1; i <= f.wcnt; ++i)
+                f.clues(i) = in.text();
+        }
+        f.ucnt = in.numberWithin(0, kMaxWords);
+        for (int i = 1; i <= f.ucnt; ++i)
+            f.ulist(i) = in.text();
+    }
+
+    f.Playerpassword = in.text();
+    f.gposition = in.number();
+    readPictureFlag(in, f, currentNewbmp);
+    return f;
+}
+
+// Puts a file that was read into the puzzle. Every grid and word array is replaced whole, so
+// nothing of the puzzle before stays beside what the file holds.
+void putIntoPuzzle(CrosswordFile &f, GlobalsModule &g)
+{
+    g.xzone = f.xzone;
+    g.yzone = f.yzone;
+    g.worksheet = f.worksheet;
+    g.direction = f.direction;
+    g.totalwords = f.totalwords;
+    g.author = f.author;
+    g.Puzzletitle = f.Puzzletitle;
+    g.instructions = f.instructions;
+    // The crossword's own title and instructions, so that saving again keeps the file's.
+    g.savepuzzletitle = f.Puzzletitle;
+    g.saveinstructions = f.instructions;
+    g.applyshape = f.applyshape;
+    g.letter = std::move(f.letter);
+    g.grid = std::move(f.grid);
+    g.shapegrid = std::move(f.shapegrid);
+    g.pletter = platform::Grid<QString>(25, 20);
+    g.list = std::move(f.list);
+    g.listd = std::move(f.listd);
+    g.listx = std::move(f.listx);
+    g.listy = std::move(f.listy);
+    g.clist = std::move(f.clist);
+    g.wcnt = f.wcnt;
+    g.words = std::move(f.words);
+    g.clues = std::move(f.clues);
+    g.ucnt = f.ucnt;
+    g.ulist = std::move(f.ulist);
+    g.Playerpassword = f.Playerpassword;
+    g.gposition = f.gposition;
+    if (f.newbmp)
+        g.newbmp = *f.newbmp;
+    if (f.stretch)
+        g.stretch = *f.stretch;
+    if (f.pictureRead)
+        g.Clipart = f.Clipart;
+    g.oldpuzzle = f.layout == DocumentLayout::Player;
+    g.wordlisttype = 1;
+    g.level = 1;
+    g.loadpuzzle = 1;
+}
+
+void showWordLists(MainWindow1 *w)
+{
+    w->ListBox1->clear();
+    for (int i = 1; i <= Globals.totalwords; ++i)
+        w->ListBox1->addItem(Globals.list(i));
+    w->ListBox2->clear();
+    for (int i = 1; i <= Globals.ucnt; ++i)
+        w->ListBox2->addItem(Globals.ulist(i));
+    w->TabPanel1->setTabText(0, QStringLiteral("Current (") + QString::number(Globals.totalwords) + QStringLiteral(")"));
+    w->TabPanel1->setTabText(1, QStringLiteral("Unused (") + QString::number(Globals.ucnt) + QStringLiteral(")"));
+}
+
+// The updates after a read: the picture or the grid lines, the word lists and the flags of a
+// freshly opened puzzle.
+void showOpenedPuzzle(MainWindow1 *w)
+{
+    if (Globals.newbmp == 1) {
+        w->nographicselected = true;
+        w->SetGraphicLocation();
+        Globals.showgrid = false;
+    } else {
+        Globals.showgrid = true;
+        w->nographicselected = false;
+    }
+    showWordLists(w);
+    Globals.reolet = 1;
+    Globals.renlet = 0;
+    Globals.relnum = 1;
+    Globals.gsavecrossword = false;
+    Globals.cansave = false;
+    Globals.cansaveas = true;
+    Globals.pick = Globals.totalwords;
+}
+
+// Reads the file at path. nullopt when it cannot be read at all.
+std::optional<DocumentReadResult> readPath(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return readCrosswordFile(bytes, isPlayerFileName(path), Globals.newbmp);
+}
+
+void showRefusedKind()
+{
+    Globals.MessageOkCancel(QStringLiteral("Invalid File"),
+                            QStringLiteral("Try Importing Old QZ Files from the File menu option."), QString());
+}
+
+} // namespace
+
+bool recordInsideGrid(const QString &word, int direction, int column, int row)
+{
+    if (direction != 1 && direction != 2)
+        return false;
+    if (column < 1 || column > kMaxColumns || row < 1 || row > kMaxRows)
+        return false;
+    const int length = static_cast<int>(word.size());
+    const int last = (direction == 1 ? row : column) + (length > 0 ? length - 1 : 0);
+    return last <= (direction == 1 ? kMaxRows : kMaxColumns);
+}
+
+DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, int currentNewbmp)
+{
+    DocumentReadResult result;
+    try {
+        result.file = readFile(bytes, playerFile, currentNewbmp);
+        result.status = DocumentReadResult::Read;
+    } catch (const Refused &refused) {
+        result.status = refused.status;
+    }
+    return result;
+}
+
+void GlobalsModule::OpenKV(const QString &path)
+{
+    MainWindow1 *w = MainWindow1::instance();
+    const QString titleBefore = w->windowTitle();
+    const QString fileBefore = currentfile;
+    const bool playerFile = isPlayerFileName(path);
+
+    currentdir = path;
+    currentfile = playerFile ? QString() : QFileInfo(path).fileName();
+    w->setWindowTitle(documentWindowTitle(currentfile));
+
+    std::optional<DocumentReadResult> result;
+    {
+        platform::BusyCursor busy;
+        result = readPath(path);
+    }
+    if (!result || result->status != DocumentReadResult::Read) {
+        // The puzzle is as it was; the refused file is neither its name nor its save target.
+        currentfile = fileBefore;
+        w->setWindowTitle(titleBefore);
+        savevolfile.clear();
+        if (result && result->status == DocumentReadResult::RefusedKind)
+            showRefusedKind();
+        else
+            MessageOkCancel(QStringLiteral("Invalid File Error"),
+                            QStringLiteral("Try using Import Old QZ Files menu option."), QString());
+        return;
+    }
+
+    // A player file is not rewritten as a document: the next Save asks for a file.
+    savevolfile = playerFile ? QString() : path;
+    putIntoPuzzle(result->file, *this);
+    showOpenedPuzzle(w);
+    w->noexportselected = true;
+    if (worksheet == 1)
+        w->nohtmlselected = true;
+    w->CurrentClueEF->setText(clist(pick));
+    w->Canvas1->update();
+}
+
+void MainWindow1::LoadKV()
+{
+    platform::FileDialogSpec spec;
+    spec.kind = platform::FileDialogSpec::Open;
+    spec.title = QStringLiteral("Open Puzzle");
+    spec.prompt = QStringLiteral("Open Crossword Zantor Puzzle");
+    spec.initialPath = documentDialogStart();
+    spec.filter = crosswordsFilter();
+    const QString path = platform::Dialogs::getOpenFile(spec);
+    if (path.isEmpty())
+        return;
+
+    const QString titleBefore = windowTitle();
+    const QString fileBefore = Globals.currentfile;
+    const bool playerFile = isPlayerFileName(path);
+    Globals.currentdir = path;
+    Globals.currentfile = QFileInfo(path).fileName();
+    setWindowTitle(documentWindowTitle(Globals.currentfile));
+
+    std::optional<DocumentReadResult> result = readPath(path);
+    if (!result || result->status != DocumentReadResult::Read) {
+        Globals.currentfile = fileBefore;
+        setWindowTitle(titleBefore);
+        Globals.savevolfile.clear();
+        if (result && result->status == DocumentReadResult::RefusedKind)
+            showRefusedKind();
+        else
+            Globals.MessageOkCancel(QStringLiteral("File Loading Error"),
+                                    QStringLiteral("Problem loading crossword. The file may be corrupt or an old "
+                                                   "version."),
+                                    QString());
+        return;
+    }
+
+    Globals.savevolfile = playerFile ? QString() : path;
+    putIntoPuzzle(result->file, Globals);
+    showOpenedPuzzle(this);
+    CurrentClueEF->setText(Globals.clist(Globals.totalwords));
+    noexportselected = true;
+    nohtmlselected = true;
+    // Selecting the last word runs the list's selection handler: pick, clue field and frame.
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(ListBox1->count() - 1);
+    Canvas1->update();
+    update();
+}
+
+} // namespace maker

@@ -1,0 +1,110 @@
+// The player file: the puzzle as the player program opens it, with empty solver letters.
+#include "maker/model/DocumentFiles.h"
+#include "maker/model/Globals.h"
+#include "platform/BusyCursor.h"
+#include "platform/CheckedArray.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureCodec.h"
+#include "platform/TextFile.h"
+
+namespace maker {
+
+namespace {
+
+// Every reader of player files refuses kinds above 11; the other kinds print from the same
+// crossword, so the file carries the standard crossword for them.
+int playerKind(int worksheet)
+{
+    return worksheet >= 1 && worksheet <= 11 ? worksheet : 1;
+}
+
+bool writePlayerFile(const QString &path, GlobalsModule &g)
+{
+    platform::TextFileWriter out(path, platform::TextEncoding::MacRoman);
+    if (!out.isOpen())
+        return false;
+    auto line = [&out](const QString &text) { out.writeLine(oneLine(text)); };
+    auto number = [&out](int value) { out.writeLine(QString::number(value)); };
+
+    number(g.xzone);
+    number(g.yzone);
+    number(playerKind(g.worksheet));
+    number(g.direction);
+    number(g.totalwords);
+    line(g.author);
+    line(g.Puzzletitle);
+    line(g.instructions);
+    line(g.sname); // the shape flag's line: readers take the empty line as 0
+
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            line(g.letter(x, y));
+            line(QString()); // the solver's letter, still to be found
+        }
+    }
+    for (int y = 1; y <= g.yzone; ++y)
+        for (int x = 1; x <= g.xzone; ++x)
+            number(g.grid(x, y));
+
+    for (int i = 1; i <= g.totalwords; ++i) {
+        line(g.list(i));
+        number(g.listd(i));
+        number(g.listx(i));
+        number(g.listy(i));
+        line(g.clist(i));
+    }
+
+    line(g.Playerpassword);
+    number(g.gposition);
+
+    // The flag promises a picture block, so it says 1 only when there is an image to write.
+    QByteArray image;
+    if (g.newbmp == 1 && !g.Clipart.isNull()) {
+        const QImage bitmap = bitmapRendering(g.Clipart);
+        if (!bitmap.isNull()) {
+            g.Clipart = bitmap;
+            image = platform::PictureToJPEGString(g.Clipart);
+        }
+    }
+    number(image.isEmpty() ? 0 : 1);
+    if (!image.isEmpty()) {
+        out.writeRaw("*BMP*");
+        out.writeRaw(image);
+    }
+    return out.commit();
+}
+
+} // namespace
+
+bool GlobalsModule::SavePQZ()
+{
+    platform::FileDialogSpec spec;
+    spec.kind = platform::FileDialogSpec::Save;
+    spec.title = QStringLiteral("Crossword Zantor Player Save");
+    spec.prompt = QStringLiteral("Select a location to Save your Crossword Zantor Player Puzzle.");
+    spec.initialPath = documentsFolder();
+    spec.filter = playerFileFilter();
+    spec.suggestedName = QStringLiteral("Untitled.qzp");
+    const QString path = platform::Dialogs::getSaveFile(spec);
+    if (path.isEmpty())
+        return false;
+
+    bool written = false;
+    {
+        platform::BusyCursor busy;
+        try {
+            written = writePlayerFile(path, *this);
+        } catch (const platform::IndexError &) {
+            written = false;
+        }
+    }
+    if (!written) {
+        showSaveError();
+        return false;
+    }
+    // An export: the document's name, save target and unsaved changes stay as they are.
+    currentdir = path;
+    return true;
+}
+
+} // namespace maker

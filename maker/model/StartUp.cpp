@@ -1,0 +1,133 @@
+// The start-up defaults, the empty-puzzle reset every new puzzle begins with, and the filler
+// letters of the word-search sheets.
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+#include "platform/TabPanel.h"
+
+#include <QLineEdit>
+
+namespace maker {
+
+void MainWindow1::Init()
+{
+    Globals.yzone = 20;
+    Globals.xzone = 25;
+
+    Globals.wordir(0) = 2;
+    Globals.wordir(1) = 4;
+    Globals.wordir(2) = 8;
+    directionstring(0) = QStringLiteral("2");
+    directionstring(1) = QStringLiteral("4");
+    directionstring(2) = QStringLiteral("8");
+
+    Globals.wordplacement = 0;
+    Globals.lettercase = 1;
+    Globals.totalwords = 0;
+    Globals.worksheet = 1;
+    Globals.Pworksheet = 14;
+    Globals.wordlisttype = 1;
+    // Needs the kind and word-list type just set: it gives the crossword's title.
+    Instruct();
+
+    Globals.loadpuzzle = 0;
+    Globals.Lines = 2;
+    Globals.level = 1;
+    Globals.wcnt = 0;
+    fillletters();
+
+    Globals.answerlength = true;
+    Globals.pad = QStringLiteral("     ");
+    Globals.puzzlefont = QStringLiteral("Arial");
+
+    LoadPrefs();
+
+    // After the preferences, so that every start begins with nothing to save.
+    Globals.cansave = false;
+    Globals.cansaveas = false;
+    noexportselected = false;
+}
+
+void MainWindow1::fillletters()
+{
+    for (int y = 0; y <= 20; ++y) {
+        for (int x = 0; x <= 25; ++x) {
+            const int code = 65 + static_cast<int>(26 * platform::Random::fraction());
+            Globals.fill(x, y) = QString(QChar(code));
+        }
+    }
+}
+
+void MainWindow1::newkv()
+{
+    if (ListBox1)
+        ListBox1->clear();
+    if (ListBox2)
+        ListBox2->clear();
+
+    Globals.loadpuzzle = 0;
+    Globals.totalwords = 0;
+    Globals.applyshape = 0;
+    Globals.ucnt = 0;
+    Globals.usearch = 0;
+    Globals.wcnt = 0;
+
+    for (int k = 0; k <= 200; ++k) {
+        Globals.list(k).clear();
+        Globals.words(k).clear();
+        Globals.ulist(k).clear();
+        Globals.clues(k).clear();
+        Globals.clist(k).clear();
+        Globals.clisttemp(k).clear();
+        Globals.listd(k) = 0;
+        Globals.listx(k) = 0;
+        Globals.listy(k) = 0;
+    }
+    for (int y = 0; y <= 20; ++y) {
+        for (int x = 0; x <= 25; ++x) {
+            Globals.letter(x, y).clear();
+            Globals.mletter(x, y).clear();
+            Globals.grid(x, y) = 0;
+            Globals.shapegrid(y, x) = 0;
+        }
+    }
+
+    Globals.xzone = 25;
+    Globals.yzone = 20;
+    Globals.direction = 0;
+    Globals.lettercase = 1;
+    Globals.worksheet = 1;
+    Globals.Puzzleshape = 0;
+    Globals.showgrid = true;
+    Globals.regen = 1;
+
+    if (TabPanel1) {
+        TabPanel1->setTabText(1, QStringLiteral("Unused (") + QString::number(Globals.ucnt) + QStringLiteral(")"));
+        TabPanel1->setTabText(0, QStringLiteral("Current (") + QString::number(Globals.totalwords) + QStringLiteral(")"));
+    }
+    if (CurrentClueEF)
+        CurrentClueEF->clear();
+
+    Globals.currentfile.clear();
+    Globals.Puzzletitle = QStringLiteral("Crossword Puzzle");
+    Globals.savepuzzletitle = Globals.Puzzletitle;
+    Globals.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
+    Globals.saveinstructions = Globals.instructions;
+
+    Globals.cansave = false;
+    Globals.cansaveas = false;
+    nohtmlselected = false;
+    noexportselected = false;
+
+    Globals.savevolfile.clear();
+    Globals.gsavecrossword = false;
+
+    // The repaint erases the whole canvas first, the picture's old drawing included, and then
+    // draws the empty grid over the picture.
+    if (Canvas1)
+        Canvas1->update();
+}
+
+} // namespace maker

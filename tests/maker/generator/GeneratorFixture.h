@@ -1,0 +1,112 @@
+#pragma once
+// Shared set-up of the generator tests: a clean shared state with the start-up values the
+// generator relies on, empty word lists in the main window, and a quick way to lay words into
+// the grid as a finished placement leaves them.
+
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "platform/TabPanel.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace generatortest {
+
+// Globals back to their initial values plus the working defaults of a fresh start-up
+// (25 x 20 grid, upper-case lists, the crossword as the current kind, first word down the
+// middle column), and the main window's lists and captions emptied.
+inline void resetGenerator()
+{
+    maker::resetGlobals();
+    auto &g = maker::Globals;
+    g.xzone = 25;
+    g.yzone = 20;
+    g.lettercase = 1;
+    g.worksheet = 1;
+    g.startpos = 1;
+    g.wordir(0) = 2;
+    g.wordir(1) = 4;
+    g.wordir(2) = 8;
+    platform::Random::clearScript();
+
+    auto *w = maker::MainWindow1::instance();
+    w->ListBox1->clear();
+    w->ListBox2->clear();
+    w->TabPanel1->setTabText(0, QStringLiteral("Current (0)"));
+    w->TabPanel1->setTabText(1, QStringLiteral("Unused (0)"));
+}
+
+// Writes word into the grid from (x, y), down (dir 1) or across (dir 2), and appends it to the
+// placed-word lists and to "ListBox1" as the generator's placements do. No fit test is made.
+inline void placeWord(const QString &word, int x, int y, int dir, const QString &clue = QString())
+{
+    auto &g = maker::Globals;
+    for (int k = 0; k < word.length(); ++k)
+        g.letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = word.mid(k, 1);
+    ++g.totalwords;
+    g.list(g.totalwords) = g.lettercase == 1 ? word.toUpper() : word.toLower();
+    g.listd(g.totalwords) = dir;
+    g.listx(g.totalwords) = x;
+    g.listy(g.totalwords) = y;
+    g.clist(g.totalwords) = clue;
+    maker::MainWindow1::instance()->ListBox1->addItem(g.list(g.totalwords));
+}
+
+// Appends word (upper case) with its clue to the entered word list.
+inline void enterWord(const QString &word, const QString &clue = QString())
+{
+    auto &g = maker::Globals;
+    ++g.wcnt;
+    g.words(g.wcnt) = word.toUpper();
+    g.clues(g.wcnt) = clue;
+}
+
+// The rows of a list box, in order.
+inline QStringList rows(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// The generator's invariants: every placed word's letters stand in the grid (crossings agree),
+// and every letter in the grid belongs to a placed word.
+inline void expectGridConsistent()
+{
+    auto &g = maker::Globals;
+    platform::Grid<bool> used(25, 20);
+    for (int i = 1; i <= g.totalwords; ++i) {
+        const QString word = g.list(i);
+        for (int k = 0; k < word.length(); ++k) {
+            const int x = g.listd(i) == 1 ? g.listx(i) : g.listx(i) + k;
+            const int y = g.listd(i) == 1 ? g.listy(i) + k : g.listy(i);
+            ASSERT_TRUE(x >= 1 && x <= g.xzone && y >= 1 && y <= g.yzone) << word.toStdString();
+            EXPECT_EQ(g.letter(x, y).toUpper(), word.mid(k, 1).toUpper())
+                << word.toStdString() << " at " << x << "," << y;
+            used(x, y) = true;
+        }
+    }
+    for (int x = 0; x <= 25; ++x) {
+        for (int y = 0; y <= 20; ++y) {
+            if (!g.letter(x, y).isEmpty() && g.letter(x, y) != QStringLiteral("~")) {
+                EXPECT_TRUE(used(x, y)) << "stray letter at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// A test with a clean generator state and its own dialog script (answers every message box
+// with its action button and records it).
+class GeneratorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { resetGenerator(); }
+    void TearDown() override { platform::Random::clearScript(); }
+
+    platform::DialogScript dialogs;
+};
+
+} // namespace generatortest

@@ -1,0 +1,127 @@
+// The default title and instructions of each puzzle kind.
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+
+#include <gtest/gtest.h>
+
+using maker::Globals;
+
+namespace {
+
+const QString kKept = QStringLiteral("previous instructions");
+const QString kFind1 = QStringLiteral("Instructions: Find each word from the wordlist in the puzzle below.");
+const QString kFind2 = QStringLiteral("Instructions: Unscramble each word and then find each word in the puzzle below.");
+const QString kFind3 = QStringLiteral(
+    "Instructions: Fill in the missing letters and then find each word from the wordlist in the puzzle below.");
+const QString kFind4 = QStringLiteral(
+    "Instructions: Find as many words in the puzzle as you can and write them in the space provided.");
+const QString kJumble =
+    QStringLiteral("Unjumble each of the words and then use the boxed letters to form the final Jumble word.");
+
+class TitlesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        maker::resetGlobals();
+        Globals.Puzzletitle = QStringLiteral("previous title");
+        Globals.instructions = kKept;
+        Globals.savepuzzletitle = QStringLiteral("own title");
+        Globals.saveinstructions = QStringLiteral("own instructions");
+    }
+    void TearDown() override { maker::resetGlobals(); }
+};
+
+struct TitleCase
+{
+    int kind;
+    int type;
+    bool message;
+    QString title;
+    QString instructions; // kKept: the previous text stays
+};
+
+} // namespace
+
+TEST_F(TitlesTest, EachKindGetsItsTitleAndInstructions)
+{
+    const TitleCase cases[] = {
+        {1, 1, false, "Crossword Puzzle", "Instructions: Fill in each answer by using the clues below."},
+        {1, 2, false, "Crossword Puzzle", "Instructions: Unscramble each anagram clue to find the answers."},
+        {1, 3, false, "Crossword Puzzle",
+         "Instructions: Fill in the missing letters in the clues to solve the crossword answers."},
+        {1, 4, false, "Crossword Puzzle", kKept},
+        {1, 5, false, "Crossword Puzzle", kKept},
+        {2, 1, false, "Find-A-Word Puzzle", kFind1},
+        {2, 2, false, "Find-A-Word Puzzle", kFind2},
+        {2, 3, false, "Find-A-Word Puzzle", kFind3},
+        {2, 4, false, "Find-A-Word Puzzle", kFind4},
+        {2, 5, false, "Find-A-Word Puzzle", kKept},
+        {3, 1, false, "Clue Find-A-Word Puzzle", kFind1},
+        {3, 4, false, "Clue Find-A-Word Puzzle", kFind4},
+        {3, 5, false, "Clue Find-A-Word Puzzle", kKept},
+        {4, 1, true, "Clueless Crossword",
+         "Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them and "
+         "solve the secret message. Level - 1"},
+        {4, 5, false, "Clueless Crossword",
+         "Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them in the "
+         "space provided. Level - 1"},
+        {5, 4, false, "Clue Word Scramble", "Instructions: Unscramble each word in the puzzle using the clues to help."},
+        {6, 1, false, "Word Match", "Find the word or phrase from Column B that best matches the word in Column A"},
+        {7, 2, false, "Code Words",
+         "Use the clues to help solve the Code Words and then crack the code to find the solution word."},
+        {8, 5, false, "Word Definitions", "Write a definition in Column B for the word or phrase in Column A"},
+        {9, 1, false, "Word Jumble", kJumble},
+        {10, 1, false, "Clue Jumble",
+         "Unjumble each of the words using the clues to help and then use the boxed letters to form the final Jumble "
+         "word."},
+        {11, 3, false, "Cartoon Jumble", kJumble},
+        {12, 1, false, "No Peeky Crossword Puzzle",
+         "Instructions: Fill in each answer by answering the clues below. You are not told how long the words are in "
+         "the puzzle or clue!!"},
+        {12, 2, false, "No Peeky Crossword Puzzle",
+         "Instructions: Unscramble each anagram clue to find the answers. You are not told how long the words are in "
+         "the puzzle or clue!!"},
+        {12, 3, false, "No Peeky Crossword Puzzle",
+         "Instructions: Fill in the missing letters in the clues to solve the crossword answers. You are not told how "
+         "long the words are in the puzzle or clue!!"},
+        {12, 4, false, "No Peeky Crossword Puzzle", kKept},
+        {12, 5, false, "No Peeky Crossword Puzzle", kKept},
+        {13, 2, false, "Circle Find-A-Word Puzzle", kFind2},
+        {13, 5, false, "Circle Find-A-Word Puzzle", kKept},
+        {14, 5, false, "Communicative Crossword Puzzle",
+         "Instructions: You either have all the DOWN words or all the ACROSS words to begin. Working with a partner "
+         "orally give a clue to one of the words to help solve the puzzle."},
+    };
+    for (const TitleCase &c : cases) {
+        SetUp();
+        Globals.worksheet = c.kind;
+        Globals.wordlisttype = c.type;
+        Globals.message = c.message;
+        maker::MainWindow1::instance()->Instruct();
+
+        const std::string where = "kind " + std::to_string(c.kind) + " type " + std::to_string(c.type);
+        EXPECT_EQ(Globals.Puzzletitle, c.title) << where;
+        EXPECT_EQ(Globals.instructions, c.instructions) << where;
+        if (c.kind == 1) {
+            // The crossword's own pair follows, kept instructions included.
+            EXPECT_EQ(Globals.savepuzzletitle, c.title) << where;
+            EXPECT_EQ(Globals.saveinstructions, c.instructions) << where;
+        } else {
+            EXPECT_EQ(Globals.savepuzzletitle, "own title") << where;
+            EXPECT_EQ(Globals.saveinstructions, "own instructions") << where;
+        }
+    }
+}
+
+TEST_F(TitlesTest, UnknownKindChangesNothing)
+{
+    for (int kind : {0, 15, -1}) {
+        Globals.worksheet = kind;
+        Globals.wordlisttype = 1;
+        maker::MainWindow1::instance()->Instruct();
+        EXPECT_EQ(Globals.Puzzletitle, "previous title") << kind;
+        EXPECT_EQ(Globals.instructions, kKept) << kind;
+        EXPECT_EQ(Globals.savepuzzletitle, "own title") << kind;
+    }
+}
