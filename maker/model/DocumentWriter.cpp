@@ -1,4 +1,5 @@
 // The document save: the puzzle written as a layout "6" crossword document.
+#include "maker/app/SaveNote.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
@@ -136,6 +137,7 @@ bool MainWindow1::SaveKV()
     Globals.currentdir = target;
     Globals.currentfile = QFileInfo(target).fileName();
     setWindowTitle(documentWindowTitle(Globals.currentfile));
+    SaveprogressWnd::instance()->show();
     Globals.cansave = false;
     Globals.gsavecrossword = false;
     // "Save" from the closing prompt, in a run where nothing was edited yet: the save was the

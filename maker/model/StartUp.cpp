@@ -1,5 +1,6 @@
 // The start-up defaults, the empty-puzzle reset every new puzzle begins with, and the filler
 // letters of the word-search sheets.
+#include "maker/app/Menu.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 
@@ -7,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/TabPanel.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 namespace maker {
@@ -37,6 +39,12 @@ void MainWindow1::Init()
     Globals.level = 1;
     Globals.wcnt = 0;
     fillletters();
+
+    // The menu shows the grid lines on and random regeneration order chosen.
+    for (const char *name : {"GridOn", "RegeneratePuzzleRandomOrder"}) {
+        if (QAction *item = Menu::instance()->item(QString::fromLatin1(name)))
+            item->setChecked(true);
+    }
 
     Globals.answerlength = true;
     Globals.pad = QStringLiteral("     ");
