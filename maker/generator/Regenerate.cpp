@@ -164,12 +164,7 @@ void GlobalsModule::resetwords()
         return;
     }
 
-    regenerate::showWordLists(true);
-    cansave = true;
-    cansaveas = true;
-    MainWindow1 *window = MainWindow1::instance();
-    window->Canvas1->update();
-    window->EFHelp->setFocus();
+    regenerate::finishRebuild(*this, true);
 }
 
 void GlobalsModule::resetgrid()

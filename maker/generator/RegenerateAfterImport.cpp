@@ -256,12 +256,7 @@ void GlobalsModule::resetwords2()
         return;
     }
 
-    regenerate::showWordLists(false);
-    cansave = true;
-    cansaveas = true;
-    MainWindow1 *window = MainWindow1::instance();
-    window->Canvas1->update();
-    window->EFHelp->setFocus();
+    regenerate::finishRebuild(*this, false);
 }
 
 void GlobalsModule::Searchwords2()

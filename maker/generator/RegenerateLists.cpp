@@ -3,6 +3,8 @@
 #include "maker/generator/PlacementSupport.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "maker/mainwindow/EditFieldCentred.h"
+#include "platform/Canvas.h"
 
 namespace maker::regenerate {
 
@@ -36,6 +38,16 @@ void showWordLists(bool sortUnused)
 
     placement::setUnusedCaption(Globals.ucnt);
     placement::setPlacedCaption(QStringLiteral("Current"), Globals.totalwords);
+}
+
+void finishRebuild(GlobalsModule &g, bool sortUnused)
+{
+    showWordLists(sortUnused);
+    g.cansave = true;
+    g.cansaveas = true;
+    MainWindow1 *window = MainWindow1::instance();
+    window->Canvas1->update();
+    window->EFHelp->setFocus();
 }
 
 } // namespace maker::regenerate

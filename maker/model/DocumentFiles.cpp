@@ -2,6 +2,7 @@
 
 #include "maker/model/Globals.h"
 #include "platform/FileTypes.h"
+#include "platform/TextFile.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -85,6 +86,30 @@ void showSaveError()
                             QStringLiteral("Problem saving crossword. The crossword may be corrupt or permissions "
                                            "may be incorrect."),
                             QString());
+}
+
+void writeCellsAndPlacedWords(platform::TextFileWriter &out, const GlobalsModule &g, bool withSolverLetters)
+{
+    auto line = [&out](const QString &text) { out.writeLine(oneLine(text)); };
+    auto number = [&out](int value) { out.writeLine(QString::number(value)); };
+
+    for (int y = 1; y <= g.yzone; ++y) {
+        for (int x = 1; x <= g.xzone; ++x) {
+            line(g.letter(x, y));
+            line(withSolverLetters ? g.pletter(x, y) : QString());
+        }
+    }
+    for (int y = 1; y <= g.yzone; ++y)
+        for (int x = 1; x <= g.xzone; ++x)
+            number(g.grid(x, y));
+
+    for (int i = 1; i <= g.totalwords; ++i) {
+        line(g.list(i));
+        number(g.listd(i));
+        number(g.listx(i));
+        number(g.listy(i));
+        line(g.clist(i));
+    }
 }
 
 } // namespace maker

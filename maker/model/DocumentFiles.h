@@ -7,7 +7,13 @@
 #include <QImage>
 #include <QString>
 
+namespace platform {
+class TextFileWriter;
+}
+
 namespace maker {
+
+struct GlobalsModule;
 
 // "Crossword Zantor V5 - " followed by the document's name.
 QString documentWindowTitle(const QString &fileName);
@@ -36,6 +42,11 @@ QImage bitmapRendering(const QImage &picture);
 // The bytes of the picture block's image: everything after the first "*BMP*" (any letter
 // case); empty when there is no marker.
 QByteArray bytesAfterPictureMarker(const QByteArray &rest);
+
+// The part that documents and player files share: every cell's letter and solver's letter
+// (empty in a player file, which starts unsolved), every cell's state, then a record of five
+// lines per placed word.
+void writeCellsAndPlacedWords(platform::TextFileWriter &out, const GlobalsModule &g, bool withSolverLetters);
 
 // The save failure message of documents and player files.
 void showSaveError();

@@ -56,23 +56,7 @@ bool writeDocument(const QString &path, GlobalsModule &g)
     line(ownTitle ? g.saveinstructions : g.instructions);
     number(g.applyshape);
 
-    for (int y = 1; y <= g.yzone; ++y) {
-        for (int x = 1; x <= g.xzone; ++x) {
-            line(g.letter(x, y));
-            line(g.pletter(x, y));
-        }
-    }
-    for (int y = 1; y <= g.yzone; ++y)
-        for (int x = 1; x <= g.xzone; ++x)
-            number(g.grid(x, y));
-
-    for (int i = 1; i <= g.totalwords; ++i) {
-        line(g.list(i));
-        number(g.listd(i));
-        number(g.listx(i));
-        number(g.listy(i));
-        line(g.clist(i));
-    }
+    writeCellsAndPlacedWords(out, g, true);
 
     number(g.wcnt);
     for (int i = 1; i <= g.wcnt; ++i)

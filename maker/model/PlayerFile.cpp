@@ -36,23 +36,7 @@ bool writePlayerFile(const QString &path, GlobalsModule &g)
     line(g.instructions);
     line(g.sname); // the shape flag's line: readers take the empty line as 0
 
-    for (int y = 1; y <= g.yzone; ++y) {
-        for (int x = 1; x <= g.xzone; ++x) {
-            line(g.letter(x, y));
-            line(QString()); // the solver's letter, still to be found
-        }
-    }
-    for (int y = 1; y <= g.yzone; ++y)
-        for (int x = 1; x <= g.xzone; ++x)
-            number(g.grid(x, y));
-
-    for (int i = 1; i <= g.totalwords; ++i) {
-        line(g.list(i));
-        number(g.listd(i));
-        number(g.listx(i));
-        number(g.listy(i));
-        line(g.clist(i));
-    }
+    writeCellsAndPlacedWords(out, g, false);
 
     line(g.Playerpassword);
     number(g.gposition);
