@@ -4,11 +4,16 @@
 // through MainWindow1::instance(); the other areas reach its controls and properties there.
 
 #include "platform/CheckedArray.h"
+// Menu share: the list of menu bar items the window has accessors for.
+#include "maker/mainwindow/MenuItems.h"
 
 #include <QListWidget>
 #include <QMainWindow>
 #include <QString>
 
+#include <functional> // word lists share: the drag hook
+
+class QAction; // menu share: the menu bar items
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +22,11 @@ namespace platform {
 class Canvas;
 class RoundRectangle;
 class TabPanel;
+} // namespace platform
+
+// Grid canvas share: the drawing surface its paint hands on.
+namespace platform {
+class Graphics;
 } // namespace platform
 
 namespace maker {
@@ -33,8 +43,15 @@ class WordListBox : public QListWidget
 public:
     explicit WordListBox(QWidget *parent = nullptr);
 
+    // Word lists share (maker/mainwindow/WordLists.cpp): asked as a row starts to be dragged,
+    // with the drag's data and the row; false stops the drag.
+    std::function<bool(QMimeData &, int)> onDragRow;
+
 protected:
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
+    // Word lists share: the drag of a row, which asks onDragRow first and never takes the row
+    // out of the list.
+    void startDrag(Qt::DropActions supportedActions) override;
 };
 
 class MainWindow1 : public QMainWindow
@@ -114,6 +131,165 @@ public:
     void LoadQZOld();
     void LoadKV4();
 
+    // ---- Menu bar binding and enabling, File menu commands (maker/mainwindow/MenuBinding.cpp,
+    // MenuEnabling.cpp, FileCommands.cpp) ----
+    // One accessor per menu bar item, named like the item: FileSave() returns the item FileSave.
+#define MAINWINDOW1_MENU_ITEM_ACCESSOR(name) QAction *name() const;
+    MAINWINDOW1_MENU_ITEMS(MAINWINDOW1_MENU_ITEM_ACCESSOR)
+#undef MAINWINDOW1_MENU_ITEM_ACCESSOR
+    // Binds every menu command to its handler and registers the enabling; run once, after the
+    // window has taken the menu bar. Each menu's owner binds its own items with Menu::AddHandler
+    // and receiver this window: the File menu (MenuBinding.cpp), the Edit and Options menus
+    // (EditOptionsCommands.cpp) and the Puzzles and Help menus (PuzzlesHelpCommands.cpp).
+    void AddMenuHandlers();
+    void bindFileMenu();
+    void bindEditOptionsMenus();
+    void bindPuzzlesHelpMenus();
+    // Sets the items' enabled state from the puzzle; run by every update of the menu bar.
+    void Event_EnableMenuItems();
+    // Brings the items up to date after every command and after every key, click or drop.
+    void keepMenuItemsCurrent();
+    // File menu commands; each answers whether it handled the command.
+    bool _FileNew_Action();
+    bool _FileOpen_Action();
+    bool _AppkFileOpenV4Crosswords_Action();
+    bool _FileSave_Action();
+    bool _FileSaveAs_Action();
+    bool _FileSaveAsPlayerFile_Action();
+    bool _FileQuit_Action();
+    // Before a command replaces a puzzle with unsaved changes: sets Globals.saveaction to 2,
+    // asks "Save changes...?" and closes the prompt. True when the command may go on: "Don't
+    // Save", or "Save" and the document was written (or there were no placed words to save).
+    bool askToSaveChangesFirst();
+    // The empty puzzle as the document "Untitled.qz5", named in the window title.
+    void startUntitledDocument();
+
+    // ---- Grid canvas and selected-word frame (maker/mainwindow/GridCanvas.cpp,
+    // SelectedWordFrame.cpp) and the editor's renderers (maker/render) ----
+    // Connects the canvas's and the entry field's events to their handlers; run once, after
+    // the controls are made.
+    void bindGridCanvasEvents();
+    // Sets up the drags the canvas takes (see Canvas1_Accepts).
+    void Canvas1_Open();
+    // Dragged pictures and text, and files of the picture and document types; the first file
+    // of a drag decides.
+    bool Canvas1_Accepts(const QMimeData *obj) const;
+    // The canvas's paint: the grid, its letters and, last, the selected word's frame.
+    void Canvas1_Paint(platform::Graphics &g);
+    // Shows the manual-mode help tag while a word waits for a click.
+    void Canvas1_MouseEnter();
+    // A dragged unused word, a picture file or a crossword document dropped on the grid.
+    void Canvas1_DropObject(const QMimeData *obj);
+    // Places the manual-mode word at the clicked cell; true when manual mode is off.
+    bool Canvas1_MouseDown(int x, int y);
+    // A click in the entry field empties it; false, so the field handles the click as usual.
+    bool EFHelp_MouseDown(int x, int y);
+    // Frames the selected word Globals.pick: remembers it as the framed word and repaints the
+    // canvas, whose paint draws the frame.
+    void highlightword();
+    // Draws the selected word's frame; the end of every canvas paint.
+    void highlightword(platform::Graphics &g);
+    // Numbers the clues into Globals.clnum and the across and down lists.
+    void cluenum();
+    // Paints the editor grid on the canvas and records each cell's position.
+    void drawgrid3(platform::Graphics &g);
+
+    // ---- Word entry, placed and unused word lists (maker/mainwindow/EditFieldCentred.cpp,
+    // WordLists.cpp) ----
+    // Bind Edit > Paste and Select All to the entry field, and the tab panel's and the two
+    // lists' events to their handlers; each run once, after the controls are made.
+    void bindWordEntryEvents();
+    void bindWordListEvents();
+    // The tab shown changed: the focus goes back to the entry field.
+    void TabPanel1_Change();
+    // The placed-word list's selection changed: Globals.pick, its clue and its frame follow.
+    void ListBox1_Change();
+    // Backspace deletes the selected placed word after the confirmation; always false.
+    bool ListBox1_KeyDown(const QString &key);
+    // Row painting: alternating backgrounds, black placed-word text; always false.
+    bool ListBox1_CellBackgroundPaint(platform::Graphics &g, int row, int column);
+    bool ListBox1_CellTextPaint(platform::Graphics &g, int row, int column, int x, int y);
+    bool ListBox2_CellBackgroundPaint(platform::Graphics &g, int row, int column);
+    // A click on an unused word only selects it; false.
+    bool ListBox2_CellClick(int row, int column, int x, int y);
+    // An unused word starts to be dragged towards the grid; true, the drag goes ahead.
+    bool ListBox2_DragRow(QMimeData &drag, int row);
+    // Backspace or a double-click removes the selected unused word from the word lists.
+    bool ListBox2_KeyDown(const QString &key);
+    void ListBox2_DoubleClick();
+    // Fills the placed-word list from list's rows (none: only shows the window).
+    void Display(QListWidget *list = nullptr);
+    // Steps the find-a-word direction setting 0, 1, 2, 0 and places the newest word again.
+    void setdir();
+
+    // ---- Edit and Options menu commands (maker/mainwindow/EditOptionsCommands.cpp), Puzzles
+    // and Help menu commands (PuzzlesHelpCommands.cpp) ----
+    // Each answers false, as the menu's own items expect of a window: the command is left to
+    // the application next. Several tools of the toolbar run the same handlers.
+    // Select All belongs to the focused text field; the window's handler does nothing.
+    bool _EditSelectAll_Action();
+    // Opens the puzzle size window, whatever the puzzle kind.
+    bool _EditSize_Action();
+    // The regeneration orders: tick the order, store it in Globals.wordplacement (0 random,
+    // 1 word length, 2 alphabetical) and rebuild the crossword in it.
+    bool _RegeneratePuzzleRandomOrder_Action();
+    bool _AlphabeticalOrderAZ_Action();
+    bool _AlphabeticalOrderZA_Action();
+    bool _WordLengthOrderBS_Action();
+    bool _WordLengthOrderSB_Action();
+    // Takes the last placed word out of the grid and the word list, then selects the new last.
+    bool _EditRemoveWord_Action();
+    // Moves the last placed word to its next possible crossing.
+    bool _EditRelocateWord_Action();
+    // Opens the manual mode window, with a design hint before the first word.
+    bool _EditManualMode_Action();
+    bool _OptionsClearUnusedlist_Action();
+    bool _OptionsAddGraphics_Action();
+    bool _OptionsRemoveGraphic_Action();
+    // Takes the applied shape away and rebuilds the crossword on the whole grid.
+    bool _OptionsRemoveShape_Action();
+    // Grid Graphics Off and On: the grid lines of the editing canvas.
+    bool _GridOff_Action();
+    bool _GridOn_Action();
+    // The help window on "001-Overview.htm" of the folder "Help" beside the program.
+    bool _HelpCrosswordZantor_Action();
+    // The product's support site in the desktop's browser.
+    bool _HelpWebSupport_Action();
+    bool _AppleAbout_Action();
+
+    // ---- Toolbar (maker/mainwindow/ToolbarCommands.cpp) ----
+    // Connects the toolbar's and the hidden "Break" button's events and keeps the tools'
+    // enabled states current; run once, after the controls are made.
+    void bindToolbarEvents();
+    // A press on a tool: runs the command named by the tool's name (letter case ignored).
+    void Toolbar11_Action(QAction *item);
+    // The pointer entered the toolbar: the size tool's tip shows the grid size, "W x H".
+    void Toolbar11_MouseEnter();
+    // The hidden "Break" button: the puzzle's title and instructions in a message box.
+    void PushButton1_Action();
+    // Enables each tool as its menu item is enabled; tools whose window does not exist yet
+    // stay disabled. Run by every update of the menu bar and after every tool's command.
+    void EnableToolbarItems();
+
+    // ---- Window events (maker/mainwindow/MainWindowEvents.cpp) ----
+    // Open, the last creation step: drop types, the resizing kit, the window's size from the
+    // screen, the start-up defaults, the tab captions and the entry field's focus.
+    void Event_Open();
+    // Takes the window's present size as the base of the scale factors. Qt raises no event
+    // while a size is still changing, so nothing binds it; every resize arrives as Resized.
+    void Event_Resizing();
+    // Lays the controls out for the new size and sets the grid's scale factors.
+    void Event_Resized();
+    // The drags the window takes outside the canvas: text (ignored) and crossword documents.
+    bool Event_AcceptsDrop(const QMimeData *obj) const;
+    // A crossword document dropped outside the canvas replaces the puzzle, after the
+    // save-changes question when there are unsaved changes.
+    void Event_DropObject(const QMimeData *obj);
+    // The close check: true keeps the window open. An allowed close ends the program.
+    bool Event_CancelClose(bool appQuitting);
+    // The main window came to the front: the crossword is the current puzzle kind again.
+    void Event_Activate();
+
 protected:
     MainWindow1();
 
@@ -123,6 +299,12 @@ protected:
     void _CreateControls0();
 
     void closeEvent(QCloseEvent *event) override;
+    // Window events share: Qt's events handed to the Event_ handlers above.
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Gives a control its place and size in the window's content area, whatever its parent.

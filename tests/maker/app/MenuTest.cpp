@@ -431,6 +431,15 @@ TEST_F(MenuTest, CheckMarksAreSetByTheProgramNotByChoosing)
     EXPECT_FALSE(bar->item("FileNew")->isCheckable());
 
     bar->AddHandler(window, "GridOn", [] { return true; });
+    // The two items are not enabled automatically: the window enables them.
+    bar->AddEnabler(window, [&] {
+        bar->item("GridOn")->setEnabled(true);
+        bar->item("GridOff")->setEnabled(true);
+    });
+    QApplication::setActiveWindow(window);
+    field->setFocus();
+    bar->EnableMenuItems();
+    ASSERT_TRUE(bar->item("GridOn")->isEnabled());
     bar->item("GridOn")->trigger();
     EXPECT_FALSE(bar->item("GridOn")->isChecked());
 
@@ -440,6 +449,8 @@ TEST_F(MenuTest, CheckMarksAreSetByTheProgramNotByChoosing)
         return true;
     });
     bar->item("GridOn")->setChecked(true);
+    bar->EnableMenuItems();
+    ASSERT_TRUE(bar->item("GridOff")->isEnabled());
     bar->item("GridOff")->trigger();
     EXPECT_TRUE(bar->item("GridOff")->isChecked());
     EXPECT_FALSE(bar->item("GridOn")->isChecked());

@@ -76,8 +76,10 @@ TEST_F(MainWindow1Test, ControlsHaveTheirKindPlaceTextAndFont)
         {"TabPanel1", "platform::TabPanel", QRect(574, 73, 193, 417), "Current (0)|Unused (0)", arial, 12, false},
         {"ListBox1", "QListWidget", QRect(585, 111, 173, 360), "Double-Click to Edit Word", "", 12, false},
         {"ListBox2", "QListWidget", QRect(585, 111, 173, 360), "Double-Click to Remove", "", 12, false},
-        {"EFHelp", "maker::EditFieldCentred", QRect(590, 43, 160, 22), "Enter Words Here", "", 12, false},
-        {"CurrentClueEF", "QLineEdit", QRect(50, 43, 500, 22), "", "", 12, false},
+        // The two fields' text size follows their height once the window opens (see the
+        // window events' tests), so it is not checked here.
+        {"EFHelp", "maker::EditFieldCentred", QRect(590, 43, 160, 22), "Enter Words Here", "", 0, false},
+        {"CurrentClueEF", "QLineEdit", QRect(50, 43, 500, 22), "", "", 0, false},
         {"Canvas1", "platform::Canvas", QRect(47, 73, 508, 433), "", "", 0, false},
         {"StaticText1", "QLabel", QRect(50, 23, 100, 20), "Current Clue", arial, 12, true},
         {"StaticText2", "QLabel", QRect(590, 23, 100, 20), "Word Entry", arial, 12, true},
@@ -114,7 +116,7 @@ TEST_F(MainWindow1Test, ControlsHaveTheirKindPlaceTextAndFont)
     EXPECT_EQ(window->TabPanel1->currentIndex(), 0);
 }
 
-TEST_F(MainWindow1Test, ToolbarSitsEmptyInTheToolbarStrip)
+TEST_F(MainWindow1Test, ToolbarSitsInTheToolbarStrip)
 {
     auto *toolbar = window->findChild<maker::Toolbar12 *>("Toolbar11");
     ASSERT_NE(toolbar, nullptr);
@@ -122,7 +124,7 @@ TEST_F(MainWindow1Test, ToolbarSitsEmptyInTheToolbarStrip)
     EXPECT_EQ(window->toolBarArea(toolbar), Qt::TopToolBarArea);
     EXPECT_TRUE(toolbar->isVisibleTo(window));
     EXPECT_TRUE(toolbar->isEnabled());
-    EXPECT_TRUE(toolbar->actions().isEmpty());
+    EXPECT_EQ(toolbar->actions().size(), 21); // seventeen tools and four separators
 }
 
 TEST_F(MainWindow1Test, TypingStopsAtEachFieldsLimit)
@@ -196,8 +198,9 @@ TEST_F(MainWindow1Test, WindowSettings)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Crossword Zantor V5"));
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
     EXPECT_EQ(window->maximumSize(), QSize(1440, 960));
-    // Asked for at 800 x 540, held to the minimum height.
-    EXPECT_EQ(window->size(), QSize(800, 600));
+    // Its size comes from the screen when it opens (see the window events' tests).
+    EXPECT_GE(window->width(), 800);
+    EXPECT_GE(window->height(), 600);
     EXPECT_FALSE(window->isFullScreen());
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -208,11 +211,14 @@ TEST_F(MainWindow1Test, WindowSettings)
     EXPECT_EQ(content->palette().color(QPalette::Window), QColor(235, 235, 235));
 }
 
-TEST_F(MainWindow1Test, PropertiesStartEmpty)
+TEST_F(MainWindow1Test, PropertiesAfterCreation)
 {
+    // The window's opening runs the start-up defaults, which fill the direction texts.
     ASSERT_EQ(window->directionstring.ubound(), 3);
-    for (int i = 0; i <= 3; ++i)
-        EXPECT_TRUE(window->directionstring(i).isEmpty());
+    EXPECT_EQ(window->directionstring(0), "2");
+    EXPECT_EQ(window->directionstring(1), "4");
+    EXPECT_EQ(window->directionstring(2), "8");
+    EXPECT_TRUE(window->directionstring(3).isEmpty());
     EXPECT_THROW(window->directionstring(4), platform::IndexError);
     for (const platform::Array<int> *array : {&window->ulet, &window->tempc, &window->level2}) {
         ASSERT_EQ(array->ubound(), 26);
@@ -223,8 +229,8 @@ TEST_F(MainWindow1Test, PropertiesStartEmpty)
     EXPECT_FALSE(window->nohtmlselected);
     EXPECT_FALSE(window->noexportselected);
     EXPECT_EQ(window->pagebottom, 0);
-    EXPECT_EQ(window->myID, 0);
-    EXPECT_FALSE(window->bIHaveBeenInited);
+    EXPECT_GT(window->myID, 0); // registered with the resizing kit while opening
+    EXPECT_TRUE(window->bIHaveBeenInited);
     EXPECT_EQ(window->oldwcnt, 0);
 }
 

@@ -1,0 +1,106 @@
+// The File menu's commands. Each checks its preconditions, asks before it throws away unsaved
+// changes, and leaves the file work to the document, player-file and old-document code.
+#include "maker/app/SaveChanges.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentFiles.h"
+#include "maker/model/Globals.h"
+
+namespace maker {
+
+namespace {
+
+// Only a puzzle with placed words and unsaved changes is worth asking about before it is
+// replaced.
+bool puzzleWouldBeLost()
+{
+    return Globals.gsavecrossword && Globals.totalwords > 0;
+}
+
+} // namespace
+
+bool MainWindow1::askToSaveChangesFirst()
+{
+    // A save made from this prompt must not end the program, as one from the closing prompt
+    // does.
+    Globals.saveaction = 2;
+    SaveChanges::instance()->ShowModalWithin(this);
+    const QString answer = Globals.ButtonPressed;
+    SaveChanges::closeInstance();
+
+    if (answer.compare(QLatin1String("DontSave"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (answer.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0)
+        // A save that did not happen (its dialog cancelled, the write failed) stops the command
+        // as Cancel does: going on would throw the unsaved puzzle away.
+        return Globals.totalwords <= 0 || SaveKV();
+    return false;
+}
+
+void MainWindow1::startUntitledDocument()
+{
+    newkv();
+    Globals.currentfile = QStringLiteral("Untitled.qz5");
+    setWindowTitle(documentWindowTitle(Globals.currentfile));
+}
+
+bool MainWindow1::_FileNew_Action()
+{
+    if (puzzleWouldBeLost() && !askToSaveChangesFirst())
+        return true;
+    startUntitledDocument();
+    return false;
+}
+
+bool MainWindow1::_FileOpen_Action()
+{
+    // The open dialog comes after the question; cancelling it keeps the puzzle as it is.
+    if (!puzzleWouldBeLost() || askToSaveChangesFirst())
+        LoadKV();
+    return false;
+}
+
+bool MainWindow1::_AppkFileOpenV4Crosswords_Action()
+{
+    // The old file replaces the puzzle like any other open, so it asks first as Open does.
+    if (!puzzleWouldBeLost() || askToSaveChangesFirst())
+        LoadQZOld();
+    return true;
+}
+
+bool MainWindow1::_FileSave_Action()
+{
+    if (Globals.totalwords >= 1 && Globals.gsavecrossword)
+        SaveKV();
+    return false;
+}
+
+bool MainWindow1::_FileSaveAs_Action()
+{
+    if (Globals.totalwords > 0) {
+        // With no target the save asks for one; a cancelled dialog puts the old one back.
+        Globals.savevolfileold = Globals.savevolfile;
+        Globals.savevolfile.clear();
+        SaveKV();
+    }
+    return false;
+}
+
+bool MainWindow1::_FileSaveAsPlayerFile_Action()
+{
+    if (Globals.totalwords > 0) {
+        // The player file is no document: afterwards the document has no file of its own, and
+        // the next Save asks where to write it.
+        Globals.savevolfile.clear();
+        Globals.SavePQZ();
+    }
+    return false;
+}
+
+bool MainWindow1::_FileQuit_Action()
+{
+    // Left to the quit item itself, which closes the windows: the main window's close asks to
+    // save unsaved changes.
+    return false;
+}
+
+} // namespace maker

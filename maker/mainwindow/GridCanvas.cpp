@@ -1,0 +1,307 @@
+// The grid canvas's handlers: what may be dropped on it and what a drop does, its paint, the
+// manual-mode help tag and the click that places the manual-mode word; and the entry field's
+// click, which empties it.
+#include "maker/app/SaveChanges.h"
+#include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/mainwindow/ManualWnd.h"
+#include "maker/model/Globals.h"
+
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/FileTypes.h"
+#include "platform/Graphics.h"
+#include "platform/PictureCodec.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+namespace maker {
+
+namespace {
+
+const QString kManualModeTip = QStringLiteral("Click the grid to place the word");
+
+// The registered types whose files the canvas takes. Word lists ("Text/Plain") join them once
+// the word-list reader exists; until then a text file is not taken at all.
+const QStringList kDroppableFileTypes = {
+    QStringLiteral("image/gif"), QStringLiteral("image/jpeg"), QStringLiteral("image/x-pict"),
+    QStringLiteral("image/pict"), QStringLiteral("image/x-bmp"), QStringLiteral("Crosswords"),
+};
+
+// The first file a drag carries; empty when it carries none.
+QString firstDroppedFile(const QMimeData *obj)
+{
+    if (!obj || !obj->hasUrls())
+        return QString();
+    const QList<QUrl> urls = obj->urls();
+    return urls.isEmpty() ? QString() : urls.first().toLocalFile();
+}
+
+bool isDocumentName(const QString &path)
+{
+    return path.endsWith(QLatin1String(".qz5"), Qt::CaseInsensitive)
+           || path.endsWith(QLatin1String(".qzw"), Qt::CaseInsensitive);
+}
+
+// Turns away, at the drag's entry, what the canvas does not take, so that such a drag shows
+// no drop cursor and never reaches the drop handler.
+class CanvasDragFilter : public QObject
+{
+public:
+    CanvasDragFilter(MainWindow1 *window, QObject *parent) : QObject(parent), window_(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto *drag = static_cast<QDropEvent *>(event);
+            if (!window_->Canvas1_Accepts(drag->mimeData())) {
+                drag->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainWindow1 *window_;
+};
+
+// Hands the entry field's mouse-down to the window's handler before the field sees it.
+class EntryFieldClickFilter : public QObject
+{
+public:
+    EntryFieldClickFilter(MainWindow1 *window, QObject *parent) : QObject(parent), window_(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            if (window_->EFHelp_MouseDown(at.x(), at.y()))
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MainWindow1 *window_;
+};
+
+} // namespace
+
+void MainWindow1::bindGridCanvasEvents()
+{
+    Canvas1->onPaint = [this](QPainter &painter) {
+        platform::Graphics g(painter);
+        Canvas1_Paint(g);
+    };
+    Canvas1->onMouseDown = [this](QPoint at) { Canvas1_MouseDown(at.x(), at.y()); };
+    Canvas1->onMouseEnter = [this]() { Canvas1_MouseEnter(); };
+    Canvas1->onDrop = [this](const QMimeData *obj) {
+        Canvas1_DropObject(obj);
+        return true;
+    };
+    EFHelp->installEventFilter(new EntryFieldClickFilter(this, EFHelp));
+    Canvas1_Open();
+}
+
+void MainWindow1::Canvas1_Open()
+{
+    Canvas1->installEventFilter(new CanvasDragFilter(this, Canvas1));
+    Canvas1->setAcceptDrops(true);
+}
+
+bool MainWindow1::Canvas1_Accepts(const QMimeData *obj) const
+{
+    if (!obj)
+        return false;
+    if (obj->hasUrls()) {
+        const QString path = firstDroppedFile(obj);
+        if (path.isEmpty())
+            return false;
+        // A name may belong to several registered types (".pict"); any droppable one will do.
+        const platform::FileTypes &types = platform::FileTypes::instance();
+        for (const QString &name : kDroppableFileTypes) {
+            const std::optional<platform::FileType> droppable = types.find(name);
+            if (!droppable)
+                continue;
+            for (const QString &extension : droppable->extensions)
+                if (path.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+                    return true;
+        }
+        return false;
+    }
+    return obj->hasImage() || obj->hasText();
+}
+
+void MainWindow1::Canvas1_Paint(platform::Graphics &g)
+{
+    drawgrid3(g);
+}
+
+void MainWindow1::Canvas1_MouseEnter()
+{
+    if (Globals.manualmode == 1)
+        Canvas1->setToolTip(kManualModeTip);
+}
+
+bool MainWindow1::EFHelp_MouseDown(int, int)
+{
+    EFHelp->clear();
+    return false;
+}
+
+void MainWindow1::Canvas1_DropObject(const QMimeData *obj)
+{
+    GlobalsModule &G = Globals;
+
+    // A word dragged out of the unused-word list goes to the manual-mode window.
+    if (!G.manualtext.isEmpty())
+        ManualWnd::instance()->show();
+
+    enum Outcome { Nothing, PictureTaken, DocumentOpened };
+    Outcome outcome = Nothing;
+    const QString path = firstDroppedFile(obj);
+    if (path.isEmpty())
+        return;
+
+    const QImage picture = platform::ReadPictureFile(path);
+    if (!picture.isNull()) {
+        const int answer = G.MessageSelect(QStringLiteral("Keep the background graphic proportional?"),
+                                           QStringLiteral("Or stretch it to fit the area?"), QString(),
+                                           QStringLiteral("Proportional"), QStringLiteral("Cancel"),
+                                           QStringLiteral("Stretch"));
+        // The question has only these two answers; leaving it otherwise takes nothing.
+        if (answer != 1 && answer != 3)
+            return;
+        G.stretch = (answer == 3);
+
+        // A picture and a shape exclude each other: the shape goes without a word.
+        if (G.applyshape == 1) {
+            G.applyshape = 0;
+            for (int x = 0; x <= 25; ++x) {
+                for (int y = 0; y <= 20; ++y) {
+                    G.grid(x, y) = 0;
+                    if (G.letter(x, y) == QLatin1String("~"))
+                        G.letter(x, y).clear();
+                }
+            }
+        }
+
+        // Behind the whole grid, setting no cells aside.
+        G.Clipart = picture;
+        G.showgrid = false;
+        nographicselected = true;
+        G.newbmp = 1;
+        G.gposition = 0;
+        SetGraphicLocation();
+        Canvas1->update();
+
+        outcome = PictureTaken;
+        nohtmlselected = true;
+        noexportselected = true;
+        G.gsavecrossword = true;
+        G.saveaction = 2;
+        G.cansave = true;
+        G.cansaveas = true;
+    }
+
+    if (G.gsavecrossword && outcome != PictureTaken) {
+        G.saveaction = 2;
+        // A prompt closed without an answer must not act on an earlier one.
+        G.ButtonPressed.clear();
+        SaveChanges::instance()->ShowModalWithin(this);
+        const QString answer = G.ButtonPressed;
+        SaveChanges::closeInstance();
+        if (answer.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0) {
+            // A save that did not happen (its dialog cancelled, the file not written) keeps
+            // the puzzle: replacing it now would lose the changes the user meant to keep.
+            if (G.totalwords > 0 && !SaveKV())
+                return;
+        } else if (answer.compare(QLatin1String("DontSave"), Qt::CaseInsensitive) != 0) {
+            return;
+        }
+    }
+
+    if (isDocumentName(path)) {
+        newkv();
+        G.OpenKV(path);
+        outcome = DocumentOpened;
+    }
+
+    if (outcome == Nothing)
+        platform::Dialogs::showSimpleMessage(QStringLiteral("I can't open this file... is it the right format?"));
+}
+
+bool MainWindow1::Canvas1_MouseDown(int x, int y)
+{
+    GlobalsModule &G = Globals;
+    G.xs = G.gridx(1, 1);
+    const int top = G.gridy(1, 1);
+
+    if (G.manualmode != 1)
+        return true;
+
+    ++G.manualtries;
+    if (G.manualtries >= 4) {
+        platform::Dialogs::showSimpleMessage(QStringLiteral("The word doesn't seem to fit and has been deleted."));
+        G.manualmode = 0;
+        return false;
+    }
+
+    // Before the first paint the scales are still 0; cells are then 20 pixels.
+    const double sx = G.scalex > 0 ? G.scalex : 1.0;
+    const double sy = G.scaley > 0 ? G.scaley : 1.0;
+    int column = static_cast<int>((x - G.xs) / (20 * sx) + 1);
+    int row = static_cast<int>((y - top) / (20 * sy) + 1);
+    if (column > G.xzone)
+        column = G.xzone;
+    if (row > G.yzone)
+        row = G.yzone;
+    if (column < 1)
+        column = 1;
+    if (row < 1)
+        row = 1;
+
+    const QString &cell = G.letter(column, row);
+    bool acceptable = cell.isEmpty() || cell.compare(G.currword.left(1), Qt::CaseInsensitive) == 0;
+    if (G.applyshape != 0)
+        acceptable = acceptable && G.grid(column, row) == 2;
+    if (!acceptable) {
+        platform::Dialogs::showSimpleMessage(G.applyshape != 0 ? QStringLiteral("Click on an empty SHAPE square!")
+                                                               : QStringLiteral("Click on an empty square!"));
+        return false;
+    }
+
+    G.Tryword(column, row);
+
+    // The manual-mode window hid the picture while the word waited.
+    if (G.applyshape == 0 && !G.Clipart.isNull()) {
+        G.newbmp = 1;
+        G.showgrid = false;
+    }
+    Canvas1->setToolTip(QString());
+    EFHelp->clear();
+
+    // The retry works with the same fields; the waiting word must be the same afterwards, so
+    // that the next click tries it again.
+    const QString word = G.currword;
+    const int dir = G.pdir;
+    const QString clue = G.currentclue;
+    G.tryunusedwords();
+    G.currword = word;
+    G.pdir = dir;
+    G.currentclue = clue;
+
+    G.pick = G.totalwords;
+    highlightword();
+    Canvas1->update();
+    return false;
+}
+
+} // namespace maker

@@ -1,0 +1,188 @@
+// The toolbar's commands. Most tools run exactly the command of their menu item; the few that
+// differ (Save's notice, Size's check of the puzzle kind, Edit Wordlist's edit mode, Regenerate's
+// change mark) say so below.
+#include "maker/app/Menu.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/mainwindow/Toolbar12.h"
+#include "maker/model/Globals.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace maker {
+
+namespace {
+
+void newTool(MainWindow1 &window)
+{
+    window._FileNew_Action();
+}
+
+void openTool(MainWindow1 &window)
+{
+    window._FileOpen_Action();
+}
+
+// Unlike File > Save, the tool tells a user with nothing to save why nothing happened.
+void saveTool(MainWindow1 &window)
+{
+    if (Globals.totalwords > 0 && Globals.gsavecrossword)
+        window.SaveKV();
+    else if (Globals.totalwords == 0)
+        Globals.MessageOkCancel(QStringLiteral("Save Message"),
+                                QStringLiteral("You have not created a puzzle to SAVE, start adding some words."),
+                                QString());
+}
+
+// Only the crossword kinds have a grid whose size the user may choose; the menu item does not
+// check this.
+void sizeTool(MainWindow1 &window)
+{
+    if (Globals.worksheet == 1 || Globals.worksheet == 14)
+        window._EditSize_Action();
+    else
+        platform::Dialogs::showSimpleMessage(QStringLiteral("The Size of this Puzzle type cannot be changed."));
+}
+
+// Rebuilds in the order checked in Edit > Regenerate Puzzle, numbered as the menu numbers it
+// (0 random, 1 word length, 2 alphabetical); a sorted order runs in a direction drawn anew each
+// time. The puzzle counts as changed even when there was nothing to reorder.
+void regenerateTool(MainWindow1 &window)
+{
+    const int direction = platform::Random::pick(2);
+    switch (Globals.wordplacement) {
+    case 0:
+        window.wordrandom();
+        break;
+    case 1:
+        window.wordlength(direction);
+        break;
+    case 2:
+        window.wordalpha(direction);
+        break;
+    default:
+        break;
+    }
+    Globals.gsavecrossword = true;
+}
+
+void graphicTool(MainWindow1 &window)
+{
+    window._OptionsAddGraphics_Action();
+}
+
+void noGraphicTool(MainWindow1 &window)
+{
+    window._OptionsRemoveGraphic_Action();
+}
+
+void relocateTool(MainWindow1 &window)
+{
+    window._EditRelocateWord_Action();
+}
+
+void removeTool(MainWindow1 &window)
+{
+    window._EditRemoveWord_Action();
+}
+
+void manualTool(MainWindow1 &window)
+{
+    window._EditManualMode_Action();
+}
+
+void helpTool(MainWindow1 &window)
+{
+    window._HelpCrosswordZantor_Action();
+}
+
+struct ToolCommand
+{
+    const char *name; // as the dispatch spells it; compared without regard to letter case
+    void (*run)(MainWindow1 &);
+};
+
+// The tools whose command exists. Print, Auto Create, Edit Wordlist, Edit Clues, Add Shape and
+// the puzzle-type chooser open windows that are not part of the program yet: their tools stay
+// disabled and have no entry until those windows exist.
+const ToolCommand kToolCommands[] = {
+    {"newtool", &newTool},
+    {"opentool", &openTool},
+    {"savetool", &saveTool},
+    {"sizetool", &sizeTool},
+    {"regeneratetool", &regenerateTool},
+    {"graphictool", &graphicTool},
+    {"nographictool", &noGraphicTool},
+    {"relocatetool", &relocateTool},
+    {"removewtool", &removeTool},
+    {"manualtool", &manualTool},
+    {"helptool", &helpTool},
+};
+
+const char *const kToolsAwaitingTheirWindows[] = {"printtool", "autotool", "edittool",
+                                                  "cluetool", "shapetool", "ExtraPuzzlesTool"};
+
+} // namespace
+
+void MainWindow1::bindToolbarEvents()
+{
+    connect(Toolbar11, &QToolBar::actionTriggered, this, &MainWindow1::Toolbar11_Action);
+    connect(Toolbar11, &Toolbar12::mouseEntered, this, &MainWindow1::Toolbar11_MouseEnter);
+    connect(PushButton1, &QPushButton::clicked, this, &MainWindow1::PushButton1_Action);
+    // Each update of the menu bar (a menu opening, a shortcut, the refresh after every command
+    // and edit) brings the tools up to date as well.
+    Menu::instance()->AddEnabler(this, [this] { EnableToolbarItems(); });
+    EnableToolbarItems();
+}
+
+void MainWindow1::Toolbar11_Action(QAction *item)
+{
+    if (!item)
+        return;
+    const QString name = item->objectName();
+    for (const ToolCommand &command : kToolCommands) {
+        if (name.compare(QLatin1String(command.name), Qt::CaseInsensitive) == 0) {
+            command.run(*this);
+            break;
+        }
+    }
+    EnableToolbarItems();
+}
+
+void MainWindow1::Toolbar11_MouseEnter()
+{
+    Toolbar11->sizetool->setToolTip(QString::number(Globals.xzone) + QStringLiteral(" x ")
+                                    + QString::number(Globals.yzone));
+    // No tool can be pressed without the pointer entering the toolbar first.
+    EnableToolbarItems();
+}
+
+void MainWindow1::PushButton1_Action()
+{
+    // Each text on a paragraph of its own; here a line break is a line feed.
+    const QString breakLines = QStringLiteral("\n\n");
+    platform::Dialogs::showSimpleMessage(Globals.Puzzletitle + breakLines + Globals.instructions + breakLines
+                                         + Globals.saveinstructions);
+}
+
+void MainWindow1::EnableToolbarItems()
+{
+    for (QAction *tool : Toolbar11->actions()) {
+        bool enabled = true;
+        // The same rules as File > Save and Options > Remove Graphic; every other tool's menu
+        // item is always enabled.
+        if (tool == Toolbar11->savetool)
+            enabled = Globals.cansave;
+        else if (tool == Toolbar11->nographictool)
+            enabled = nographicselected;
+        for (const char *name : kToolsAwaitingTheirWindows) {
+            if (tool->objectName() == QLatin1String(name))
+                enabled = false;
+        }
+        tool->setEnabled(enabled);
+    }
+}
+
+} // namespace maker

@@ -1,0 +1,16 @@
+#pragma once
+// The entered word list's limit: Globals.words holds entries 1 to 200, so the word entry and
+// the manual-mode window refuse a 201st word with this message instead of writing past it.
+
+#include <QString>
+
+namespace maker {
+
+inline constexpr int kMaxEnteredWords = 200;
+
+inline QString wordListFullMessage()
+{
+    return QStringLiteral("The word list is full. A puzzle can hold at most 200 words.");
+}
+
+} // namespace maker

@@ -1,0 +1,76 @@
+// Clue numbering: the number of each cell where placed words start, and the across and down
+// lists that the printed grids, clue lists, exports and web pages read.
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+
+namespace maker {
+
+namespace {
+
+// The last placed word of direction dir that starts at (x, y); 0 when there is none.
+int wordStartingAt(int x, int y, int dir)
+{
+    int found = 0;
+    for (int k = 1; k <= Globals.totalwords; ++k)
+        if (Globals.listx(k) == x && Globals.listy(k) == y && Globals.listd(k) == dir)
+            found = k;
+    return found;
+}
+
+} // namespace
+
+void MainWindow1::cluenum()
+{
+    GlobalsModule &G = Globals;
+    G.ac = 0;
+    G.dc = 0;
+    int number = 0;
+    // The whole array, so that a grid made smaller leaves no numbers outside itself.
+    G.clnum.fill(0);
+
+    // The lists hold 100 entries each; a grid that would need more keeps the first 100.
+    const int listEnd = G.aq.ubound();
+
+    for (int y = 1; y <= G.yzone; ++y) {
+        for (int x = 1; x <= G.xzone; ++x) {
+            if (G.letter(x, y).isEmpty())
+                continue;
+
+            G.clue(1) = 0;
+            G.clue(2) = 0;
+            int n = 0;
+            for (int k = 1; k <= G.totalwords; ++k) {
+                if (G.listx(k) == x && G.listy(k) == y) {
+                    ++n;
+                    if (n <= 2)
+                        G.clue(n) = G.listd(k);
+                }
+            }
+            // One word of a known direction, or two words; three or more in one cell are no
+            // crossword and get nothing.
+            if (n == 0 || n > 2)
+                continue;
+
+            // Only the directions that really start here get an entry, so no entry ever points
+            // at a word of the wrong direction or keeps a stale index.
+            const int down = wordStartingAt(x, y, 1);
+            const int across = wordStartingAt(x, y, 2);
+            if (down == 0 && across == 0)
+                continue;
+
+            G.clnum(x, y) = ++number;
+            if (down != 0 && G.dc < listEnd) {
+                ++G.dc;
+                G.dq(G.dc) = number;
+                G.dcl(G.dc) = down;
+            }
+            if (across != 0 && G.ac < listEnd) {
+                ++G.ac;
+                G.aq(G.ac) = number;
+                G.acl(G.ac) = across;
+            }
+        }
+    }
+}
+
+} // namespace maker

@@ -1,0 +1,88 @@
+#pragma once
+// Shared set-up of the menu tests: the main window as start-up leaves it, a dialog script, a
+// temporary folder, and the puzzle states the menus are checked in.
+
+#include "maker/app/Menu.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace menutest {
+
+class MenuFixture : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        // Start-up reads the preference file: never the user's own.
+        QStandardPaths::setTestModeEnabled(true);
+        maker::resetGlobals();
+        // The same placements on every run.
+        platform::Random::clearScript();
+        platform::Random::seed(7);
+        window = maker::MainWindow1::instance();
+        window->Init();
+    }
+
+    void TearDown() override
+    {
+        // Nothing left to ask about on the way out.
+        maker::Globals.gsavecrossword = false;
+        if (window)
+            window->close();
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        maker::resetGlobals();
+        // Later tests draw from the clock again, as the program does.
+        platform::Random::seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+    // Enters the words and places them as the entry field leaves a puzzle: placed, unsaved, and
+    // every export available.
+    void enterWords(const QStringList &words)
+    {
+        auto &g = maker::Globals;
+        for (const QString &word : words) {
+            ++g.wcnt;
+            g.words(g.wcnt) = word;
+            g.clues(g.wcnt) = QStringLiteral("Clue of ") + word;
+        }
+        g.resetwords();
+        g.gsavecrossword = true;
+        g.saveaction = 2;
+        g.cansave = true;
+        g.cansaveas = true;
+        window->nohtmlselected = true;
+        window->noexportselected = true;
+    }
+
+    void enterSomeWords() { enterWords({QStringLiteral("HOUSE"), QStringLiteral("SHOE"), QStringLiteral("HORSE")}); }
+
+    // Chooses the item as the user does: the menus are brought up to date as they open, and
+    // only an enabled item can be chosen. False when it was disabled.
+    static bool choose(QAction *item)
+    {
+        maker::Menu::instance()->EnableMenuItems();
+        if (!item || !item->isEnabled())
+            return false;
+        item->trigger();
+        return true;
+    }
+
+    QPointer<maker::MainWindow1> window;
+    platform::DialogScript dialogs;
+    testsupport::TempDir files;
+};
+
+} // namespace menutest

@@ -1,0 +1,127 @@
+#pragma once
+// Shared set-up of the word entry, word list and manual mode tests: a fresh main window on a
+// clean shared state with the working defaults of a start-up (25 x 20 grid, upper-case lists,
+// the crossword as the current kind, first word down the middle column), its own dialog
+// script, and quick ways to enter and place words as the generator leaves them.
+
+#include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "platform/TabPanel.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace wordentrytest {
+
+inline void workingDefaults()
+{
+    maker::resetGlobals();
+    auto &g = maker::Globals;
+    g.xzone = 25;
+    g.yzone = 20;
+    g.lettercase = 1;
+    g.worksheet = 1;
+    g.startpos = 1;
+    g.wordir(0) = 2;
+    g.wordir(1) = 4;
+    g.wordir(2) = 8;
+    platform::Random::clearScript();
+}
+
+// Appends word (upper case) with its clue to the entered word list.
+inline void enterWord(const QString &word, const QString &clue = QString())
+{
+    auto &g = maker::Globals;
+    ++g.wcnt;
+    g.words(g.wcnt) = word.toUpper();
+    g.clues(g.wcnt) = clue;
+}
+
+// Enters word and writes it into the grid from (x, y), down (dir 1) or across (dir 2), as a
+// placement leaves it: placed-word arrays and a row of ListBox1. No fit test is made.
+inline void placeWord(const QString &word, int x, int y, int dir, const QString &clue = QString())
+{
+    auto &g = maker::Globals;
+    enterWord(word, clue);
+    for (int k = 0; k < word.length(); ++k)
+        g.letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = word.mid(k, 1).toUpper();
+    ++g.totalwords;
+    g.list(g.totalwords) = g.lettercase == 1 ? word.toUpper() : word.toLower();
+    g.listd(g.totalwords) = dir;
+    g.listx(g.totalwords) = x;
+    g.listy(g.totalwords) = y;
+    g.clist(g.totalwords) = clue;
+    maker::MainWindow1::instance()->ListBox1->addItem(g.list(g.totalwords));
+}
+
+// Enters word as one the generator could not place: the word list, the unused list and a row
+// of ListBox2.
+inline void unusedWord(const QString &word, const QString &clue = QString())
+{
+    auto &g = maker::Globals;
+    enterWord(word, clue);
+    ++g.ucnt;
+    g.ulist(g.ucnt) = g.lettercase == 1 ? word.toUpper() : word.toLower();
+    maker::MainWindow1::instance()->ListBox2->addItem(g.ulist(g.ucnt));
+}
+
+// The rows of a list box, in order.
+inline QStringList rows(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Entries 1..count of a word array.
+inline QStringList entries(const platform::Array<QString> &array, int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << array(i);
+    return out;
+}
+
+// The messages shown, in order.
+inline QStringList shownMessages(const platform::DialogScript &script)
+{
+    QStringList out;
+    for (const auto &spec : script.messages())
+        out << spec.message;
+    return out;
+}
+
+class EditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The window's start-up (its Open event) sets the preferences' defaults; the tests'
+        // own defaults come after it.
+        window = maker::MainWindow1::instance();
+        workingDefaults();
+    }
+    void TearDown() override
+    {
+        // Nothing left to save, so the window closes without asking.
+        maker::resetGlobals();
+        platform::Random::clearScript();
+        if (window) {
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    platform::DialogScript dialogs;
+    QPointer<maker::MainWindow1> window;
+};
+
+} // namespace wordentrytest
