@@ -3,9 +3,11 @@
 #include "MenuFixture.h"
 
 #include "maker/app/SaveChanges.h"
+#include "maker/mainwindow/EditFieldCentred.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <ostream>
 
@@ -351,4 +353,18 @@ TEST_F(FileCommands, QuitWithNothingToLoseClosesWithoutAsking)
 
     EXPECT_EQ(questionsAsked(dialogs), 0);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FileCommands, TheSaveShortcutWorksFromTheWordEntry)
+{
+    enterSomeWords();
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->EFHelp->setFocus();
+    const QString path = files.path(QStringLiteral("keys.qz5"));
+    dialogs.answerFile(path);
+    QTest::keyClick(window->EFHelp, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
