@@ -3,21 +3,17 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordListEntries.h"
 #include "platform/TabPanel.h"
 
 namespace maker {
 
 namespace {
 
-// Moves the entered words and clues after j one place forward and empties the freed last entry.
+// Takes entered word j out with its clue.
 void removeEnteredWord(int j)
 {
-    for (int k = j; k < Globals.wcnt; ++k) {
-        Globals.words(k) = Globals.words(k + 1);
-        Globals.clues(k) = Globals.clues(k + 1);
-    }
-    Globals.words(Globals.wcnt).clear();
-    Globals.clues(Globals.wcnt).clear();
+    takeOutEntry(Globals.words, &Globals.clues, j, Globals.wcnt);
     --Globals.wcnt;
 }
 

@@ -6,6 +6,7 @@
 #include "maker/generator/PlacementSupport.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordListEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
 
@@ -83,17 +84,9 @@ void GlobalsModule::moveold(int a)
 
     // The first entered word equal to it leaves the entered list with its clue. The count drops
     // only when an entry really went.
-    for (int k = 1; k <= wcnt; ++k) {
-        if (words(k).compare(word, Qt::CaseInsensitive) != 0)
-            continue;
-        for (int m = k; m < wcnt; ++m) {
-            words(m) = words(m + 1);
-            clues(m) = clues(m + 1);
-        }
-        words(wcnt).clear();
-        clues(wcnt).clear();
+    if (const int k = findEntry(words, wcnt, word)) {
+        takeOutEntry(words, &clues, k, wcnt);
         --wcnt;
-        break;
     }
 
     list(a).clear();

@@ -5,6 +5,7 @@
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/mainwindow/WordListLimit.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordListEntries.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
@@ -45,30 +46,6 @@ QLabel *makeText(QWidget *parent, const char *name, const QString &text, const Q
     return label;
 }
 
-// The entry 1..count equal to text, letter case ignored, the last of equal ones; 0 when none.
-int findLast(const platform::Array<QString> &entries, int count, const QString &text)
-{
-    for (int k = count; k >= 1; --k) {
-        if (entries(k).compare(text, Qt::CaseInsensitive) == 0)
-            return k;
-    }
-    return 0;
-}
-
-// Takes entry k out of a 1-based list of count entries (and its partner's entry k): later
-// entries move down one place and the old last entry is emptied.
-void takeOut(platform::Array<QString> &entries, platform::Array<QString> *partner, int k, int count)
-{
-    for (int j = k; j < count; ++j) {
-        entries(j) = entries(j + 1);
-        if (partner)
-            (*partner)(j) = (*partner)(j + 1);
-    }
-    entries(count).clear();
-    if (partner)
-        (*partner)(count).clear();
-}
-
 // Where the word dragged from the unused list stands: its row in ListBox2 (-1 when it is not
 // one of the list's rows) and its entry in the word list (0 when it has none).
 struct DraggedWord
@@ -83,7 +60,7 @@ DraggedWord locateDragged(const QListWidget *unused)
     DraggedWord dragged;
     if (g.manualtext.isEmpty())
         return dragged;
-    dragged.entry = findLast(g.words, g.wcnt, g.manualtext);
+    dragged.entry = findEntry(g.words, g.wcnt, g.manualtext, true);
     if (g.upick < 0 || g.upick >= g.ucnt)
         return dragged;
     // The row dragged, as long as it still shows the dragged word: a removal in the list since
@@ -283,12 +260,12 @@ void ManualWnd::takeDraggedWord()
 
     // Each list loses the word only where it is really found.
     if (dragged.entry > 0) {
-        takeOut(g.words, &g.clues, dragged.entry, g.wcnt);
+        takeOutEntry(g.words, &g.clues, dragged.entry, g.wcnt);
         --g.wcnt;
     }
-    const int u = findLast(g.ulist, g.ucnt, rowText);
+    const int u = findEntry(g.ulist, g.ucnt, rowText, true);
     if (u > 0) {
-        takeOut(g.ulist, nullptr, u, g.ucnt);
+        takeOutEntry(g.ulist, nullptr, u, g.ucnt);
         --g.ucnt;
     }
 

@@ -9,6 +9,7 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordListEntries.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/TabPanel.h"
@@ -43,33 +44,6 @@ int selectedRow(const QListWidget *list)
     return items.isEmpty() ? -1 : list->row(items.constFirst());
 }
 
-// Takes entry k out of a 1-based list of count entries (and the same entry of its partner
-// list, when given): later entries move down one place and the old last entry is emptied.
-void takeOut(platform::Array<QString> &entries, platform::Array<QString> *partner, int k, int count)
-{
-    for (int j = k; j < count; ++j) {
-        entries(j) = entries(j + 1);
-        if (partner)
-            (*partner)(j) = (*partner)(j + 1);
-    }
-    entries(count).clear();
-    if (partner)
-        (*partner)(count).clear();
-}
-
-// The first (or last) entry 1..count equal to text, letter case ignored; 0 when none.
-int findEntry(const platform::Array<QString> &entries, int count, const QString &text, bool last)
-{
-    int found = 0;
-    for (int k = 1; k <= count; ++k) {
-        if (entries(k).compare(text, Qt::CaseInsensitive) == 0) {
-            found = k;
-            if (!last)
-                break;
-        }
-    }
-    return found;
-}
 
 QString countCaption(const QString &prefix, int count)
 {
@@ -257,7 +231,7 @@ bool MainWindow1::ListBox1_KeyDown(const QString &key)
     // it out all the same.
     const int k = findEntry(g.words, g.wcnt, g.list(g.pick), false);
     if (k > 0) {
-        takeOut(g.words, &g.clues, k, g.wcnt);
+        takeOutEntry(g.words, &g.clues, k, g.wcnt);
         --g.wcnt;
     }
     g.resetwords();
@@ -324,12 +298,12 @@ void MainWindow1::ListBox2_DoubleClick()
     // loses the last, most likely the copy that was entered again and went unused.
     const int k = findEntry(g.words, g.wcnt, word, true);
     if (k > 0) {
-        takeOut(g.words, &g.clues, k, g.wcnt);
+        takeOutEntry(g.words, &g.clues, k, g.wcnt);
         --g.wcnt;
     }
     const int u = findEntry(g.ulist, g.ucnt, word, false);
     if (u > 0) {
-        takeOut(g.ulist, nullptr, u, g.ucnt);
+        takeOutEntry(g.ulist, nullptr, u, g.ucnt);
         --g.ucnt;
     }
     delete ListBox2->takeItem(g.upick);
