@@ -112,4 +112,37 @@ void writeCellsAndPlacedWords(platform::TextFileWriter &out, const GlobalsModule
     }
 }
 
+DocumentLines::DocumentLines(const QByteArray &bytes)
+    : in_(std::make_unique<platform::TextFileReader>(bytes, platform::TextEncoding::MacRoman))
+{
+}
+
+DocumentLines::~DocumentLines() = default;
+
+QString DocumentLines::text()
+{
+    QString line = in_->readLine();
+    if (in_->pastEnd())
+        throw DamagedFile{};
+    return line;
+}
+
+int DocumentLines::number()
+{
+    return platform::leadingInt(text());
+}
+
+int DocumentLines::numberWithin(int low, int high)
+{
+    const int value = number();
+    if (value < low || value > high)
+        throw DamagedFile{};
+    return value;
+}
+
+QByteArray DocumentLines::rest()
+{
+    return in_->readRemainingBytes();
+}
+
 } // namespace maker

@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
+class TextFileReader;
 class TextFileWriter;
 }
 
@@ -47,6 +50,29 @@ QByteArray bytesAfterPictureMarker(const QByteArray &rest);
 // (empty in a player file, which starts unsolved), every cell's state, then a record of five
 // lines per placed word.
 void writeCellsAndPlacedWords(platform::TextFileWriter &out, const GlobalsModule &g, bool withSolverLetters);
+
+// Thrown by DocumentLines when a file ends before its last line or holds a value out of range.
+struct DamagedFile
+{
+};
+
+// A document's lines, decoded from Mac Roman, for the readers.
+class DocumentLines
+{
+public:
+    explicit DocumentLines(const QByteArray &bytes);
+    ~DocumentLines();
+
+    QString text();
+    int number();
+    // A number that must lie within low..high.
+    int numberWithin(int low, int high);
+    // The raw bytes after the last line read (the picture block).
+    QByteArray rest();
+
+private:
+    std::unique_ptr<platform::TextFileReader> in_;
+};
 
 // The save failure message of documents and player files.
 void showSaveError();

@@ -30,32 +30,7 @@ struct Refused
     DocumentReadResult::Status status;
 };
 
-// Hands out the file's lines; a file that ends before its last line is damaged.
-class Lines
-{
-public:
-    explicit Lines(const QByteArray &bytes) : in_(bytes, platform::TextEncoding::MacRoman) {}
-
-    QString text()
-    {
-        QString line = in_.readLine();
-        if (in_.pastEnd())
-            throw Refused{DocumentReadResult::Damaged};
-        return line;
-    }
-    int number() { return platform::leadingInt(text()); }
-    int numberWithin(int low, int high)
-    {
-        const int value = number();
-        if (value < low || value > high)
-            throw Refused{DocumentReadResult::Damaged};
-        return value;
-    }
-    QByteArray rest() { return in_.readRemainingBytes(); }
-
-private:
-    platform::TextFileReader in_;
-};
+using Lines = DocumentLines;
 
 void readRecords(Lines &in, CrosswordFile &f)
 {
@@ -289,6 +264,8 @@ DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, i
         result.status = DocumentReadResult::Read;
     } catch (const Refused &refused) {
         result.status = refused.status;
+    } catch (const DamagedFile &) {
+        result.status = DocumentReadResult::Damaged;
     }
     return result;
 }

@@ -19,27 +19,8 @@ namespace maker {
 
 namespace {
 
-struct Damaged
-{
-};
-
-class Lines
-{
-public:
-    explicit Lines(const QByteArray &bytes) : in_(bytes, platform::TextEncoding::MacRoman) {}
-
-    QString text()
-    {
-        QString line = in_.readLine();
-        if (in_.pastEnd())
-            throw Damaged{};
-        return line;
-    }
-    int number() { return platform::leadingInt(text()); }
-
-private:
-    platform::TextFileReader in_;
-};
+using Lines = DocumentLines;
+using Damaged = DamagedFile;
 
 OldDocument readDocument(Lines &in, const QString &firstLine)
 {
