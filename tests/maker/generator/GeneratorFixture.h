@@ -5,6 +5,7 @@
 
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "support/MakerDefaults.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/TabPanel.h"
@@ -19,17 +20,7 @@ namespace generatortest {
 // middle column), and the main window's lists and captions emptied.
 inline void resetGenerator()
 {
-    maker::resetGlobals();
-    auto &g = maker::Globals;
-    g.xzone = 25;
-    g.yzone = 20;
-    g.lettercase = 1;
-    g.worksheet = 1;
-    g.startpos = 1;
-    g.wordir(0) = 2;
-    g.wordir(1) = 4;
-    g.wordir(2) = 8;
-    platform::Random::clearScript();
+    testsupport::makerWorkingDefaults();
 
     auto *w = maker::MainWindow1::instance();
     w->ListBox1->clear();

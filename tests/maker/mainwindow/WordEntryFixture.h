@@ -7,6 +7,7 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "support/MakerDefaults.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/TabPanel.h"
@@ -22,17 +23,7 @@ namespace wordentrytest {
 
 inline void workingDefaults()
 {
-    maker::resetGlobals();
-    auto &g = maker::Globals;
-    g.xzone = 25;
-    g.yzone = 20;
-    g.lettercase = 1;
-    g.worksheet = 1;
-    g.startpos = 1;
-    g.wordir(0) = 2;
-    g.wordir(1) = 4;
-    g.wordir(2) = 8;
-    platform::Random::clearScript();
+    testsupport::makerWorkingDefaults();
 }
 
 // Appends word (upper case) with its clue to the entered word list.
