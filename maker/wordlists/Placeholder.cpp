@@ -1,0 +1,1 @@
+// Placeholder until the word-list sources land; delete when adding the first real file.
