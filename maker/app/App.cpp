@@ -44,8 +44,8 @@ void openHandedOver(const QString &path)
         Globals.OpenKV(path);
         return;
     case HandedOverKind::WordList:
-        // Word lists open through the word-list reader, which the program does not have yet:
-        // they are refused like any other file rather than pretending to open.
+        MainWindow1::instance()->Launchlist(path);
+        return;
     case HandedOverKind::Other:
         Globals.MessageOkCancel(QStringLiteral("File Error"),
                                 QStringLiteral("I can't open this file... is it the right format?"), QString());

@@ -40,6 +40,8 @@ void MainWindow1::bindEditOptionsMenus()
     bind("EditRelocateWord", &MainWindow1::_EditRelocateWord_Action);
     bind("EditManualMode", &MainWindow1::_EditManualMode_Action);
     bind("EditSelectAll", &MainWindow1::_EditSelectAll_Action);
+    bind("OptionsCreateWordlist", &MainWindow1::_OptionsCreateWordlist_Action);
+    bind("OptionsEditWordlist", &MainWindow1::_OptionsEditWordlist_Action);
     bind("OptionsClearUnusedlist", &MainWindow1::_OptionsClearUnusedlist_Action);
     bind("OptionsRemoveShape", &MainWindow1::_OptionsRemoveShape_Action);
     bind("RegeneratePuzzleRandomOrder", &MainWindow1::_RegeneratePuzzleRandomOrder_Action);
@@ -54,8 +56,6 @@ void MainWindow1::bindEditOptionsMenus()
     //   EditCopyClues                        clue lists as text (PrintClipboardClues)
     //   Preferences                          preferences window (PreferenceWnd)
     //   OptionsAutoCreate                    automatic-creation window (AutoWnd)
-    //   OptionsCreateWordlist,
-    //   OptionsEditWordlist                  word-list editor (CreateWnd)
     //   OptionsAddShape                      shape editor (ShapeWnd)
     //   OptionsEnterClues                    clue-entry window (ClueEntryWnd)
     // The submenu titles EditRegenerate, RegeneratePuzzleAlphabeticalOrder,

@@ -25,11 +25,11 @@ namespace {
 
 const QString kManualModeTip = QStringLiteral("Click the grid to place the word");
 
-// The registered types whose files the canvas takes. Word lists ("Text/Plain") join them once
-// the word-list reader exists; until then a text file is not taken at all.
+// The registered types whose files the canvas takes.
 const QStringList kDroppableFileTypes = {
     QStringLiteral("image/gif"), QStringLiteral("image/jpeg"), QStringLiteral("image/x-pict"),
     QStringLiteral("image/pict"), QStringLiteral("image/x-bmp"), QStringLiteral("Crosswords"),
+    QStringLiteral("Text/Plain"),
 };
 
 // The first file a drag carries; empty when it carries none.
@@ -45,6 +45,12 @@ bool isDocumentName(const QString &path)
 {
     return path.endsWith(QLatin1String(".qz5"), Qt::CaseInsensitive)
            || path.endsWith(QLatin1String(".qzw"), Qt::CaseInsensitive);
+}
+
+// A word list: a plain-text file, which on this desktop is a file whose name ends in .txt.
+bool isWordListName(const QString &path)
+{
+    return path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
 }
 
 // Turns away, at the drag's entry, what the canvas does not take, so that such a drag shows
@@ -164,7 +170,7 @@ void MainWindow1::Canvas1_DropObject(const QMimeData *obj)
     if (!G.manualtext.isEmpty())
         ManualWnd::instance()->show();
 
-    enum Outcome { Nothing, PictureTaken, DocumentOpened };
+    enum Outcome { Nothing, PictureTaken, DocumentOpened, WordListOpened };
     Outcome outcome = Nothing;
     const QString path = firstDroppedFile(obj);
     if (path.isEmpty())
@@ -232,6 +238,11 @@ void MainWindow1::Canvas1_DropObject(const QMimeData *obj)
         newkv();
         G.OpenKV(path);
         outcome = DocumentOpened;
+    }
+
+    if (isWordListName(path)) {
+        Launchlist(path);
+        outcome = WordListOpened;
     }
 
     if (outcome == Nothing)

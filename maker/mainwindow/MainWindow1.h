@@ -164,6 +164,24 @@ public:
     // The empty puzzle as the document "Untitled.qz5", named in the window title.
     void startUntitledDocument();
 
+    // ---- Word/clue files and formatted clues (maker/wordlists/WordClueFiles.cpp,
+    // FormattedClues.cpp) ----
+    // Writes the placed words with their clues, one a line, separated as Globals.sseparator says.
+    void ExportWordClueList();
+    // Reads a word/clue file into Globals.tempwc and shows the import preview, which finishes
+    // the import.
+    void LoadWordClue();
+    // Writes the numbered across and down clues, each with its answer's length. Named apart
+    // from the menu item's accessor ExportFormattedClues(), which holds the plain name.
+    void ExportFormattedCluesFile();
+    // File > Import Word/Clue List and Export Word/Clue List (tab, colon), Export > Formatted
+    // Clues.
+    bool _ImportWordClueListTabSeparated_Action();
+    bool _ImportWordClueListColonSeparated_Action();
+    bool _ExportWordClueListTabSeparated_Action();
+    bool _ExportWordClueListColonSeparated_Action();
+    bool _ExportFormattedClues_Action();
+
     // ---- Grid canvas and selected-word frame (maker/mainwindow/GridCanvas.cpp,
     // SelectedWordFrame.cpp) and the editor's renderers (maker/render) ----
     // Connects the canvas's and the entry field's events to their handlers; run once, after
@@ -206,6 +224,8 @@ public:
     void ListBox1_Change();
     // Backspace deletes the selected placed word after the confirmation; always false.
     bool ListBox1_KeyDown(const QString &key);
+    // A double-click on a placed word opens the word-list editor in edit mode.
+    void ListBox1_DoubleClick();
     // Row painting: alternating backgrounds, black placed-word text; always false.
     bool ListBox1_CellBackgroundPaint(platform::Graphics &g, int row, int column);
     bool ListBox1_CellTextPaint(platform::Graphics &g, int row, int column, int x, int y);
@@ -243,6 +263,10 @@ public:
     bool _EditRelocateWord_Action();
     // Opens the manual mode window, with a design hint before the first word.
     bool _EditManualMode_Action();
+    // Open the word-list editor: Create asks to save unsaved changes first; neither sets the
+    // editor's mode (maker/wordlists/WordListEditorCommands.cpp).
+    bool _OptionsCreateWordlist_Action();
+    bool _OptionsEditWordlist_Action();
     bool _OptionsClearUnusedlist_Action();
     bool _OptionsAddGraphics_Action();
     bool _OptionsRemoveGraphic_Action();
@@ -271,6 +295,26 @@ public:
     // stay disabled. Run by every update of the menu bar and after every tool's command.
     void EnableToolbarItems();
 
+    // ---- Word-list files, clipboard import and the duplicate check (maker/wordlists) ----
+    // Asks for a word-list file and builds a new crossword from it, longest words first.
+    void Loadlist();
+    // Builds a new crossword from a word-list file handed over by the desktop or dropped; asks
+    // nothing about unsaved changes (its callers do). An empty path gets the format message.
+    void Launchlist(const QString &file);
+    // Write the placed words, one a line, to a chosen file; the two differ in dialog texts only.
+    void ExportList();
+    void Savelist();
+    // File > Import Word List From Clipboard, and File > Export > Word List Only.
+    bool _FileImportWordListFromClipboard_Action();
+    bool _ExportWordListOnly_Action();
+    // Builds a new crossword from the words of the clipboard's text.
+    void ClipboardImport();
+    // Whether word equals (ignoring letter case) an entry of list, entry 0 included.
+    bool checkforduplicates(const QStringList &list, const QString &word) const;
+    bool checkforduplicates(const platform::Array<QString> &list, const QString &word) const;
+    // Whether text holds letters a-z and A-Z only (so also for the empty text).
+    bool AlphaNumeric(const QString &text) const;
+
     // ---- Window events (maker/mainwindow/MainWindowEvents.cpp) ----
     // Open, the last creation step: drop types, the resizing kit, the window's size from the
     // screen, the start-up defaults, the tab captions and the entry field's focus.
@@ -280,10 +324,11 @@ public:
     void Event_Resizing();
     // Lays the controls out for the new size and sets the grid's scale factors.
     void Event_Resized();
-    // The drags the window takes outside the canvas: text (ignored) and crossword documents.
+    // The drags the window takes outside the canvas: text (ignored), crossword documents and
+    // word lists.
     bool Event_AcceptsDrop(const QMimeData *obj) const;
-    // A crossword document dropped outside the canvas replaces the puzzle, after the
-    // save-changes question when there are unsaved changes.
+    // A crossword document or word list dropped outside the canvas replaces the puzzle, after
+    // the save-changes question when there are unsaved changes.
     void Event_DropObject(const QMimeData *obj);
     // The close check: true keeps the window open. An allowed close ends the program.
     bool Event_CancelClose(bool appQuitting);

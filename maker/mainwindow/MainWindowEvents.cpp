@@ -53,6 +53,13 @@ bool isCrosswordDocument(const QString &path)
            && (ending == QLatin1String(".QZ5") || ending == QLatin1String(".QZW"));
 }
 
+// A word list: the window takes plain-text files only, which on this desktop are the files
+// whose names end in .txt (other files of the plain-text Mac type, web pages, are not taken).
+bool isWordList(const QString &path)
+{
+    return !path.isEmpty() && nameEnding(path) == QLatin1String(".TXT");
+}
+
 // Both fields' text size follows the entry field's height, as a real number: a field 23 pixels
 // high gets 13.5.
 void sizeFieldTexts(MainWindow1 *window)
@@ -126,9 +133,10 @@ bool MainWindow1::Event_AcceptsDrop(const QMimeData *obj) const
     if (!obj)
         return false;
     // A drag of files is judged by its first file alone, whatever text it carries besides.
-    // Word lists are not taken here: the window has no word-list reader yet.
-    if (obj->hasUrls())
-        return isCrosswordDocument(firstDroppedFile(obj));
+    if (obj->hasUrls()) {
+        const QString path = firstDroppedFile(obj);
+        return isCrosswordDocument(path) || isWordList(path);
+    }
     return obj->hasText();
 }
 
@@ -148,6 +156,11 @@ void MainWindow1::Event_DropObject(const QMimeData *obj)
             return;
         newkv();
         Globals.OpenKV(path);
+    } else if (isWordList(path)) {
+        // A word list replaces the puzzle as well, so it is asked about in the same way.
+        if (Globals.gsavecrossword && !askToSaveChangesFirst())
+            return;
+        Launchlist(path);
     }
     // Any other file is ignored without a message.
 }

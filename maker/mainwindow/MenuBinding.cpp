@@ -40,19 +40,19 @@ void MainWindow1::bindFileMenu()
     bind("FileSave", &MainWindow1::_FileSave_Action);
     bind("FileSaveAsPlayerFile", &MainWindow1::_FileSaveAsPlayerFile_Action);
     bind("AppkFileOpenV4Crosswords", &MainWindow1::_AppkFileOpenV4Crosswords_Action);
+    bind("FileImportWordListFromClipboard", &MainWindow1::_FileImportWordListFromClipboard_Action);
+    bind("ExportWordListOnly", &MainWindow1::_ExportWordListOnly_Action);
+    bind("ImportWordClueListTabSeparated", &MainWindow1::_ImportWordClueListTabSeparated_Action);
+    bind("ImportWordClueListColonSeparated", &MainWindow1::_ImportWordClueListColonSeparated_Action);
+    bind("ExportWordClueListTabSeparated", &MainWindow1::_ExportWordClueListTabSeparated_Action);
+    bind("ExportWordClueListColonSeparated", &MainWindow1::_ExportWordClueListColonSeparated_Action);
+    bind("ExportFormattedClues", &MainWindow1::_ExportFormattedClues_Action);
 
     // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
     // whose arrival binds them here.
     //   FilePrint                          print options window (PrintWnd)
-    //   ImportWordClueListTabSeparated,
-    //   ImportWordClueListColonSeparated   word/clue import (LoadWordClue)
-    //   FileImportWordListFromClipboard    clipboard import (ClipboardImport)
     //   ExportAsHTMLStaticWebPage,
     //   ExportAsHTMLPlayableWebPage        web page options window (PrintHTMLWnd)
-    //   ExportWordClueListTabSeparated,
-    //   ExportWordClueListColonSeparated   word/clue export (ExportWordClueList)
-    //   ExportWordListOnly                 word list export (ExportList)
-    //   ExportFormattedClues               clue export (ExportFormattedClues)
     // The submenu titles FileImportWordClue and FileExportHTML raise no command and have none.
 }
 

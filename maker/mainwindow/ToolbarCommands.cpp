@@ -93,6 +93,13 @@ void manualTool(MainWindow1 &window)
     window._EditManualMode_Action();
 }
 
+// Unlike Options > Edit Wordlist, the tool opens the editor in edit mode.
+void editTool(MainWindow1 &window)
+{
+    Globals.editlistbox = true;
+    window._OptionsEditWordlist_Action();
+}
+
 void helpTool(MainWindow1 &window)
 {
     window._HelpCrosswordZantor_Action();
@@ -104,7 +111,7 @@ struct ToolCommand
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Print, Auto Create, Edit Wordlist, Edit Clues, Add Shape and
+// The tools whose command exists. Print, Auto Create, Edit Clues, Add Shape and
 // the puzzle-type chooser open windows that are not part of the program yet: their tools stay
 // disabled and have no entry until those windows exist.
 const ToolCommand kToolCommands[] = {
@@ -118,11 +125,12 @@ const ToolCommand kToolCommands[] = {
     {"relocatetool", &relocateTool},
     {"removewtool", &removeTool},
     {"manualtool", &manualTool},
+    {"edittool", &editTool},
     {"helptool", &helpTool},
 };
 
-const char *const kToolsAwaitingTheirWindows[] = {"printtool", "autotool", "edittool",
-                                                  "cluetool", "shapetool", "ExtraPuzzlesTool"};
+const char *const kToolsAwaitingTheirWindows[] = {"printtool", "autotool", "cluetool", "shapetool",
+                                                  "ExtraPuzzlesTool"};
 
 } // namespace
 

@@ -174,9 +174,9 @@ void MainWindow1::bindWordListEvents()
         ListBox2, [this](platform::Graphics &g, int row, int column) { return ListBox2_CellBackgroundPaint(g, row, column); },
         nullptr));
 
-    // A double-click on a placed word belongs to the word-list editor, which is not part of the
-    // program yet: ListBox1 takes no double-click until it is.
-    new ListEvents(ListBox1, [this](const QString &key) { return ListBox1_KeyDown(key); }, nullptr, nullptr);
+    // A double-click on a placed word opens the word-list editor (maker/wordlists).
+    new ListEvents(ListBox1, [this](const QString &key) { return ListBox1_KeyDown(key); }, nullptr,
+                   [this] { ListBox1_DoubleClick(); });
     new ListEvents(
         ListBox2, [this](const QString &key) { return ListBox2_KeyDown(key); },
         [this](int row, int column, int x, int y) { return ListBox2_CellClick(row, column, x, y); },

@@ -196,9 +196,8 @@ TEST_F(OpenDocumentTest, AMixedCaseCrosswordsExtensionOpens)
 TEST_F(OpenDocumentTest, AnyOtherFileIsRefusedWithTheFileError)
 {
     Globals.gsavecrossword = false;
-    // Player files, shapes, pictures, names too short for an extension; word lists too, while
-    // the program has no word-list reader.
-    for (const char *name : {"puzzle.qzp", "heart.sqz", "photo.png", "qz5", "words.txt"}) {
+    // Player files, shapes, pictures, names too short for an extension.
+    for (const char *name : {"puzzle.qzp", "heart.sqz", "photo.png", "qz5"}) {
         const QString path = files.path(name);
         QFile(path).open(QIODevice::WriteOnly);
         platform::DialogScript script;

@@ -280,6 +280,9 @@ TEST_F(MenuTest, TheAccessorKeepsOneBarThatTheMainWindowShows)
 
 TEST_F(MenuTest, ACommandGoesToTheFocusedControlThenItsWindowThenTheApplication)
 {
+    QApplication::setActiveWindow(window);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
     QStringList calls;
     bar->AddHandler(qApp, "FileNew", [&] {
         calls << "application";
@@ -293,6 +296,9 @@ TEST_F(MenuTest, ACommandGoesToTheFocusedControlThenItsWindowThenTheApplication)
         calls << "field";
         return false; // not handled: the window's turn
     });
+    // Dispatch alone is under test here: the item is made available whatever an earlier
+    // test's menu update left.
+    bar->item("FileNew")->setEnabled(true);
     bar->item("FileNew")->trigger();
     EXPECT_EQ(calls, (QStringList{"field", "window"}));
 
@@ -303,6 +309,7 @@ TEST_F(MenuTest, ACommandGoesToTheFocusedControlThenItsWindowThenTheApplication)
         return true;
     });
     calls.clear();
+    bar->item("FileOpen")->setEnabled(true);
     bar->item("FileOpen")->trigger();
     EXPECT_TRUE(calls.isEmpty());
 }

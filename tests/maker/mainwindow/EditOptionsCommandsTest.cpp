@@ -336,7 +336,7 @@ TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
     for (const char *name : {"EditCopyCrossword", "EditCopySolution", "EditCopyClues", "Preferences",
-                             "OptionsAutoCreate", "OptionsCreateWordlist", "OptionsEditWordlist", "OptionsAddShape",
+                             "OptionsAutoCreate", "OptionsAddShape",
                              "OptionsEnterClues"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }

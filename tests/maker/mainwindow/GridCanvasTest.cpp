@@ -140,7 +140,8 @@ TEST_F(GridCanvasTest, TheCanvasTakesPicturesDocumentsAndTextOnly)
         {{"/tmp/a.qzp"}, false},
         {{"/tmp/a.sqz"}, false},
         {{"/tmp/a.qtif"}, false},
-        {{"/tmp/a.txt"}, false}, // word lists: not until their reader exists
+        {{"/tmp/a.txt"}, true},
+        {{"/tmp/a.html"}, false},
         {{"/tmp/a.png", "/tmp/b.qz5"}, false}, // the first file decides
     };
     for (const Row &row : rows) {

@@ -294,7 +294,8 @@ TEST_F(MainWindowEventsTest, TakesDraggedTextAndCrosswordDocumentsOnly)
         {"text", [] { return textDrag("HELLO"); }, true},
         {"document .qz5", [&] { return filesDrag({folder + "/a.qz5"}); }, true},
         {"document .QZW", [&] { return filesDrag({folder + "/A.QZW"}); }, true},
-        {"word list (no reader yet)", [&] { return filesDrag({folder + "/words.txt"}); }, false},
+        {"word list", [&] { return filesDrag({folder + "/words.TXT"}); }, true},
+        {"web page", [&] { return filesDrag({folder + "/page.html"}); }, false},
         {"picture", [&] { return filesDrag({folder + "/p.png"}); }, false},
         {"short name", [&] { return filesDrag({folder + "/z5"}); }, false},
         {"first file decides: document", [&] { return filesDrag({folder + "/a.qz5", folder + "/w.txt"}); }, true},
@@ -371,7 +372,7 @@ TEST_F(MainWindowEventsTest, TextAndOtherFilesDroppedOnTheWindowChangeNothing)
 
     window->Event_DropObject(textDrag(QStringLiteral("SOME TEXT")).get());
     window->Event_DropObject(filesDrag({files.path("p.png")}).get());
-    window->Event_DropObject(filesDrag({files.path("missing.txt")}).get());
+    window->Event_DropObject(filesDrag({files.path("notes.rtf")}).get());
     window->Event_DropObject(nullptr);
 
     EXPECT_TRUE(dialogs.messages().empty());
@@ -389,7 +390,7 @@ TEST_F(MainWindowEventsTest, QtsDropEventsReachTheHandlerOnlyForTakenDrags)
     // start without a blocking QDrag::exec: the events go straight to the window.
     auto deliver = [&](QEvent &event) { static_cast<QObject *>(window.data())->event(&event); };
 
-    std::unique_ptr<QMimeData> list = filesDrag({files.path("w.txt")});
+    std::unique_ptr<QMimeData> list = filesDrag({files.path("w.rtf")});
     QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, list.get(), Qt::LeftButton, Qt::NoModifier);
     deliver(refused);
     EXPECT_FALSE(refused.isAccepted());

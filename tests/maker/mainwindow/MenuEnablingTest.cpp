@@ -279,22 +279,25 @@ TEST_P(MenuEnablingByState, ItemsFollowTheirRules)
 INSTANTIATE_TEST_SUITE_P(States, MenuEnablingByState, ::testing::ValuesIn(kStates),
                          [](const ::testing::TestParamInfo<State> &info) { return std::string(info.param.name); });
 
-// Print, the imports, the exports and the web pages wait for their areas: with nothing behind
+// Print and the web pages wait for their areas: with nothing behind
 // them they stay disabled whatever the puzzle, while the commands built here follow their rules.
 TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
 {
-    const char *waiting[] = {"FilePrint",
-                             "ImportWordClueListTabSeparated",
-                             "ImportWordClueListColonSeparated",
-                             "FileImportWordListFromClipboard",
-                             "ExportAsHTMLStaticWebPage",
-                             "ExportAsHTMLPlayableWebPage",
-                             "ExportWordClueListTabSeparated",
-                             "ExportWordClueListColonSeparated",
-                             "ExportWordListOnly",
-                             "ExportFormattedClues"};
-    const char *built[] = {"FileNew",    "FileOpen",   "AppkFileOpenV4Crosswords", "FileSave",
-                           "FileSaveAs", "FileSaveAsPlayerFile", "FileQuit"};
+    const char *waiting[] = {"FilePrint", "ExportAsHTMLStaticWebPage", "ExportAsHTMLPlayableWebPage"};
+    const char *built[] = {"FileNew",
+                           "FileOpen",
+                           "AppkFileOpenV4Crosswords",
+                           "FileSave",
+                           "FileSaveAs",
+                           "FileSaveAsPlayerFile",
+                           "FileQuit",
+                           "FileImportWordListFromClipboard",
+                           "ExportWordListOnly",
+                           "ImportWordClueListTabSeparated",
+                           "ImportWordClueListColonSeparated",
+                           "ExportWordClueListTabSeparated",
+                           "ExportWordClueListColonSeparated",
+                           "ExportFormattedClues"};
 
     enterSomeWords();
     const int placed = Globals.totalwords;
@@ -318,6 +321,7 @@ TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
 
 TEST_F(MenuEnabling, ItemsAreCurrentAfterACommand)
 {
+    bringWindowToFront();
     enterSomeWords();
     Globals.gsavecrossword = false; // nothing to ask about
     Menu::instance()->EnableMenuItems();
@@ -352,6 +356,7 @@ TEST_F(MenuEnabling, ItemsAreCurrentAfterAnEdit)
              QCoreApplication::sendEvent(target, &release);
          }},
     };
+    bringWindowToFront();
     for (const Case &c : cases) {
         Globals.cansave = false;
         Menu::instance()->EnableMenuItems();

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QDateTime>
 #include <QPointer>
 #include <QStandardPaths>
@@ -46,6 +47,15 @@ public:
         maker::resetGlobals();
         // Later tests draw from the clock again, as the program does.
         platform::Random::seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+    // The menu bar serves the front window: shows the main window and makes it the active one,
+    // whatever window an earlier test left in front.
+    void bringWindowToFront()
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
     // Enters the words and places them as the entry field leaves a puzzle: placed, unsaved, and

@@ -107,8 +107,8 @@ const ItemRow kItems[] = {
 };
 
 // Tools whose window is not part of the program yet.
-const QSet<QString> kAwaitingTheirWindows = {"printtool", "autotool", "edittool",
-                                             "cluetool", "shapetool", "ExtraPuzzlesTool"};
+const QSet<QString> kAwaitingTheirWindows = {"printtool", "autotool", "cluetool", "shapetool",
+                                             "ExtraPuzzlesTool"};
 
 } // namespace
 

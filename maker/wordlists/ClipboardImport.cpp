@@ -1,0 +1,120 @@
+// File > Import Word List From Clipboard: the words of the clipboard's text become a new
+// crossword. Digits and punctuation go; what is left is split into words.
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentFiles.h"
+#include "maker/model/Globals.h"
+#include "maker/wordlists/WordListRules.h"
+
+#include "platform/Canvas.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+namespace maker {
+
+namespace {
+
+// The clipboard's plain text as ASCII: anything else becomes "?", which the cleaning removes.
+QString clipboardAscii()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    QString text = clipboard ? clipboard->text() : QString();
+    for (QChar &c : text)
+        if (c.unicode() > 127)
+            c = QLatin1Char('?');
+    return text;
+}
+
+// Removes "," and every character from "!" to "@" (punctuation, digits, the at sign). Text
+// copied on this desktop ends its lines in LF or CR LF, and a TAB parts two words as a blank
+// does: both are made what the splitting expects, so that no line break or TAB ends up inside a
+// word of the grid.
+QString cleaned(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort code = c.unicode();
+        if (code == '\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue; // the CR of a CR LF; its LF makes the break
+        if (code == '\n')
+            out += QLatin1Char('\r');
+        else if (code == '\t')
+            out += QLatin1Char(' ');
+        else if (code < 33 || code > 64)
+            out += c;
+    }
+    return out;
+}
+
+// The words of the cleaned text in order, each once, at most 200.
+QStringList wordsOf(const MainWindow1 &window, const QString &text)
+{
+    const QChar pieceBreak = text.contains(QLatin1Char('\r')) ? QLatin1Char('\r') : QLatin1Char(' ');
+    QStringList accepted;
+    for (const QString &piece : text.split(pieceBreak)) {
+        for (const QString &field : blankFields(piece)) {
+            const QString word = field.toUpper();
+            if (!window.checkforduplicates(accepted, word))
+                takeWord(accepted, word);
+        }
+    }
+    return accepted;
+}
+
+} // namespace
+
+void MainWindow1::ClipboardImport()
+{
+    GlobalsModule &g = Globals;
+    const QString text = clipboardAscii();
+
+    if (text.isEmpty())
+        return;
+    if (g.gsavecrossword && !askToSaveChangesFirst())
+        return;
+
+    g.currentfile = QStringLiteral("Untitled.qz5");
+    setWindowTitle(documentWindowTitle(g.currentfile));
+
+    QStringList words = wordsOf(*this, cleaned(text));
+    if (words.size() > 1)
+        words.sort(Qt::CaseInsensitive);
+    if (words.size() < 2) {
+        g.MessageOkCancel(QStringLiteral("Import Error"),
+                          QStringLiteral("Clipboard text is in the wrong format. Try a different Import option."),
+                          QString());
+        return;
+    }
+
+    newkv();
+    // The reset empties the name; it stays the one the title shows.
+    g.currentfile = QStringLiteral("Untitled.qz5");
+    g.wcnt = static_cast<int>(words.size());
+    for (int i = 0; i < g.wcnt; ++i)
+        g.words(i + 1) = words.at(i);
+    g.resetwords2();
+
+    g.regen = 1;
+    g.oldpick = g.totalwords;
+    g.pick = g.totalwords;
+    g.relnum = g.totalwords;
+    CurrentClueEF->clear();
+    Canvas1->update();
+
+    nohtmlselected = true;
+    noexportselected = true;
+    g.gsavecrossword = true;
+    g.cansave = true;
+    g.saveaction = 2;
+}
+
+bool MainWindow1::_FileImportWordListFromClipboard_Action()
+{
+    ClipboardImport();
+    return false;
+}
+
+} // namespace maker

@@ -1,0 +1,20 @@
+#pragma once
+// What the word/clue and formatted clue files share: the save dialog of a text export and the
+// report of an export that could not be written.
+
+#include <QString>
+
+namespace maker {
+
+// The open and save dialogs' filter of the plain-text type.
+QString textPlainFilter();
+
+// Asks where to write a text export: the dialog suggests "Untitled.txt" and starts where the
+// last file dialog left off (else in "Documents"). The chosen path, or empty when cancelled.
+QString askForTextExport(const QString &title, const QString &prompt);
+
+// Writes lines as a text file at path, replacing one of that name. A file that cannot be
+// written is reported, so the user never takes a failed export for a done one.
+bool writeTextExport(const QString &path, const QStringList &lines);
+
+} // namespace maker

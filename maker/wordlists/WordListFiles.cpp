@@ -1,0 +1,222 @@
+// Word-list files: plain text, one word a line. Reading one builds a new crossword from its
+// words; the export writes the placed words back out in the same form.
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentFiles.h"
+#include "maker/model/Globals.h"
+#include "maker/wordlists/WordListRules.h"
+
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/FileTypes.h"
+#include "platform/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+
+namespace maker {
+
+namespace {
+
+const QString kWrongFormat = QStringLiteral("The file that you have just Opened appears to be in the wrong format. "
+                                            "The Zantor will try extract as many words as possible.");
+const QString kCorruptOrWrongFormat = QStringLiteral("The file is corrupt or the wrong format.");
+
+QString textFilter()
+{
+    const QString filter = platform::FileTypes::instance().nameFilter({QStringLiteral("Text/Plain")});
+    return filter.isEmpty() ? QStringLiteral("Text/Plain (*.txt)") : filter;
+}
+
+// The whole file, or nothing when it cannot be read; a file that cannot be read gets the
+// format message and leaves the puzzle as it is.
+std::optional<QByteArray> readWordListBytes(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    platform::Dialogs::showSimpleMessage(kCorruptOrWrongFormat);
+    return std::nullopt;
+}
+
+QStringList trimmedLines(const QByteArray &bytes)
+{
+    platform::TextFileReader in(bytes, platform::TextEncoding::MacRoman);
+    QStringList lines;
+    while (!in.atEnd())
+        lines << in.readLine().trimmed();
+    return lines;
+}
+
+// Every field of the line, trimmed and upper-cased, that is not taken already.
+void takeNewFields(const MainWindow1 &window, QStringList &accepted, const QString &line)
+{
+    for (const QString &field : blankFields(line)) {
+        const QString word = field.trimmed().toUpper();
+        if (!window.checkforduplicates(accepted, word))
+            takeWord(accepted, word);
+    }
+}
+
+void sortAscending(QStringList &words)
+{
+    if (words.size() > 1)
+        words.sort(Qt::CaseInsensitive);
+}
+
+// Replaces the puzzle by a crossword of the words, in their order or longest first (equal
+// lengths keeping their order).
+void buildCrossword(MainWindow1 &window, QStringList words, bool longestFirst)
+{
+    GlobalsModule &g = Globals;
+    window.newkv();
+    if (longestFirst)
+        std::stable_sort(words.begin(), words.end(),
+                         [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    g.wcnt = static_cast<int>(words.size());
+    for (int i = 0; i < g.wcnt; ++i)
+        g.words(i + 1) = words.at(i);
+    window.nohtmlselected = true;
+    window.noexportselected = true;
+
+    if (longestFirst)
+        g.resetwords2();
+    else
+        g.resetwords();
+
+    g.relnum = g.totalwords;
+    g.pick = g.totalwords;
+    g.gsavecrossword = true;
+    g.cansave = true;
+    g.cansaveas = true;
+    window.noexportselected = true;
+    window.Canvas1->update();
+}
+
+void writePlacedWords(MainWindow1 &window, const QString &title, const QString &prompt)
+{
+    platform::FileDialogSpec spec;
+    spec.kind = platform::FileDialogSpec::Save;
+    spec.title = title;
+    spec.prompt = prompt;
+    spec.initialPath = documentDialogStart();
+    spec.filter = textFilter();
+    spec.suggestedName = QStringLiteral("Untitled.txt");
+    const QString path = platform::Dialogs::getSaveFile(spec);
+    if (path.isEmpty())
+        return;
+    Globals.currentdir = path;
+
+    platform::TextFileWriter out(path);
+    for (int row = 0; row < window.ListBox1->count(); ++row)
+        out.writeLine(window.ListBox1->item(row)->text());
+    // A list that was not written must not pass for exported.
+    if (!out.commit())
+        Globals.MessageOkCancel(QStringLiteral("Export Error"),
+                                QStringLiteral("The word list could not be written to \"%1\".").arg(path), QString());
+}
+
+} // namespace
+
+void MainWindow1::Loadlist()
+{
+    platform::FileDialogSpec spec;
+    spec.kind = platform::FileDialogSpec::Open;
+    spec.title = QStringLiteral("Open Wordlist File");
+    spec.prompt = QStringLiteral("Open a Wordlist Text File, one word per line.");
+    spec.initialPath = Globals.currentdir.isEmpty()
+                           ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Wordlist"))
+                           : Globals.currentdir;
+    spec.filter = textFilter();
+    const QString path = platform::Dialogs::getOpenFile(spec);
+    if (path.isEmpty())
+        return;
+    Globals.currentdir = path;
+
+    const std::optional<QByteArray> bytes = readWordListBytes(path);
+    if (!bytes)
+        return;
+    const QStringList lines = trimmedLines(*bytes);
+
+    // A proper list has one word a line: only a line's first word counts, duplicates and all.
+    QStringList accepted;
+    for (const QString &line : lines) {
+        const QStringList fields = blankFields(line);
+        takeWord(accepted, fields.size() == 1 ? line : fields.first().trimmed());
+    }
+
+    // Nothing usable that way: every word of every line, each once.
+    if (accepted.isEmpty()) {
+        platform::Dialogs::showSimpleMessage(kWrongFormat);
+        for (const QString &line : lines)
+            takeNewFields(*this, accepted, line);
+        if (accepted.isEmpty())
+            return;
+    }
+
+    if (Globals.worksheet == 1)
+        sortAscending(accepted);
+    buildCrossword(*this, accepted, true);
+}
+
+void MainWindow1::Launchlist(const QString &file)
+{
+    if (file.isEmpty()) {
+        platform::Dialogs::showSimpleMessage(kCorruptOrWrongFormat);
+        return;
+    }
+    Globals.currentdir = file;
+    Globals.currentfile = QStringLiteral("Untitled.qz5");
+    setWindowTitle(documentWindowTitle(Globals.currentfile));
+
+    const std::optional<QByteArray> bytes = readWordListBytes(file);
+    if (!bytes)
+        return;
+
+    QStringList accepted;
+    bool warned = false;
+    for (const QString &line : trimmedLines(*bytes)) {
+        if (blankFields(line).size() == 1) {
+            takeWord(accepted, line);
+            continue;
+        }
+        if (!warned) {
+            platform::Dialogs::showSimpleMessage(kWrongFormat);
+            warned = true;
+        }
+        takeNewFields(*this, accepted, line);
+    }
+
+    sortAscending(accepted);
+    if (!accepted.isEmpty()) {
+        buildCrossword(*this, accepted, false);
+        // The reset emptied the name; it stays the one the title shows.
+        Globals.currentfile = QStringLiteral("Untitled.qz5");
+    }
+}
+
+void MainWindow1::ExportList()
+{
+    writePlacedWords(*this, QStringLiteral("Export Word List"),
+                     QStringLiteral("Export your current Word List as a text file."));
+}
+
+void MainWindow1::Savelist()
+{
+    writePlacedWords(*this, QStringLiteral("Save WordList As"),
+                     QStringLiteral("Select a location to Save your WordList."));
+}
+
+bool MainWindow1::_ExportWordListOnly_Action()
+{
+    ExportList();
+    return false;
+}
+
+} // namespace maker

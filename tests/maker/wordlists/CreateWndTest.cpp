@@ -1,0 +1,484 @@
+// The word-list editor on the real main window: its two modes, the list operations, reading
+// and saving word-list files, Apply rebuilding the crossword, and the ways the main window
+// opens it.
+#include "maker/app/Menu.h"
+#include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/mainwindow/Toolbar12.h"
+#include "maker/model/Globals.h"
+#include "maker/wordlists/CreateWnd.h"
+#include "platform/Dialogs.h"
+#include "platform/Random.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using maker::CreateWnd;
+using maker::Globals;
+
+namespace {
+
+class CreateWndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        maker::resetGlobals();
+        platform::Random::clearScript();
+        platform::Random::seed(7);
+        window = maker::MainWindow1::instance();
+        window->Init();
+    }
+
+    void TearDown() override
+    {
+        if (CreateWnd *editor = CreateWnd::openInstance())
+            editor->close();
+        Globals.gsavecrossword = false;
+        window->close();
+        QApplication::closeAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        maker::resetGlobals();
+    }
+
+    static void enterWords(const QStringList &words)
+    {
+        for (const QString &word : words) {
+            ++Globals.wcnt;
+            Globals.words(Globals.wcnt) = word;
+            Globals.clues(Globals.wcnt) = QStringLiteral("Clue of ") + word;
+        }
+    }
+
+    // Opens the editor as its callers do: the mode first, then the accessor and Display.
+    static CreateWnd *open(bool editMode)
+    {
+        Globals.editlistbox = editMode;
+        CreateWnd *editor = CreateWnd::instance();
+        editor->Display();
+        return editor;
+    }
+
+    static void add(CreateWnd *editor, const QString &text)
+    {
+        editor->myEditField->setText(text);
+        QTest::keyClick(editor->myEditField, Qt::Key_Return);
+    }
+
+    static QStringList rows(const CreateWnd *editor)
+    {
+        QStringList texts;
+        for (int row = 0; row < editor->myListbox->count(); ++row)
+            texts << editor->myListbox->item(row)->text();
+        return texts;
+    }
+
+    static QStringList wordList()
+    {
+        QStringList texts;
+        for (int i = 1; i <= Globals.wcnt; ++i)
+            texts << Globals.words(i);
+        return texts;
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = temp.path(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    maker::MainWindow1 *window = nullptr;
+    platform::DialogScript dialogs;
+    testsupport::TempDir temp;
+};
+
+TEST_F(CreateWndTest, OpensEmptyOnAnEmptyPuzzle)
+{
+    CreateWnd *editor = open(false);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create/Edit Wordlist"));
+    EXPECT_EQ(editor->size(), QSize(378, 435));
+    EXPECT_TRUE(editor->isModal());
+    EXPECT_EQ(editor->myListbox->count(), 0);
+    EXPECT_TRUE(editor->myListbox->selectedItems().isEmpty());
+    EXPECT_TRUE(editor->myEditField->text().isEmpty());
+    EXPECT_FALSE(editor->removeBtn->isEnabled());
+    EXPECT_FALSE(editor->changeBtn->isEnabled());
+    EXPECT_FALSE(editor->ClearBtn->isEnabled());
+    EXPECT_EQ(editor->AppendBtn->text(), QStringLiteral("Open"));
+    // The timer does nothing in new-list mode.
+    editor->Timer1_Action();
+    EXPECT_FALSE(editor->removeBtn->isEnabled());
+}
+
+TEST_F(CreateWndTest, EditModeListsTheWordsAndSelectsTheLast)
+{
+    enterWords({"PEAR", "APPLE", "PLUM"});
+    Globals.resetwords();
+    CreateWnd *editor = open(true);
+    EXPECT_EQ(rows(editor), QStringList({"PEAR", "APPLE", "PLUM"}));
+    EXPECT_EQ(editor->myListbox->currentRow(), 2);
+    EXPECT_TRUE(editor->removeBtn->isEnabled());
+    EXPECT_TRUE(editor->ClearBtn->isEnabled());
+    EXPECT_TRUE(editor->myEditField->text().isEmpty()); // Display empties it after the selection
+    EXPECT_EQ(editor->AppendBtn->text(), QStringLiteral("Append"));
+    EXPECT_EQ(editor->cpick(), 3);
+
+    editor->Timer1_Action();
+    EXPECT_EQ(editor->myEditField->text(), QStringLiteral("PLUM"));
+
+    editor->myListbox->setCurrentRow(0);
+    EXPECT_EQ(editor->myEditField->text(), QStringLiteral("PEAR"));
+}
+
+TEST_F(CreateWndTest, AddInNewListModeKeepsRowsUniqueAndUpperCase)
+{
+    CreateWnd *editor = open(false);
+    add(editor, QStringLiteral("pear"));
+    EXPECT_EQ(rows(editor), QStringList({"PEAR"}));
+    EXPECT_EQ(editor->myListbox->currentRow(), 0);
+    EXPECT_TRUE(editor->myEditField->text().isEmpty());
+    EXPECT_TRUE(editor->ClearBtn->isEnabled());
+
+    add(editor, QStringLiteral("Pear"));
+    add(editor, QString());
+    add(editor, QString());
+    EXPECT_EQ(rows(editor), QStringList({"PEAR", ""}));
+    EXPECT_TRUE(editor->myEditField->text().isEmpty());
+    EXPECT_EQ(Globals.wcnt, 0); // the word list waits for Apply
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(CreateWndTest, AddInEditModeWritesTheTrimmedWordIntoTheWordList)
+{
+    enterWords({"PEAR"});
+    CreateWnd *editor = open(true);
+    add(editor, QStringLiteral(" fig "));
+    EXPECT_EQ(rows(editor), QStringList({"PEAR", " FIG "}));
+    EXPECT_EQ(wordList(), QStringList({"PEAR", "FIG"}));
+    EXPECT_EQ(editor->cpick(), 2);
+
+    add(editor, QStringLiteral("pear")); // already a word
+    add(editor, QString());              // equal to the empty entry 0
+    EXPECT_EQ(Globals.wcnt, 2);
+    EXPECT_EQ(editor->myListbox->count(), 2);
+}
+
+TEST_F(CreateWndTest, AddInEditModeStopsAtTheStoreCapacity)
+{
+    for (int i = 1; i <= 200; ++i)
+        enterWords({QStringLiteral("W%1").arg(i)});
+    CreateWnd *editor = open(true);
+    add(editor, QStringLiteral("extra"));
+    EXPECT_EQ(Globals.wcnt, 200);
+    EXPECT_EQ(editor->myListbox->count(), 200);
+}
+
+TEST_F(CreateWndTest, RemoveTakesTheWordAndItsClueOutAndEmptiesThePlacedWords)
+{
+    enterWords({"PEAR", "APPLE", "PLUM"});
+    Globals.resetwords();
+    ASSERT_GT(Globals.totalwords, 0);
+    CreateWnd *editor = open(true);
+    editor->myListbox->setCurrentRow(1);
+    editor->removeBtn->click();
+    EXPECT_EQ(rows(editor), QStringList({"PEAR", "PLUM"}));
+    EXPECT_EQ(wordList(), QStringList({"PEAR", "PLUM"}));
+    EXPECT_EQ(Globals.clues(2), QStringLiteral("Clue of PLUM"));
+    EXPECT_TRUE(Globals.words(3).isEmpty());
+    EXPECT_EQ(Globals.totalwords, 0);
+    EXPECT_TRUE(editor->myEditField->text().isEmpty());
+}
+
+TEST_F(CreateWndTest, RemoveOfARowNotInTheWordListStillEmptiesThePlacedWords)
+{
+    enterWords({"PEAR", "APPLE"});
+    Globals.resetwords();
+    CreateWnd *editor = open(false);
+    add(editor, QStringLiteral("kiwi"));
+    editor->removeBtn->click();
+    EXPECT_EQ(wordList(), QStringList({"PEAR", "APPLE"}));
+    EXPECT_EQ(Globals.totalwords, 0);
+    EXPECT_EQ(rows(editor), QStringList({"PEAR", "APPLE"}));
+}
+
+TEST_F(CreateWndTest, ChangeFollowsTheLetterCase)
+{
+    for (const int lettercase : {1, 0}) {
+        SCOPED_TRACE(lettercase);
+        maker::resetGlobals();
+        enterWords({"PEAR", "APPLE", "PEAR"});
+        Globals.lettercase = lettercase;
+        for (const bool editMode : {true, false}) {
+            SCOPED_TRACE(editMode);
+            CreateWnd *editor = open(editMode);
+            editor->myListbox->setCurrentRow(0);
+            editor->myEditField->setText(QStringLiteral("Fig"));
+            editor->changeBtn->click();
+            const QString expected = lettercase == 1 ? QStringLiteral("FIG") : QStringLiteral("fig");
+            EXPECT_EQ(editor->myListbox->item(0)->text(), expected);
+            EXPECT_EQ(editor->myEditField->text(), QStringLiteral("Fig"));
+            if (editMode)
+                EXPECT_EQ(wordList(), QStringList({expected, "APPLE", expected}));
+            else
+                EXPECT_EQ(wordList().at(1), QStringLiteral("APPLE"));
+            editor->close();
+            settle();
+        }
+    }
+}
+
+TEST_F(CreateWndTest, ChangeAndRemoveWithoutASelectionDoNothing)
+{
+    enterWords({"PEAR"});
+    Globals.resetwords();
+    const int placed = Globals.totalwords;
+    CreateWnd *editor = open(false);
+    editor->myListbox->clearSelection();
+    editor->myEditField->setText(QStringLiteral("fig"));
+    editor->changeBtn->click();
+    editor->removeBtn_Action();
+    editor->changeBtn_Action();
+    EXPECT_EQ(rows(editor), QStringList({"PEAR"}));
+    EXPECT_EQ(wordList(), QStringList({"PEAR"}));
+    EXPECT_EQ(Globals.totalwords, placed);
+}
+
+TEST_F(CreateWndTest, ClearAllInEditModeAlsoEmptiesTheWordList)
+{
+    enterWords({"PEAR", "APPLE"});
+    CreateWnd *editor = open(true);
+    editor->ClearBtn->click();
+    EXPECT_EQ(editor->myListbox->count(), 0);
+    EXPECT_FALSE(editor->ClearBtn->isEnabled());
+    EXPECT_EQ(Globals.wcnt, 0);
+    // Words entered afterwards are the whole list.
+    add(editor, QStringLiteral("pear"));
+    EXPECT_EQ(wordList(), QStringList({"PEAR"}));
+}
+
+TEST_F(CreateWndTest, CancelAndTheCloseBoxEndEditModeWithoutUndoing)
+{
+    enterWords({"PEAR"});
+    Globals.resetwords();
+    const int placed = Globals.totalwords;
+    CreateWnd *editor = open(true);
+    add(editor, QStringLiteral("fig"));
+    editor->CancelBtn->click();
+    settle();
+    EXPECT_EQ(CreateWnd::openInstance(), nullptr);
+    EXPECT_FALSE(Globals.editlistbox);
+    EXPECT_EQ(wordList(), QStringList({"PEAR", "FIG"}));
+    EXPECT_EQ(Globals.totalwords, placed); // not rebuilt
+
+    editor = open(true);
+    EXPECT_EQ(rows(editor), QStringList({"PEAR", "FIG"})); // a fresh window
+    editor->close();
+    settle();
+    EXPECT_FALSE(Globals.editlistbox);
+    EXPECT_EQ(CreateWnd::openInstance(), nullptr);
+}
+
+TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
+{
+    const QString path = writeFile(QStringLiteral("words.txt"),
+                                   "pear tree\r\n   plum\n\nMiXeD\r" + QByteArray(30, 'a') + "\nCaf\xc3\xa9\n");
+    CreateWnd *editor = open(false);
+    dialogs.answerFile(path);
+    editor->AppendBtn->click();
+    const QStringList expected = {"PEAR", "MIXED", QString(30, QLatin1Char('A')), "CAFE"};
+    EXPECT_EQ(rows(editor), expected);
+    EXPECT_EQ(editor->AppendBtn->text(), QStringLiteral("Append"));
+    EXPECT_TRUE(dialogs.fileDialogs().back().filter.contains(QStringLiteral("*.txt")));
+
+    // The same file again adds nothing.
+    dialogs.answerFile(path);
+    editor->AppendBtn->click();
+    EXPECT_EQ(rows(editor), expected);
+    EXPECT_EQ(Globals.wcnt, 0);
+}
+
+TEST_F(CreateWndTest, AppendInEditModeSkipsWordsAlreadyInTheList)
+{
+    enterWords({"PEAR"});
+    const QString path = writeFile(QStringLiteral("words.txt"), "fig\npear\nkiwi\n");
+    CreateWnd *editor = open(true);
+    dialogs.answerFile(path);
+    editor->AppendBtn->click();
+    EXPECT_EQ(rows(editor), QStringList({"PEAR", "FIG", "KIWI"}));
+    EXPECT_EQ(wordList(), QStringList({"PEAR", "FIG", "KIWI"}));
+}
+
+TEST_F(CreateWndTest, OpenCancelledOrFailingAddsNothing)
+{
+    CreateWnd *editor = open(false);
+    editor->myEditField->setText(QStringLiteral("typed"));
+    editor->AppendBtn->click(); // unscripted: cancelled
+    EXPECT_EQ(editor->AppendBtn->text(), QStringLiteral("Open"));
+    EXPECT_TRUE(editor->myEditField->text().isEmpty());
+
+    dialogs.answerFile(temp.path(QStringLiteral("missing.txt")));
+    editor->AppendBtn->click();
+    EXPECT_EQ(editor->myListbox->count(), 0);
+    EXPECT_EQ(editor->AppendBtn->text(), QStringLiteral("Append"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().message, QStringLiteral("File Error"));
+}
+
+TEST_F(CreateWndTest, SaveWritesTheRowsInListOrder)
+{
+    CreateWnd *editor = open(false);
+    const QString empty = temp.path(QStringLiteral("empty.txt"));
+    dialogs.answerFile(empty);
+    editor->SaveBtn->click();
+    EXPECT_EQ(readFile(empty), QByteArray());
+    EXPECT_EQ(dialogs.fileDialogs().back().suggestedName, QStringLiteral("Untitled.txt"));
+
+    add(editor, QStringLiteral("pear"));
+    add(editor, QStringLiteral(" fig"));
+    add(editor, QStringLiteral("apple"));
+    const QString path = temp.path(QStringLiteral("list.txt"));
+    dialogs.answerFile(path);
+    editor->SaveBtn->click();
+    EXPECT_EQ(readFile(path), QByteArray("PEAR\n FIG\nAPPLE\n"));
+    EXPECT_EQ(CreateWnd::openInstance(), editor);
+    EXPECT_EQ(Globals.wcnt, 0);
+
+    // A file that cannot be written is reported.
+    dialogs.answerFile(temp.path(QStringLiteral("no/such/folder/list.txt")));
+    editor->SaveBtn->click();
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages().back().message, QStringLiteral("File Error"));
+}
+
+TEST_F(CreateWndTest, ApplyInNewListModeMakesTheSortedRowsTheWordList)
+{
+    CreateWnd *editor = open(false);
+    add(editor, QStringLiteral("pear"));
+    add(editor, QStringLiteral("apple"));
+    editor->ApplyBtn->click();
+    settle();
+    EXPECT_EQ(CreateWnd::openInstance(), nullptr);
+    EXPECT_FALSE(Globals.editlistbox);
+    EXPECT_EQ(wordList(), QStringList({"APPLE", "PEAR"}));
+    EXPECT_EQ(Globals.totalwords, 2);
+    EXPECT_EQ(Globals.pick, 2);
+    EXPECT_TRUE(Globals.gsavecrossword);
+    EXPECT_TRUE(Globals.cansave);
+    EXPECT_EQ(Globals.saveaction, 2);
+    EXPECT_TRUE(window->nohtmlselected);
+    EXPECT_TRUE(window->noexportselected);
+    EXPECT_EQ(window->ListBox1->count(), 2);
+}
+
+TEST_F(CreateWndTest, ApplyKeepsEachCluesWithItsWordAndSkipsBlankRows)
+{
+    enterWords({"PEAR", "PLUM", "APPLE"});
+    CreateWnd *editor = open(false);
+    editor->myListbox->setCurrentRow(1);
+    editor->removeBtn->click(); // PLUM
+    add(editor, QString());
+    add(editor, QStringLiteral("fig"));
+    editor->ApplyBtn->click();
+    settle();
+    EXPECT_EQ(wordList(), QStringList({"APPLE", "FIG", "PEAR"}));
+    EXPECT_EQ(Globals.clues(1), QStringLiteral("Clue of APPLE"));
+    EXPECT_TRUE(Globals.clues(2).isEmpty());
+    EXPECT_EQ(Globals.clues(3), QStringLiteral("Clue of PEAR"));
+}
+
+TEST_F(CreateWndTest, ApplyInEditModeRebuildsFromTheWordListAlone)
+{
+    enterWords({"PEAR", "APPLE"});
+    Globals.resetwords();
+    Globals.gsavecrossword = false;
+    CreateWnd *editor = open(true);
+    add(editor, QStringLiteral("plum"));
+    editor->ApplyBtn->click();
+    settle();
+    EXPECT_EQ(wordList(), QStringList({"PEAR", "APPLE", "PLUM"}));
+    EXPECT_EQ(Globals.pick, Globals.totalwords);
+    EXPECT_TRUE(Globals.gsavecrossword);
+    EXPECT_TRUE(window->EFHelp->text().isEmpty());
+}
+
+TEST_F(CreateWndTest, TheMainWindowOpensTheEditorInItsMode)
+{
+    enterWords({"PEAR", "APPLE"});
+    Globals.resetwords();
+
+    // Edit Wordlist leaves the mode as it is.
+    window->_OptionsEditWordlist_Action();
+    ASSERT_NE(CreateWnd::openInstance(), nullptr);
+    EXPECT_EQ(CreateWnd::openInstance()->AppendBtn->text(), QStringLiteral("Open"));
+    CreateWnd::openInstance()->close();
+    settle();
+
+    // The toolbar's Edit tool and a double-click on a placed word choose edit mode.
+    window->EnableToolbarItems();
+    ASSERT_TRUE(window->Toolbar11->edittool->isEnabled());
+    window->Toolbar11_Action(window->Toolbar11->edittool);
+    ASSERT_NE(CreateWnd::openInstance(), nullptr);
+    EXPECT_TRUE(Globals.editlistbox);
+    EXPECT_EQ(rows(CreateWnd::openInstance()), QStringList({"PEAR", "APPLE"}));
+    CreateWnd::openInstance()->close();
+    settle();
+
+    window->ListBox1->setCurrentRow(0);
+    window->ListBox1_DoubleClick();
+    EXPECT_TRUE(Globals.editlistbox);
+    EXPECT_EQ(Globals.pick, 1);
+    ASSERT_NE(CreateWnd::openInstance(), nullptr);
+    CreateWnd::openInstance()->close();
+    settle();
+}
+
+TEST_F(CreateWndTest, CreateWordlistAsksAboutUnsavedChangesFirst)
+{
+    enterWords({"PEAR", "APPLE"});
+    Globals.resetwords();
+    Globals.gsavecrossword = true;
+    dialogs.answerMessage(platform::MessageCancel);
+    window->_OptionsCreateWordlist_Action();
+    EXPECT_EQ(CreateWnd::openInstance(), nullptr);
+
+    dialogs.answerMessage(platform::MessageAlternate);
+    window->_OptionsCreateWordlist_Action();
+    ASSERT_NE(CreateWnd::openInstance(), nullptr);
+    EXPECT_EQ(rows(CreateWnd::openInstance()), QStringList({"PEAR", "APPLE"}));
+
+    CreateWnd::openInstance()->close();
+    settle();
+
+    // Both menu items are bound.
+    Globals.gsavecrossword = false;
+    for (QAction *item : {window->OptionsCreateWordlist(), window->OptionsEditWordlist()}) {
+        maker::Menu::instance()->EnableMenuItems();
+        ASSERT_TRUE(item && item->isEnabled());
+        item->trigger();
+        ASSERT_NE(CreateWnd::openInstance(), nullptr);
+        CreateWnd::openInstance()->close();
+        settle();
+    }
+}
+
+} // namespace
