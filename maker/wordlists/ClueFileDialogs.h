@@ -1,5 +1,5 @@
 #pragma once
-// What the word/clue and formatted clue files share: the save dialog of a text export and the
+// What the text exports share (word lists, word/clue lists, formatted clues): the save dialog and the
 // report of an export that could not be written.
 
 #include <QString>

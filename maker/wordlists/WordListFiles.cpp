@@ -3,11 +3,11 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
+#include "maker/wordlists/ClueFileDialogs.h"
 #include "maker/wordlists/WordListRules.h"
 
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/FileTypes.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
@@ -24,12 +24,6 @@ namespace {
 const QString kWrongFormat = QStringLiteral("The file that you have just Opened appears to be in the wrong format. "
                                             "The Zantor will try extract as many words as possible.");
 const QString kCorruptOrWrongFormat = QStringLiteral("The file is corrupt or the wrong format.");
-
-QString textFilter()
-{
-    const QString filter = platform::FileTypes::instance().nameFilter({QStringLiteral("Text/Plain")});
-    return filter.isEmpty() ? QStringLiteral("Text/Plain (*.txt)") : filter;
-}
 
 // The whole file, or nothing when it cannot be read; a file that cannot be read gets the
 // format message and leaves the puzzle as it is.
@@ -101,25 +95,15 @@ void buildCrossword(MainWindow1 &window, QStringList words, bool longestFirst)
 
 void writePlacedWords(MainWindow1 &window, const QString &title, const QString &prompt)
 {
-    platform::FileDialogSpec spec;
-    spec.kind = platform::FileDialogSpec::Save;
-    spec.title = title;
-    spec.prompt = prompt;
-    spec.initialPath = documentDialogStart();
-    spec.filter = textFilter();
-    spec.suggestedName = QStringLiteral("Untitled.txt");
-    const QString path = platform::Dialogs::getSaveFile(spec);
+    const QString path = askForTextExport(title, prompt);
     if (path.isEmpty())
         return;
     Globals.currentdir = path;
 
-    platform::TextFileWriter out(path);
+    QStringList rows;
     for (int row = 0; row < window.ListBox1->count(); ++row)
-        out.writeLine(window.ListBox1->item(row)->text());
-    // A list that was not written must not pass for exported.
-    if (!out.commit())
-        Globals.MessageOkCancel(QStringLiteral("Export Error"),
-                                QStringLiteral("The word list could not be written to \"%1\".").arg(path), QString());
+        rows << window.ListBox1->item(row)->text();
+    writeTextExport(path, rows);
 }
 
 } // namespace
@@ -133,7 +117,7 @@ void MainWindow1::Loadlist()
     spec.initialPath = Globals.currentdir.isEmpty()
                            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Wordlist"))
                            : Globals.currentdir;
-    spec.filter = textFilter();
+    spec.filter = textPlainFilter();
     const QString path = platform::Dialogs::getOpenFile(spec);
     if (path.isEmpty())
         return;
