@@ -3,6 +3,7 @@
 // it, a dialog script, a temporary folder, words placed by hand and files read back.
 
 #include "maker/app/Menu.h"
+#include "maker/mainwindow/MenuFixture.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "platform/Dialogs.h"
@@ -21,31 +22,11 @@
 
 namespace wordcluetest {
 
-class WordClueFixture : public ::testing::Test
+// The menu tests' set-up (start-up state, dialog script, temporary folder, choosing items)
+// with the helpers of the file tests.
+class WordClueFixture : public menutest::MenuFixture
 {
 public:
-    void SetUp() override
-    {
-        // Start-up reads the preference file: never the user's own.
-        QStandardPaths::setTestModeEnabled(true);
-        maker::resetGlobals();
-        platform::Random::clearScript();
-        platform::Random::seed(7);
-        window = maker::MainWindow1::instance();
-        window->Init();
-    }
-
-    void TearDown() override
-    {
-        maker::Globals.gsavecrossword = false;
-        if (window)
-            window->close();
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        maker::resetGlobals();
-        platform::Random::seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
-    }
-
     // Places word with its first letter at (column, row), down (1) or across (2), with its clue;
     // returns its index among the placed words.
     static int place(const QString &word, int dir, int column, int row, const QString &clue = QString())
@@ -77,16 +58,6 @@ public:
         return path;
     }
 
-    // Chooses the item as the user does; false when it was disabled.
-    static bool choose(QAction *item)
-    {
-        maker::Menu::instance()->EnableMenuItems();
-        if (!item || !item->isEnabled())
-            return false;
-        item->trigger();
-        return true;
-    }
-
     QStringList messages() const
     {
         QStringList texts;
@@ -95,9 +66,6 @@ public:
         return texts;
     }
 
-    QPointer<maker::MainWindow1> window;
-    platform::DialogScript dialogs;
-    testsupport::TempDir files;
 };
 
 } // namespace wordcluetest
