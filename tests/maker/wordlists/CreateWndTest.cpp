@@ -3,6 +3,7 @@
 // opens it.
 #include "maker/app/Menu.h"
 #include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/MenuFixture.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"
@@ -26,30 +27,19 @@ using maker::Globals;
 
 namespace {
 
-class CreateWndTest : public ::testing::Test
+// The menu tests' set-up: the main window as start-up leaves it, a dialog script and a
+// temporary folder.
+class CreateWndTest : public menutest::MenuFixture
 {
 protected:
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        maker::resetGlobals();
-        platform::Random::clearScript();
-        platform::Random::seed(7);
-        window = maker::MainWindow1::instance();
-        window->Init();
-    }
-
     void TearDown() override
     {
         if (CreateWnd *editor = CreateWnd::openInstance())
             editor->close();
-        Globals.gsavecrossword = false;
-        window->close();
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        maker::resetGlobals();
+        MenuFixture::TearDown();
     }
 
+    // Enters the words, with clues, without placing them.
     static void enterWords(const QStringList &words)
     {
         for (const QString &word : words) {
@@ -92,7 +82,7 @@ protected:
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = temp.path(name);
+        const QString path = files.path(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -107,9 +97,6 @@ protected:
 
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    maker::MainWindow1 *window = nullptr;
-    platform::DialogScript dialogs;
-    testsupport::TempDir temp;
 };
 
 TEST_F(CreateWndTest, OpensEmptyOnAnEmptyPuzzle)
@@ -336,7 +323,7 @@ TEST_F(CreateWndTest, OpenCancelledOrFailingAddsNothing)
     EXPECT_EQ(editor->AppendBtn->text(), QStringLiteral("Open"));
     EXPECT_TRUE(editor->myEditField->text().isEmpty());
 
-    dialogs.answerFile(temp.path(QStringLiteral("missing.txt")));
+    dialogs.answerFile(files.path(QStringLiteral("missing.txt")));
     editor->AppendBtn->click();
     EXPECT_EQ(editor->myListbox->count(), 0);
     EXPECT_EQ(editor->AppendBtn->text(), QStringLiteral("Append"));
@@ -347,7 +334,7 @@ TEST_F(CreateWndTest, OpenCancelledOrFailingAddsNothing)
 TEST_F(CreateWndTest, SaveWritesTheRowsInListOrder)
 {
     CreateWnd *editor = open(false);
-    const QString empty = temp.path(QStringLiteral("empty.txt"));
+    const QString empty = files.path(QStringLiteral("empty.txt"));
     dialogs.answerFile(empty);
     editor->SaveBtn->click();
     EXPECT_EQ(readFile(empty), QByteArray());
@@ -356,7 +343,7 @@ TEST_F(CreateWndTest, SaveWritesTheRowsInListOrder)
     add(editor, QStringLiteral("pear"));
     add(editor, QStringLiteral(" fig"));
     add(editor, QStringLiteral("apple"));
-    const QString path = temp.path(QStringLiteral("list.txt"));
+    const QString path = files.path(QStringLiteral("list.txt"));
     dialogs.answerFile(path);
     editor->SaveBtn->click();
     EXPECT_EQ(readFile(path), QByteArray("PEAR\n FIG\nAPPLE\n"));
@@ -364,7 +351,7 @@ TEST_F(CreateWndTest, SaveWritesTheRowsInListOrder)
     EXPECT_EQ(Globals.wcnt, 0);
 
     // A file that cannot be written is reported.
-    dialogs.answerFile(temp.path(QStringLiteral("no/such/folder/list.txt")));
+    dialogs.answerFile(files.path(QStringLiteral("no/such/folder/list.txt")));
     editor->SaveBtn->click();
     ASSERT_FALSE(dialogs.messages().empty());
     EXPECT_EQ(dialogs.messages().back().message, QStringLiteral("File Error"));
