@@ -44,7 +44,19 @@ struct Reverse
         auto it = std::lower_bound(entries.begin(), entries.end(), std::pair<char16_t, unsigned char>{c, 0});
         return it != entries.end() && it->first == c ? static_cast<char>(it->second) : '?';
     }
+
+    bool holds(char16_t c) const
+    {
+        auto it = std::lower_bound(entries.begin(), entries.end(), std::pair<char16_t, unsigned char>{c, 0});
+        return it != entries.end() && it->first == c;
+    }
 };
+
+const Reverse &reverseTable()
+{
+    static const Reverse reverse;
+    return reverse;
+}
 
 } // namespace
 
@@ -66,7 +78,7 @@ QString decodeMacRoman(const QByteArray &bytes)
 
 QByteArray encodeMacRoman(const QString &text)
 {
-    static const Reverse reverse;
+    const Reverse &reverse = reverseTable();
     QByteArray bytes;
     bytes.reserve(text.size());
     const qsizetype size = text.size();
@@ -82,6 +94,25 @@ QByteArray encodeMacRoman(const QString &text)
         }
     }
     return bytes;
+}
+
+bool inMacRoman(QChar c)
+{
+    return c.unicode() < 0x80 || reverseTable().holds(c.unicode());
+}
+
+QString upperMacRoman(QStringView word)
+{
+    QString upper(word.size(), Qt::Uninitialized);
+    QChar *out = upper.data();
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word.at(i);
+        // QChar::toUpper maps one character to one (the sharp s and ligatures stay as they are);
+        // a capital the documents cannot hold keeps the small letter.
+        const QChar u = c.toUpper();
+        out[i] = inMacRoman(c) && !inMacRoman(u) ? c : u;
+    }
+    return upper;
 }
 
 } // namespace platform

@@ -16,4 +16,14 @@ QString decodeMacRoman(const char *data, qsizetype size);
 // outside the Basic Multilingual Plane counts as one).
 QByteArray encodeMacRoman(const QString &text);
 
+// True when Mac OS Roman has a byte for c.
+bool inMacRoman(QChar c);
+
+// The upper case of a word as the documents can hold it: taken letter by letter, and kept only
+// where it stays one character that Mac OS Roman holds. Pi and mu stay small (their capitals
+// have no byte), and the sharp s and the ligatures stay one letter, so a word never grows.
+// Callers check a word's length before upper-casing it: the time is linear, but the text may be
+// long.
+QString upperMacRoman(QStringView word);
+
 } // namespace platform

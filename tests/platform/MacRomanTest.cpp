@@ -38,3 +38,25 @@ TEST(MacRoman, CharactersWithoutAByteBecomeOneQuestionMarkEach)
     EXPECT_EQ(encodeMacRoman(QString::fromUtf8("A\u00A4B\u65E5\U0001F600C")), QByteArray("A?B??C"));
     EXPECT_EQ(encodeMacRoman(QString::fromUtf8("né €")), QByteArray("n\x8E \xDB"));
 }
+
+TEST(MacRoman, UpperCaseStaysOneMacRomanLetterPerLetter)
+{
+    struct Case
+    {
+        QString word;
+        QString upper;
+    } cases[] = {
+        {QStringLiteral("horse"), QStringLiteral("HORSE")},
+        {QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("CAF\xC3\x89")},           // é -> É, both in Mac Roman
+        {QString::fromUtf8("ab\xCF\x80"), QString::fromUtf8("AB\xCF\x80")},             // pi: capital pi has no byte
+        {QString::fromUtf8("\xC2\xB5m"), QString::fromUtf8("\xC2\xB5M")},               // mu likewise
+        {QString::fromUtf8("stra\xC3\x9F" "e"), QString::fromUtf8("STRA\xC3\x9F" "E")}, // sharp s does not grow
+        {QString::fromUtf8("\xEF\xAC\x81x"), QString::fromUtf8("\xEF\xAC\x81X")},       // fi ligature likewise
+        {QString::fromUtf8("\xC3\xBF"), QString::fromUtf8("\xC5\xB8")},                 // ÿ -> Ÿ, both held
+    };
+    for (const Case &c : cases) {
+        const QString upper = platform::upperMacRoman(c.word);
+        EXPECT_EQ(upper, c.upper) << c.word.toStdString();
+        EXPECT_EQ(upper.size(), c.word.size());
+    }
+}
