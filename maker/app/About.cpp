@@ -3,6 +3,7 @@
 #include "maker/app/BuiltInPictures.h"
 
 #include "platform/Canvas.h"
+#include "platform/ControlKit.h"
 #include "platform/TabPanel.h"
 
 #include <QApplication>
@@ -24,33 +25,14 @@ namespace {
 const int kPanelLeft = 12;
 const int kPanelTop = 4;
 
-// The old text unit was one point, which the layout treats as one pixel.
-QFont arialFont(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using platform::kit::arialFont;
+using platform::kit::button;
+using platform::kit::systemFont;
 
-QFont systemFont(int pixels)
+// The texts of the panel are centred; the panel places them.
+QLabel *centredText(QWidget *parent, const char *name, const QString &text, const QFont &font, bool wrap)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QLabel *makeText(QWidget *parent, const char *name, const QString &text, const QFont &font, bool wrap)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(wrap);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    return label;
+    return platform::kit::label(parent, name, text, QRect(), font, Qt::AlignHCenter | Qt::AlignTop, wrap);
 }
 
 const QString kCredits = QStringLiteral("Programming and Design\n"
@@ -149,31 +131,23 @@ void About::_CreateControls0()
     Canvas1->onPaint = [haticon](QPainter &g) { g.drawImage(0, 0, haticon); };
     placeOnPanel(Canvas1, 0, 48, 42, 52, 50);
 
-    StaticText1 = makeText(TabPanel1, "StaticText1", QStringLiteral("Crossword Zantor"), arialFont(24, true), true);
+    StaticText1 = centredText(TabPanel1, "StaticText1", QStringLiteral("Crossword Zantor"), arialFont(24, true), true);
     placeOnPanel(StaticText1, 0, 92, 37, 169, 61);
 
-    StaticText2 = makeText(TabPanel1, "StaticText2", QString(), arialFont(12), false);
+    StaticText2 = centredText(TabPanel1, "StaticText2", QString(), arialFont(12), false);
     placeOnPanel(StaticText2, 0, 236, 71, 58, 21);
     StaticText2_Open();
 
-    StaticText3 = makeText(TabPanel1, "StaticText3", QStringLiteral("\u00A9 2024 Crossword Zantor Software, Canada"),
+    StaticText3 = centredText(TabPanel1, "StaticText3", QStringLiteral("\u00A9 2024 Crossword Zantor Software, Canada"),
                            arialFont(10), false);
     placeOnPanel(StaticText3, 0, 56, 116, 222, 20);
 
-    EmailButton = new QPushButton(QStringLiteral("Email Bug Report..."), TabPanel1);
-    EmailButton->setObjectName(QStringLiteral("EmailButton"));
+    // Neither button answers Return.
+    EmailButton = button(TabPanel1, "EmailButton", QStringLiteral("Email Bug Report..."), QRect(), systemFont(12));
     placeOnPanel(EmailButton, 0, 77, 317, 180, 24);
 
-    VellButton = new QPushButton(QStringLiteral("Visit Vell Software Site..."), TabPanel1);
-    VellButton->setObjectName(QStringLiteral("VellButton"));
+    VellButton = button(TabPanel1, "VellButton", QStringLiteral("Visit Vell Software Site..."), QRect(), systemFont(12));
     placeOnPanel(VellButton, 0, 77, 283, 180, 24);
-
-    for (QPushButton *button : {EmailButton, VellButton}) {
-        button->setFont(systemFont(12));
-        // Neither button answers Return.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     connect(EmailButton, &QPushButton::clicked, this, &About::EmailButton_Action);
     connect(VellButton, &QPushButton::clicked, this, &About::VellButton_Action);
 
@@ -183,7 +157,7 @@ void About::_CreateControls0()
     Canvas2->onPaint = [banner](QPainter &g) { g.drawImage(0, 0, banner); };
     placeOnPanel(Canvas2, 0, 98, 138, 138, 27);
 
-    StaticText10 = makeText(TabPanel1, "StaticText10", kCredits, arialFont(12), true);
+    StaticText10 = centredText(TabPanel1, "StaticText10", kCredits, arialFont(12), true);
     placeOnPanel(StaticText10, 1, 34, 137, 254, 204);
 
     Canvas3 = new platform::Canvas(TabPanel1);

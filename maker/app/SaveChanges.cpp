@@ -3,6 +3,7 @@
 #include "maker/model/Globals.h"
 
 #include "platform/Canvas.h"
+#include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -21,14 +22,6 @@ QPointer<SaveChanges> &current()
 {
     static QPointer<SaveChanges> prompt;
     return prompt;
-}
-
-// The old text unit was one point, which the layout treats as one pixel.
-QFont pixelFont(QFont font, int pixels, bool bold)
-{
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 const QString kQuestion = QStringLiteral("Save changes to your Crossword before closing?");
@@ -74,8 +67,6 @@ void SaveChanges::CreateControls()
 
 void SaveChanges::_CreateControls0()
 {
-    const QFont systemFont = pixelFont(QApplication::font(), 12, false);
-
     Canvas1 = new platform::Canvas(this);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(20, 21, 52, 51);
@@ -83,33 +74,14 @@ void SaveChanges::_CreateControls0()
         painter.drawPixmap(0, 0, style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
     };
 
-    StaticText1 = new QLabel(kQuestion, this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(96, 27, 285, 22);
-    StaticText1->setFont(pixelFont(QFont(QStringLiteral("Arial")), 12, true));
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticText1->setWordWrap(true);
-    QPalette palette = StaticText1->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    StaticText1->setPalette(palette);
+    using namespace platform::kit;
+    StaticText1 = label(this, "StaticText1", kQuestion, QRect(96, 27, 285, 22), arialFont(12, true),
+                        Qt::AlignLeft | Qt::AlignTop, true);
 
-    DontSave = new QPushButton(QStringLiteral("Don't Save"), this);
-    DontSave->setObjectName(QStringLiteral("DontSave"));
-    DontSave->setGeometry(90, 84, 100, 24);
-
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setGeometry(202, 84, 85, 24);
-
-    Save = new QPushButton(QStringLiteral("Save"), this);
-    Save->setObjectName(QStringLiteral("Save"));
-    Save->setGeometry(296, 84, 85, 24);
-
-    for (QPushButton *button : {DontSave, Cancel, Save}) {
-        button->setFont(systemFont);
-        // Return always presses Save, whichever button has the focus.
-        button->setAutoDefault(false);
-    }
+    DontSave = button(this, "DontSave", QStringLiteral("Don't Save"), QRect(90, 84, 100, 24), systemFont(12));
+    Cancel = button(this, "Cancel", QStringLiteral("Cancel"), QRect(202, 84, 85, 24), systemFont(12));
+    Save = button(this, "Save", QStringLiteral("Save"), QRect(296, 84, 85, 24), systemFont(12));
+    // Return always presses Save, whichever button has the focus.
     Save->setDefault(true);
 
     setTabOrder(DontSave, Cancel);

@@ -3,6 +3,7 @@
 #include "maker/app/BuiltInPictures.h"
 #include "maker/model/Globals.h"
 #include "platform/Canvas.h"
+#include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -16,24 +17,9 @@ namespace maker {
 
 namespace {
 
-// The old text unit was one point, which the layout treats as one pixel.
-QFont systemFont(int pixels, bool bold)
+QLabel *wrappedText(QWidget *parent, const char *name, const QString &text, const QRect &place, const QFont &font)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel *makeText(QWidget *parent, const char *name, const QString &text, const QRect &place, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
+    return platform::kit::label(parent, name, text, place, font, Qt::AlignLeft | Qt::AlignTop, true);
 }
 
 } // namespace
@@ -83,22 +69,14 @@ void DeleteWnd::_CreateControls0()
     Canvas1->setFocusPolicy(Qt::NoFocus);
     Canvas1->onPaint = [this](QPainter &painter) { Canvas1_Paint(painter); };
 
-    StaticText1 = makeText(this, "StaticText1", question(), QRect(100, 16, 243, 40), systemFont(12, true));
-    StaticText2 = makeText(this, "StaticText2", explanation(), QRect(100, 59, 243, 40), systemFont(10, false));
+    StaticText1 = wrappedText(this, "StaticText1", question(), QRect(100, 16, 243, 40), platform::kit::systemFont(12, true));
+    StaticText2 = wrappedText(this, "StaticText2", explanation(), QRect(100, 59, 243, 40), platform::kit::systemFont(10));
 
-    PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->setGeometry(118, 108, 80, 24);
-
-    PushButton1 = new QPushButton(QStringLiteral("Delete Word"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(210, 108, 120, 24);
-
-    for (QPushButton *button : {PushButton1, PushButton2}) {
-        button->setFont(systemFont(12, false));
-        // Return always presses Delete Word, whichever button has the focus.
-        button->setAutoDefault(false);
-    }
+    PushButton2 = platform::kit::button(this, "PushButton2", QStringLiteral("Cancel"), QRect(118, 108, 80, 24),
+                                        platform::kit::systemFont(12));
+    PushButton1 = platform::kit::button(this, "PushButton1", QStringLiteral("Delete Word"), QRect(210, 108, 120, 24),
+                                        platform::kit::systemFont(12));
+    // Return always presses Delete Word, whichever button has the focus.
     PushButton1->setDefault(true);
     setTabOrder(PushButton1, PushButton2);
 

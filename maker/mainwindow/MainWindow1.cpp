@@ -4,6 +4,7 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "platform/Canvas.h"
+#include "platform/ControlKit.h"
 #include "platform/RoundRectangle.h"
 #include "platform/TabPanel.h"
 
@@ -19,21 +20,8 @@ namespace maker {
 
 namespace {
 
-// The old text unit was one point, 1/72 inch, which the layout treats as one pixel.
-QFont systemFont(int pixels)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QFont arialFont(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+using platform::kit::arialFont;
+using platform::kit::systemFont;
 
 void setBlackOnWhite(QWidget *control)
 {

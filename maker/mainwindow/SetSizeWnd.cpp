@@ -3,6 +3,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
+#include "platform/ControlKit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,33 +28,20 @@ QPointer<SetSizeWnd> &current()
     return window;
 }
 
-// The old text unit was one point, which the layout treats as one pixel.
 QFont systemFont()
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(12);
-    return font;
+    return platform::kit::systemFont(12);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(systemFont());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(place);
-    return label;
+    return platform::kit::label(parent, name, text, place, systemFont(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// Return always presses OK, whichever button has the focus.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(systemFont());
-    // Return always presses OK, whichever button has the focus.
-    button->setAutoDefault(false);
-    button->setGeometry(place);
-    return button;
+    return platform::kit::button(parent, name, caption, place, systemFont());
 }
 
 SelectAllField *makeField(QWidget *parent, const char *name, const QRect &place)
