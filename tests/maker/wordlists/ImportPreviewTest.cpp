@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -132,8 +133,10 @@ TEST_F(ImportPreviewTest, OkMakesTheLinesTheWordListLongestFirstAndRebuilds)
     EXPECT_TRUE(window->nohtmlselected);
     EXPECT_TRUE(window->noexportselected);
     EXPECT_TRUE(dialogs.messages().empty());
+    // Closed and discarded: the next import makes a new window.
+    QPointer<ImportPreviewWnd> closed = wnd;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_NE(ImportPreviewWnd::instance(), wnd);
+    EXPECT_TRUE(closed.isNull());
 }
 
 TEST_F(ImportPreviewTest, OkWordsAreUpperCasedAndLowerCaseClueKept)
