@@ -320,7 +320,7 @@ void CreateWnd::changeBtn_Action()
     myListbox->item(row)->setText(newText);
     if (g.editlistbox) {
         for (int i = 1; i <= g.wcnt; ++i) {
-            if (g.words(i).toUpper() == oldText.toUpper())
+            if (platform::upperMacRoman(g.words(i)) == platform::upperMacRoman(oldText))
                 g.words(i) = newText;
         }
     }
