@@ -4,9 +4,11 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/WordListLimit.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordCharacters.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/MacRoman.h"
 #include "platform/TabPanel.h"
 
 #include <QAction>
@@ -26,7 +28,7 @@ const QChar kReturn(13);
 const QChar kEnter(3);
 
 // Why a typed word is refused; a later failed test overrides an earlier one.
-enum class Refusal { None, Duplicate, OneCharacter, TooBig, Spaces };
+enum class Refusal { None, Duplicate, OneCharacter, TooBig, Spaces, Characters };
 
 } // namespace
 
@@ -46,6 +48,12 @@ QString EditFieldCentred::spacesMessage()
 {
     return QStringLiteral(
         "The word you entered has spaces which are not allowed. Please re-enter the word with the spaces removed.");
+}
+
+QString EditFieldCentred::charactersMessage()
+{
+    return QStringLiteral("The word you entered has a \"~\" or a control character, which are not allowed. "
+                          "Please re-enter the word without them.");
 }
 
 void EditFieldCentred::Event_EnableMenuItems()
@@ -98,7 +106,7 @@ void EditFieldCentred::EnterWord()
     MainWindow1 *window = MainWindow1::instance();
     GlobalsModule &g = Globals;
 
-    QString word = window->EFHelp->text().toUpper().trimmed();
+    QString word = platform::upperMacRoman(window->EFHelp->text().trimmed());
     window->EFHelp->clear();
 
     Refusal refusal = Refusal::None;
@@ -117,6 +125,9 @@ void EditFieldCentred::EnterWord()
         refusal = Refusal::TooBig;
     if (word.contains(QLatin1Char(' ')))
         refusal = Refusal::Spaces;
+    // "~" marks a cut-out cell: a word holding it would lose that letter to a shape or picture.
+    if (holdsNonWordCharacter(word))
+        refusal = Refusal::Characters;
 
     const bool adding = refusal == Refusal::Duplicate || (refusal == Refusal::None && !word.isEmpty());
     if (adding && g.wcnt >= kMaxEnteredWords) {
@@ -147,6 +158,9 @@ void EditFieldCentred::EnterWord()
             break;
         case Refusal::Spaces:
             platform::Dialogs::showSimpleMessage(spacesMessage());
+            break;
+        case Refusal::Characters:
+            platform::Dialogs::showSimpleMessage(charactersMessage());
             break;
         }
     }

@@ -35,6 +35,9 @@ public:
     static QString oneCharacterMessage();
     static QString tooBigMessage();
     static QString spacesMessage();
+    // A word holding "~" (the cut-out marker) or a control character; the manual-mode window
+    // refuses such a word with it too.
+    static QString charactersMessage();
 
 protected:
     void showEvent(QShowEvent *event) override;

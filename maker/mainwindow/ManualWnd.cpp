@@ -5,9 +5,11 @@
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/mainwindow/WordListLimit.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/MacRoman.h"
 #include "platform/TabPanel.h"
 
 #include <QCloseEvent>
@@ -200,6 +202,11 @@ void ManualWnd::PushButton1_Action()
         platform::Dialogs::beep();
         return;
     }
+    // "~" marks a cut-out cell: a word holding it would lose that letter on the grid.
+    if (holdsNonWordCharacter(typed)) {
+        platform::Dialogs::showSimpleMessage(EditFieldCentred::charactersMessage());
+        return;
+    }
     const DraggedWord dragged = locateDragged(window->ListBox2);
     const bool freesEntry = dragged.row >= 0 && dragged.entry > 0;
     if (g.wcnt - (freesEntry ? 1 : 0) >= kMaxEnteredWords) {
@@ -216,7 +223,7 @@ void ManualWnd::PushButton1_Action()
         g.currentclue.clear();
     }
 
-    g.currword = typed.toUpper();
+    g.currword = platform::upperMacRoman(typed);
     ++g.wcnt;
     g.pick = g.totalwords;
 

@@ -56,8 +56,8 @@ QStringList wordsOf(const MainWindow1 &window, const QString &text)
     QStringList accepted;
     for (const QString &piece : text.split(pieceBreak)) {
         for (const QString &field : blankFields(piece)) {
-            const QString word = field.toUpper();
-            if (!window.checkforduplicates(accepted, word))
+            const QString word = listWord(field);
+            if (!word.isEmpty() && !window.checkforduplicates(accepted, word))
                 takeWord(accepted, word);
         }
     }

@@ -4,11 +4,13 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
+#include "platform/MacRoman.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -78,10 +80,12 @@ QString toAscii(const QString &text)
 }
 
 // The word a line of a word-list file gives: the text before its first blank, trimmed and in
-// upper case; empty when the line is empty or begins with a blank.
+// upper case; empty when the line is empty or begins with a blank, or when the word holds a
+// character no word may hold.
 QString wordOfLine(const QString &line)
 {
-    return toAscii(line).section(QLatin1Char(' '), 0, 0).trimmed().toUpper();
+    const QString word = toAscii(line).section(QLatin1Char(' '), 0, 0).trimmed();
+    return holdsNonWordCharacter(word) ? QString() : platform::upperMacRoman(word);
 }
 
 bool inWordStore(const QString &word)
@@ -258,15 +262,17 @@ void CreateWnd::myListbox_Change()
 void CreateWnd::addBtn_Action()
 {
     GlobalsModule &g = Globals;
-    const QString w = myEditField->text().toUpper();
-    if (!g.editlistbox) {
+    const QString w = platform::upperMacRoman(myEditField->text());
+    // A word with "~" or a control character is refused as a duplicate is: silently.
+    const bool allowed = !holdsNonWordCharacter(w);
+    if (allowed && !g.editlistbox) {
         if (!hasRowEqualTo(w)) {
             myListbox->addItem(w);
             cpick_ = myListbox->count();
             ClearBtn->setEnabled(true);
             selectRow(cpick_ - 1);
         }
-    } else if (!inWordStore(w) && g.wcnt < kMaxWords) {
+    } else if (allowed && !inWordStore(w) && g.wcnt < kMaxWords) {
         // A full word store takes no more words, as a duplicate is refused: silently.
         myListbox->addItem(w);
         ++g.wcnt;
@@ -306,11 +312,15 @@ void CreateWnd::changeBtn_Action()
         return;
     GlobalsModule &g = Globals;
     const QString oldText = myListbox->item(row)->text();
-    const QString newText = g.lettercase == 1 ? myEditField->text().toUpper() : myEditField->text().toLower();
+    const QString typed = myEditField->text();
+    // A word with "~" or a control character is refused, silently as everything here.
+    if (holdsNonWordCharacter(typed))
+        return;
+    const QString newText = g.lettercase == 1 ? platform::upperMacRoman(typed) : typed.toLower();
     myListbox->item(row)->setText(newText);
     if (g.editlistbox) {
         for (int i = 1; i <= g.wcnt; ++i) {
-            if (g.words(i).toUpper() == oldText.toUpper())
+            if (platform::upperMacRoman(g.words(i)) == platform::upperMacRoman(oldText))
                 g.words(i) = newText;
         }
     }

@@ -2,8 +2,10 @@
 
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "maker/model/WordCharacters.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/MacRoman.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -63,10 +65,16 @@ bool holdsBlank(const QString &word)
     return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); });
 }
 
-// An empty word, a word longer than the grid takes or one with a blank inside cannot be placed.
-bool acceptableWord(const QString &word)
+// The word a line's first field gives, trimmed and upper-cased as the documents can hold it;
+// empty when it cannot be placed: empty, longer than the grid takes, with a blank inside, or
+// holding "~" or a control character. The length is judged first, as the field may be a whole
+// line of any length; the upper case never changes it, so the word imported keeps the rule.
+QString importedWord(const QString &field)
 {
-    return !word.isEmpty() && word.size() <= kMaxWordLength && !holdsBlank(word);
+    const QString word = field.trimmed();
+    if (word.isEmpty() || word.size() > kMaxWordLength || holdsBlank(word) || holdsNonWordCharacter(word))
+        return QString();
+    return platform::upperMacRoman(word);
 }
 
 } // namespace
@@ -179,7 +187,7 @@ void ImportPreviewWnd::Event_Open()
         ListBox1->setItem(row, 0, new QTableWidgetItem(fields.at(0)));
         for (int j = 0; j < fields.size(); ++j) {
             const QString part = fields.at(j).trimmed();
-            if (j == 0 && !acceptableWord(part)) {
+            if (j == 0 && importedWord(part).isEmpty()) {
                 // The offending word stays the last row, as read; the count stays empty.
                 Globals.importfile = 0;
                 return;
@@ -214,7 +222,7 @@ void ImportPreviewWnd::PushButton1_Action()
         if (line.isEmpty())
             continue;
         const QStringList fields = importLineFields(line);
-        entries.push_back({fields.at(0).trimmed().toUpper(), fields.size() > 1 ? fields.at(1).trimmed() : QString()});
+        entries.push_back({importedWord(fields.at(0)), fields.size() > 1 ? fields.at(1).trimmed() : QString()});
     }
     // Longest first; words of equal length keep the order of the lines.
     std::stable_sort(entries.begin(), entries.end(),

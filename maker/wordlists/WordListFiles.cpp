@@ -52,8 +52,8 @@ QStringList trimmedLines(const QByteArray &bytes)
 void takeNewFields(const MainWindow1 &window, QStringList &accepted, const QString &line)
 {
     for (const QString &field : blankFields(line)) {
-        const QString word = field.trimmed().toUpper();
-        if (!window.checkforduplicates(accepted, word))
+        const QString word = listWord(field.trimmed());
+        if (!word.isEmpty() && !window.checkforduplicates(accepted, word))
             takeWord(accepted, word);
     }
 }

@@ -1,6 +1,10 @@
 #pragma once
-// The rule every word-list reader takes words by: 2 to 25 characters, upper-cased, and no more
-// than 200 from one source (the entered-word arrays hold 200).
+// The rule every word-list reader takes words by: 2 to 25 characters, none of them "~" or a
+// control character, upper-cased as the documents can hold it, and no more than 200 from one
+// source (the entered-word arrays hold 200).
+
+#include "maker/model/WordCharacters.h"
+#include "platform/MacRoman.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,11 +13,21 @@ namespace maker {
 
 constexpr int kMaxListWords = 200;
 
-// Upper-cases candidate and appends it when its length and the count allow; true if taken.
-inline bool takeWord(QStringList &accepted, const QString &candidate)
+// The word candidate gives, upper-cased; empty when the rule refuses it. The length is judged
+// before the upper-casing: a candidate may be a whole line of any length, and the upper case
+// never changes the length.
+inline QString listWord(QStringView candidate)
 {
-    const QString word = candidate.toUpper();
-    if (word.size() < 2 || word.size() > 25 || accepted.size() >= kMaxListWords)
+    if (candidate.size() < 2 || candidate.size() > 25 || holdsNonWordCharacter(candidate))
+        return QString();
+    return platform::upperMacRoman(candidate);
+}
+
+// Appends the word candidate gives when the rule and the count allow; true if taken.
+inline bool takeWord(QStringList &accepted, QStringView candidate)
+{
+    const QString word = listWord(candidate);
+    if (word.isEmpty() || accepted.size() >= kMaxListWords)
         return false;
     accepted << word;
     return true;

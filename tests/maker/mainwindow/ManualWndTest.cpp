@@ -3,6 +3,7 @@
 // what it refuses, and that Cancel and the close box change nothing.
 #include "WordEntryFixture.h"
 
+#include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/ManualWnd.h"
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/mainwindow/WordListLimit.h"
@@ -272,6 +273,31 @@ TEST_F(ManualWndTest, AnEmptyWordIsRefusedAndTheWindowStays)
         EXPECT_EQ(Globals.manualmode, 0);
         EXPECT_FALSE(Globals.gsavecrossword);
     }
+}
+
+TEST_F(ManualWndTest, AWordWithTheCutOutMarkerOrAControlCharacterIsRefused)
+{
+    placedAndUnused();
+    for (const QString &typed : {QStringLiteral("a~b"), QStringLiteral("ab\tcd")}) {
+        SCOPED_TRACE(typed.toStdString());
+        open();
+        manual->ManualEF->setText(typed);
+        dialogs.clear();
+        manual->PushButton1_Action();
+        EXPECT_EQ(shownMessages(dialogs), QStringList{maker::EditFieldCentred::charactersMessage()});
+        EXPECT_TRUE(manual->isVisible());
+        EXPECT_EQ(Globals.wcnt, 3);
+        EXPECT_EQ(Globals.manualmode, 0);
+        EXPECT_FALSE(Globals.gsavecrossword);
+        manual->close();
+    }
+
+    // The upper case stays within Mac Roman: pi keeps its small letter.
+    open();
+    manual->ManualEF->setText(QStringLiteral("ab\u03C0"));
+    manual->PushButton1_Action();
+    EXPECT_EQ(Globals.currword, QStringLiteral("AB\u03C0"));
+    EXPECT_EQ(Globals.words(Globals.wcnt), QStringLiteral("AB\u03C0"));
 }
 
 TEST_F(ManualWndTest, AFullWordListTakesNoFurtherWord)

@@ -129,6 +129,7 @@ TEST_P(WordEntryRefusalTest, ChecksTheWordInOrder)
 const QString kOne = EditFieldCentred::oneCharacterMessage();
 const QString kBig = EditFieldCentred::tooBigMessage();
 const QString kSpaces = EditFieldCentred::spacesMessage();
+const QString kCharacters = EditFieldCentred::charactersMessage();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordEntryRefusalTest,
@@ -142,8 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"TallerThanGrid", "abcdefghijklmnopqrstu", {}, 25, 20, kBig, false},
                       RefusalCase{"AsTallAsGrid", "abcdefghijklmnopqrst", {}, 25, 20, QString(), true},
                       RefusalCase{"AsWideAsSquareGrid", "abcdefghijklmno", {}, 15, 15, QString(), true},
-                      RefusalCase{"WiderThanSquareGrid", "abcdefghijklmnop", {}, 15, 15, kBig, false}),
+                      RefusalCase{"WiderThanSquareGrid", "abcdefghijklmnop", {}, 15, 15, kBig, false},
+                      // "~" is the grid's cut-out marker: refused whatever else is wrong.
+                      RefusalCase{"CutOutMarker", "a~b", {}, 25, 20, kCharacters, false},
+                      RefusalCase{"CutOutMarkerDuplicate", "a~b", {"A~B"}, 25, 20, kCharacters, false},
+                      RefusalCase{"CutOutMarkerAndSpaces", "a~ b", {}, 25, 20, kCharacters, false}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
+
+TEST_F(WordEntryTest, TypedWordsStayWithinMacRomanAndHoldNoControlCharacter)
+{
+    // Pi and mu keep their small letters, whose capitals a document cannot hold; the sharp s
+    // stays one letter.
+    window->EFHelp->setText(QStringLiteral("ab\u03C0\u00B5\u00DF"));
+    QTest::keyClick(window->EFHelp, Qt::Key_Return);
+    EXPECT_EQ(entries(Globals.words, Globals.wcnt), QStringList({"AB\u03C0\u00B5\u00DF"}));
+
+    // A TAB (pasted, say) is a control character, no letter.
+    window->EFHelp->setText(QStringLiteral("ab\tcd"));
+    QTest::keyClick(window->EFHelp, Qt::Key_Return);
+    EXPECT_EQ(shownMessages(dialogs), QStringList{kCharacters});
+    EXPECT_EQ(Globals.wcnt, 1);
+}
 
 TEST_F(WordEntryTest, DuplicateAsksAndCancelAddsNothing)
 {

@@ -2,6 +2,7 @@
 #include "../mainwindow/MenuFixture.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -71,6 +72,8 @@ const TextCase kTexts[] = {
     {"one-letter words give nothing", "a b\rowl", {}},
     {"e-mail and prices", "pay $12.50 to bob@example.com", {"BOBEXAMPLECOM", "PAY", "TO"}},
     {"letters outside ASCII go", "caf\u00E9 na\u00EFve", {"CAF", "NAVE"}},
+    // "~" marks a cut-out cell and a control character is no letter: their words are skipped.
+    {"no cut-out marker or control character", "a~b horse c\x01t\x0B owl", {"HORSE", "OWL"}},
 };
 
 TEST_F(ClipboardImport, BuildsTheCrosswordFromTheWordsOfTheText)
@@ -104,6 +107,19 @@ TEST_F(ClipboardImport, BuildsTheCrosswordFromTheWordsOfTheText)
         EXPECT_TRUE(window->nohtmlselected);
         EXPECT_TRUE(window->noexportselected);
     }
+}
+
+TEST_F(ClipboardImport, AWordWithTheCutOutMarkerIsNotTaken)
+{
+    // "a~b horse": A~B is skipped as a one-letter word would be, which leaves one word.
+    QFile fixture(QStringLiteral(FIXTURES_DIR "/clipboard-tilde.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    ownPuzzle();
+    Globals.gsavecrossword = false;
+    copy(QString::fromLatin1(fixture.readAll()));
+    window->ClipboardImport();
+    EXPECT_TRUE(importErrorShown());
+    EXPECT_EQ(enteredWords(), QStringList({"HOUSE", "SHOE"}));
 }
 
 TEST_F(ClipboardImport, TakesTheFirst200Words)

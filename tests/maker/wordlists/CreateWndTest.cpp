@@ -180,6 +180,46 @@ TEST_F(CreateWndTest, AddInEditModeStopsAtTheStoreCapacity)
     EXPECT_EQ(editor->myListbox->count(), 200);
 }
 
+TEST_F(CreateWndTest, WordsWithTheCutOutMarkerOrAControlCharacterAreRefusedSilently)
+{
+    const QString path = writeFile(QStringLiteral("words.txt"), "a~b\nowl\nc\x01t\n");
+    for (const bool editMode : {true, false}) {
+        SCOPED_TRACE(editMode);
+        maker::resetGlobals();
+        enterWords({"PEAR"});
+        CreateWnd *editor = open(editMode);
+        add(editor, QStringLiteral("a~b"));
+        add(editor, QStringLiteral("ab\tcd"));
+        EXPECT_EQ(rows(editor), QStringList({"PEAR"}));
+
+        editor->myListbox->setCurrentRow(0);
+        editor->myEditField->setText(QStringLiteral("f~g"));
+        editor->changeBtn->click();
+        EXPECT_EQ(rows(editor), QStringList({"PEAR"}));
+
+        dialogs.answerFile(path);
+        editor->AppendBtn->click();
+        EXPECT_EQ(rows(editor), QStringList({"PEAR", "OWL"}));
+        EXPECT_EQ(wordList(), editMode ? QStringList({"PEAR", "OWL"}) : QStringList({"PEAR"}));
+        editor->close();
+        settle();
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(CreateWndTest, AddAndChangeUpperCaseWithinMacRoman)
+{
+    // Pi keeps its small letter, whose capital a document cannot hold; the sharp s stays one.
+    enterWords({"PEAR"});
+    CreateWnd *editor = open(true);
+    add(editor, QStringLiteral("ab\u03C0"));
+    EXPECT_EQ(wordList(), QStringList({"PEAR", "AB\u03C0"}));
+    editor->myListbox->setCurrentRow(0);
+    editor->myEditField->setText(QStringLiteral("\u00DFa"));
+    editor->changeBtn->click();
+    EXPECT_EQ(wordList(), QStringList({"\u00DFA", "AB\u03C0"}));
+}
+
 TEST_F(CreateWndTest, RemoveTakesTheWordAndItsClueOutAndEmptiesThePlacedWords)
 {
     enterWords({"PEAR", "APPLE", "PLUM"});

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -76,6 +77,8 @@ TEST_F(ImportPreviewTest, CheckListsTheLinesOrRefusesTheFileWhereItBreaksTheRule
          {QStringLiteral("A:a"), twenty + QStringLiteral("U :long")}, 0, {{"A", "a"}, {twenty + "U ", ""}}, ""},
         {"two words as the word", 1, {QStringLiteral("ICE CREAM:cold")}, 0, {{"ICE CREAM", ""}}, ""},
         {"an empty word", 1, {QStringLiteral(":no word")}, 0, {{"", ""}}, ""},
+        {"a cut-out marker in the word", 1, {QStringLiteral("A~B:x")}, 0, {{"A~B", ""}}, ""},
+        {"a control character in the word", 1, {QStringLiteral("A\x01" "B:x")}, 0, {{"A\x01" "B", ""}}, ""},
         {"a colon in a colon file's clue: counted up to that line", 1,
          {QStringLiteral("A:a"), QStringLiteral("CAT:ratio 1:2"), QStringLiteral("DOG:barks")}, 0, {{"A", "a"}},
          "2 words successfully imported"},
@@ -132,8 +135,10 @@ TEST_F(ImportPreviewTest, OkMakesTheLinesTheWordListLongestFirstAndRebuilds)
     EXPECT_TRUE(window->nohtmlselected);
     EXPECT_TRUE(window->noexportselected);
     EXPECT_TRUE(dialogs.messages().empty());
+    // Closed and discarded: the next import makes a new window.
+    QPointer<ImportPreviewWnd> closed = wnd;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_NE(ImportPreviewWnd::instance(), wnd);
+    EXPECT_TRUE(closed.isNull());
 }
 
 TEST_F(ImportPreviewTest, OkWordsAreUpperCasedAndLowerCaseClueKept)
@@ -142,6 +147,23 @@ TEST_F(ImportPreviewTest, OkWordsAreUpperCasedAndLowerCaseClueKept)
     wnd->PushButton1->click();
     EXPECT_EQ(Globals.words(1), QStringLiteral("HOUSE"));
     EXPECT_EQ(Globals.clues(1), QStringLiteral("a Home"));
+}
+
+TEST_F(ImportPreviewTest, OkWordsKeepTheirLengthAndStayWithinMacRoman)
+{
+    // Upper case never makes two letters of one (sharp s, fi ligature), so twenty letters pass
+    // the check and are imported as twenty; pi and mu keep their small letters, whose capitals
+    // a document cannot hold.
+    const QString sharp(20, QChar(0x00DF));
+    ImportPreviewWnd *wnd = preview({sharp + QStringLiteral(":sharp"), QStringLiteral("ab\u03C0:pi"),
+                                     QStringLiteral("\uFB01x\u00B5:ligature")},
+                                    1);
+    EXPECT_EQ(Globals.importfile, 1);
+    wnd->PushButton1->click();
+    ASSERT_EQ(Globals.wcnt, 3);
+    EXPECT_EQ(Globals.words(1), sharp);
+    EXPECT_EQ(Globals.words(2), QStringLiteral("AB\u03C0"));
+    EXPECT_EQ(Globals.words(3), QStringLiteral("\uFB01X\u00B5"));
 }
 
 TEST_F(ImportPreviewTest, RefusedFileOrCancelLeavesThePuzzleEmptyWithTheSavedCount)

@@ -6,7 +6,9 @@
 #include "maker/app/App.h"
 #include "maker/app/FileTypesTable.h"
 #include "platform/FileTypes.h"
+#include "platform/MacRoman.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMimeData>
@@ -131,6 +133,9 @@ const ReadCase kReadCases[] = {
      {"ABCDEFGHIJKLMNOPQRSTUVWXY", "AB"}, 0, {"AB", "ABCDEFGHIJKLMNOPQRSTUVWXY"}, 0},
     {"Mac Roman letters", "caf\x8E\nzoo\n", {"CAF\u00C9", "ZOO"}, 0, {"CAF\u00C9", "ZOO"}, 0},
     {"empty lines are skipped", "\n\ncow\n\nhen\n", {"COW", "HEN"}, 0, {"COW", "HEN"}, 0},
+    // The cut-out marker and control characters are no letters: their words are skipped.
+    {"no cut-out marker or control character", "a~b\nowl\nc\x01t\nbat\n", {"BAT", "OWL"}, 0, {"BAT", "OWL"}, 0},
+    {"none in the fields of a line either", "x a~b\ny owl c\x01t bat\n", {"BAT", "OWL"}, 1, {"BAT", "OWL"}, 1},
 };
 
 TEST_F(WordListFiles, LoadlistBuildsTheCrosswordLongestFirst)
@@ -189,6 +194,39 @@ TEST_F(WordListFiles, OnlyTheFirst200WordsAreTakenThenSorted)
 
     loadlist(path);
     EXPECT_EQ(enteredWords(), expected); // all of one length
+}
+
+TEST_F(WordListFiles, AVeryLongLineIsSkippedWithoutDelay)
+{
+    // A line of 400,000 sharp s: its length rules it out before it is upper-cased, which would
+    // take seconds.
+    const QString path = writeList(QStringLiteral("long.txt"), QByteArray(400000, '\xA7') + "\nowl\nbat\n");
+    for (bool viaDialog : {true, false}) {
+        SCOPED_TRACE(viaDialog);
+        ownPuzzle();
+        QElapsedTimer clock;
+        clock.start();
+        if (viaDialog)
+            loadlist(path);
+        else
+            window->Launchlist(path);
+        EXPECT_LT(clock.elapsed(), 5000);
+        expectBuiltFrom({"BAT", "OWL"});
+    }
+}
+
+TEST_F(WordListFiles, UpperCaseKeepsTheWordsWithinMacRoman)
+{
+    // "ab" and pi: the capital pi has no Mac Roman byte, so the pi stays small rather than be
+    // saved as "?".
+    window->Launchlist(QStringLiteral(FIXTURES_DIR "/wordlist-pi.txt"));
+    EXPECT_EQ(enteredWords(), QStringList({"AB\u03C0"}));
+
+    // So does mu; the sharp s and the fi and fl ligatures stay one letter each.
+    loadlist(writeList(QStringLiteral("letters.txt"), "\xA7\xA7x\n\xDE\xDF\n\xB5u\n"));
+    EXPECT_EQ(enteredWords(), QStringList({"\u00DF\u00DFX", "\u00B5U", "\uFB01\uFB02"}));
+    for (const QString &word : enteredWords())
+        EXPECT_FALSE(platform::encodeMacRoman(word).contains('?')) << word.toStdString();
 }
 
 TEST_F(WordListFiles, AFileWithoutUsableWordsKeepsThePuzzle)
