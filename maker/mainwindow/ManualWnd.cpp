@@ -8,6 +8,7 @@
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
 #include "platform/Canvas.h"
+#include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
 #include "platform/TabPanel.h"
@@ -29,23 +30,14 @@ QPointer<ManualWnd> &current()
     return window;
 }
 
-// The old text unit was one point, which the layout treats as one pixel.
 QFont arialFont(bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(bold);
-    return font;
+    return platform::kit::arialFont(12, bold);
 }
 
-QLabel *makeText(QWidget *parent, const char *name, const QString &text, const QRect &place)
+QLabel *makeText(QWidget *parent, const char *name, const QString &text, const QRect &place, bool wrap = false)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFont(arialFont(true));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    return platform::kit::label(parent, name, text, place, arialFont(true), Qt::AlignLeft | Qt::AlignTop, wrap);
 }
 
 // Where the word dragged from the unused list stands: its row in ListBox2 (-1 when it is not
@@ -124,8 +116,7 @@ void ManualWnd::_CreateControls0()
                                           "current puzzle words. First enter a word in the space provided and select a "
                                           "direction you want the word to go, click OK and then click the location for "
                                           "the word on the puzzle grid."),
-                           QRect(20, 18, 452, 63));
-    StaticText1->setWordWrap(true);
+                           QRect(20, 18, 452, 63), true);
 
     StaticText3 = makeText(this, "StaticText3", QStringLiteral("Enter Word:"), QRect(48, 93, 100, 20));
 
@@ -144,19 +135,9 @@ void ManualWnd::_CreateControls0()
     PopupMenu1->addItems({QStringLiteral("Down"), QStringLiteral("Across")});
     PopupMenu1->setCurrentIndex(0);
 
-    PushButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->setGeometry(321, 131, 69, 24);
-
-    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(402, 131, 69, 24);
-
-    for (QPushButton *button : {PushButton1, PushButton2}) {
-        button->setFont(arialFont(false));
-        // Return always presses OK, whichever button has the focus.
-        button->setAutoDefault(false);
-    }
+    PushButton2 = platform::kit::button(this, "PushButton2", QStringLiteral("Cancel"), QRect(321, 131, 69, 24), arialFont(false));
+    PushButton1 = platform::kit::button(this, "PushButton1", QStringLiteral("OK"), QRect(402, 131, 69, 24), arialFont(false));
+    // Return always presses OK, whichever button has the focus.
     PushButton1->setDefault(true);
 
     setTabOrder(PushButton1, PushButton2);

@@ -8,6 +8,7 @@
 #include "maker/model/WordListEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
+#include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
 #include "platform/MacRoman.h"
@@ -46,23 +47,15 @@ QPointer<CreateWnd> &theInstance()
     return window;
 }
 
-// The old text unit was one point, which the layout treats as one pixel.
-QFont systemFont(int pixels)
+QFont systemFont(int points)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    return font;
+    return platform::kit::systemFont(points);
 }
 
+// Return presses Add Word only, whichever button has the focus.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setFont(systemFont(12));
-    // Return presses Add Word only, whichever button has the focus.
-    button->setAutoDefault(false);
-    return button;
+    return platform::kit::button(parent, name, caption, place, systemFont(12));
 }
 
 // Letters with accents lose them and any other character outside ASCII is dropped: the words

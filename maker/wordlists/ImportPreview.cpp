@@ -4,6 +4,7 @@
 #include "maker/model/Globals.h"
 #include "maker/model/WordCharacters.h"
 #include "platform/Canvas.h"
+#include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
 
@@ -33,31 +34,18 @@ QPointer<ImportPreviewWnd> &current()
 
 QFont arial12(bool bold = false)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    font.setBold(bold);
-    return font;
+    return platform::kit::arialFont(12, bold);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &place, Qt::Alignment align)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(arial12());
-    label->setAlignment(align | Qt::AlignTop);
-    label->setGeometry(place);
-    return label;
+    return platform::kit::label(parent, name, text, place, arial12(), align | Qt::AlignTop);
 }
 
+// Return presses OK, whichever button has the focus.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(arial12());
-    // Return presses OK, whichever button has the focus.
-    button->setAutoDefault(false);
-    button->setGeometry(place);
-    return button;
+    return platform::kit::button(parent, name, caption, place, arial12());
 }
 
 bool holdsBlank(const QString &word)
