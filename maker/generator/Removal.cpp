@@ -60,7 +60,7 @@ void clearUnsharedCells(GlobalsModule &g, int a)
     }
 }
 
-void removePlacedRow(int a)
+void takeOutPlacedRow(int a)
 {
     auto *placed = MainWindow1::instance()->ListBox1;
     if (a - 1 >= 0 && a - 1 < placed->count())
@@ -94,7 +94,7 @@ void GlobalsModule::moveold(int a)
     listd(a) = 0;
     listx(a) = 0;
     listy(a) = 0;
-    removePlacedRow(a);
+    takeOutPlacedRow(a);
     --totalwords;
     setPlacedCaption(QStringLiteral("Current"), totalwords);
 
@@ -118,7 +118,7 @@ void MainWindow1::removeold(int a)
     g.listd(a) = 0;
     g.listx(a) = 0;
     g.listy(a) = 0;
-    removePlacedRow(a);
+    takeOutPlacedRow(a);
     --g.totalwords;
     g.cansave = true;
     g.gsavecrossword = true;

@@ -111,6 +111,9 @@ MainWindow1 *MainWindow1::instance()
 
 MainWindow1::MainWindow1()
 {
+    // The core shows everything through the window from the start: the Open event below runs
+    // the start-up defaults.
+    installEditorView(this);
     // Deleted later, never at once, so that a handler of the window may close it safely.
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -129,6 +132,11 @@ MainWindow1::MainWindow1()
     // Window events share: the Open event, the last step of creation, once everything above
     // is bound (it runs the start-up defaults).
     Event_Open();
+}
+
+MainWindow1::~MainWindow1()
+{
+    uninstallEditorView(this);
 }
 
 void MainWindow1::Layout()

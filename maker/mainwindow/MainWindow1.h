@@ -1,11 +1,13 @@
 #pragma once
 // The maker's editor window: the word entry field, the current clue, the grid canvas, the
 // placed and unused word lists and the toolbar. The program has one open instance, reached
-// through MainWindow1::instance(); the other areas reach its controls and properties there.
+// through MainWindow1::instance(), where the other window areas reach its controls. The model,
+// the generator and the renderers reach it only as their EditorView.
 
-#include "platform/CheckedArray.h"
 // Menu share: the list of menu bar items the window has accessors for.
 #include "maker/mainwindow/MenuItems.h"
+#include "maker/model/EditorView.h"
+#include "platform/CheckedArray.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -54,7 +56,8 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };
 
-class MainWindow1 : public QMainWindow
+// The window is the core's editor view, installed while the window exists.
+class MainWindow1 : public QMainWindow, public EditorView
 {
     Q_OBJECT
 
@@ -62,6 +65,7 @@ public:
     // The single open window, made (with all its controls) on the first call and made anew
     // after the window was closed.
     static MainWindow1 *instance();
+    ~MainWindow1() override;
 
     // Generator (maker/generator/Removal.cpp): takes the last placed word a off the grid for
     // relocation, keeping the letters it shares with crossing words.
@@ -87,12 +91,6 @@ public:
     Toolbar12 *Toolbar11 = nullptr;
     QPushButton *PushButton1 = nullptr;
 
-    // Number of directions, as text, in which find-a-word words may run (by Globals.direction).
-    platform::Array<QString> directionstring{3};
-    // Despite their names, these three make their menu items available when true.
-    bool nographicselected = false;
-    bool nohtmlselected = false;
-    bool noexportselected = false;
     // Work arrays of the code-cracker drawing, one entry per letter (1-26).
     platform::Array<int> ulet{26};
     platform::Array<int> tempc{26};
@@ -314,6 +312,26 @@ public:
     bool checkforduplicates(const platform::Array<QString> &list, const QString &word) const;
     // Whether text holds letters a-z and A-Z only (so also for the empty text).
     bool AlphaNumeric(const QString &text) const;
+
+    // ---- The editor view (maker/mainwindow/EditorViewWindow.cpp): the core's updates shown
+    // in the controls ----
+    void setPlacedRows(const QStringList &rows) override;
+    void setUnusedRows(const QStringList &rows) override;
+    void addPlacedRow(const QString &row) override;
+    void removePlacedRow(int row) override;
+    void insertUnusedRowAtSelection(const QString &row) override;
+    int unusedRowCount() const override;
+    void selectPlacedRow(int row) override;
+    void setPlacedCaption(const QString &caption) override;
+    void setUnusedCaption(const QString &caption) override;
+    void showClue(const QString &clue) override;
+    void focusWordEntry() override;
+    void clearWordEntry() override;
+    void gridChanged() override;
+    QSize canvasSize() const override;
+    QString documentTitle() const override;
+    void setDocumentTitle(const QString &title) override;
+    void showSaveNote() override;
 
     // ---- Window events (maker/mainwindow/MainWindowEvents.cpp) ----
     // Open, the last creation step: drop types, the resizing kit, the window's size from the
