@@ -7,6 +7,7 @@
 // Menu share: the list of menu bar items the window has accessors for.
 #include "maker/mainwindow/MenuItems.h"
 #include "maker/model/EditorView.h"
+#include "maker/render/EditorRenderers.h"
 #include "platform/CheckedArray.h"
 
 #include <QListWidget>
@@ -56,8 +57,9 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };
 
-// The window is the core's editor view, installed while the window exists.
-class MainWindow1 : public QMainWindow, public EditorView
+// The window is the core's editor view (installed while the window exists), and takes the
+// operations of the renderers from their facet.
+class MainWindow1 : public QMainWindow, public EditorView, public EditorRenderers
 {
     Q_OBJECT
 
@@ -180,8 +182,7 @@ public:
     bool _ExportWordClueListColonSeparated_Action();
     bool _ExportFormattedClues_Action();
 
-    // ---- Grid canvas and selected-word frame (maker/mainwindow/GridCanvas.cpp,
-    // SelectedWordFrame.cpp) and the editor's renderers (maker/render) ----
+    // ---- Grid canvas (maker/mainwindow/GridCanvas.cpp) ----
     // Connects the canvas's and the entry field's events to their handlers; run once, after
     // the controls are made.
     void bindGridCanvasEvents();
@@ -200,15 +201,6 @@ public:
     bool Canvas1_MouseDown(int x, int y);
     // A click in the entry field empties it; false, so the field handles the click as usual.
     bool EFHelp_MouseDown(int x, int y);
-    // Frames the selected word Globals.pick: remembers it as the framed word and repaints the
-    // canvas, whose paint draws the frame.
-    void highlightword();
-    // Draws the selected word's frame; the end of every canvas paint.
-    void highlightword(platform::Graphics &g);
-    // Numbers the clues into Globals.clnum and the across and down lists.
-    void cluenum();
-    // Paints the editor grid on the canvas and records each cell's position.
-    void drawgrid3(platform::Graphics &g);
 
     // ---- Word entry, placed and unused word lists (maker/mainwindow/EditFieldCentred.cpp,
     // WordLists.cpp) ----
