@@ -4,6 +4,7 @@
 // through MainWindow1::instance(), where the other window areas reach its controls. The model,
 // the generator and the renderers reach it only as their EditorView.
 
+#include "maker/generator/GeneratorOps.h"
 // Menu share: the list of menu bar items the window has accessors for.
 #include "maker/mainwindow/MenuItems.h"
 #include "maker/model/EditorView.h"
@@ -58,8 +59,8 @@ protected:
 };
 
 // The window is the core's editor view (installed while the window exists), and takes the
-// operations of the renderers from their facet.
-class MainWindow1 : public QMainWindow, public EditorView, public EditorRenderers
+// operations of the generator and the renderers from their facets.
+class MainWindow1 : public QMainWindow, public EditorView, public GeneratorOps, public EditorRenderers
 {
     Q_OBJECT
 
@@ -68,17 +69,6 @@ public:
     // after the window was closed.
     static MainWindow1 *instance();
     ~MainWindow1() override;
-
-    // Generator (maker/generator/Removal.cpp): takes the last placed word a off the grid for
-    // relocation, keeping the letters it shares with crossing words.
-    void removeold(int a);
-    // Generator (maker/generator/ClearUnused.cpp): Options > Clear Unused Words.
-    void deleteunused();
-    // Generator (maker/generator/Reorder.cpp): rebuild with the entered words in random order,
-    // by length (1 longest first, 2 shortest first) or alphabetically (1 A-Z, 2 Z-A).
-    void wordrandom();
-    void wordlength(int order);
-    void wordalpha(int order);
 
     // Controls, in the order they are created; each is also found by its objectName.
     platform::RoundRectangle *RoundRectangle1 = nullptr;
