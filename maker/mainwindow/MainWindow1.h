@@ -7,6 +7,7 @@
 #include "maker/generator/GeneratorOps.h"
 // Menu share: the list of menu bar items the window has accessors for.
 #include "maker/mainwindow/MenuItems.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
 #include "maker/render/EditorRenderers.h"
 #include "platform/CheckedArray.h"
@@ -59,8 +60,12 @@ protected:
 };
 
 // The window is the core's editor view (installed while the window exists), and takes the
-// operations of the generator and the renderers from their facets.
-class MainWindow1 : public QMainWindow, public EditorView, public GeneratorOps, public EditorRenderers
+// operations of the model, the generator and the renderers from their facets.
+class MainWindow1 : public QMainWindow,
+                    public EditorView,
+                    public DocumentOps,
+                    public GeneratorOps,
+                    public EditorRenderers
 {
     Q_OBJECT
 
@@ -95,17 +100,7 @@ public:
     // Globals.wcnt before a word/clue import, so that cancelling the import can restore it.
     int oldwcnt = 0;
 
-    // Life cycle, preferences, titles and picture (defined in maker/model).
-    // Start-up defaults, run once while the window opens; they end by reading the preferences.
-    void Init();
-    // The empty-puzzle reset that every new puzzle starts with.
-    void newkv();
-    // New random capital letters for the filler grid Globals.fill.
-    void fillletters();
-    // Reads the preference file, or sets the built-in defaults when there is none.
-    void LoadPrefs();
-    // The current puzzle kind's default title and instructions.
-    void Instruct();
+    // Picture (defined in maker/model).
     // Marks the cells set aside for the picture and records every cell's pixel position.
     void SetGraphicLocation();
     // Options > Add Graphic and Remove Graphic.
@@ -114,9 +109,8 @@ public:
     // Passes the puzzle picture through the BMP format and back.
     void ReformatGraphic();
 
-    // Crossword documents (defined in maker/model). The document save: true only when the file
-    // was written. File > Open; the version 3/4 import; and the older reader no command reaches.
-    bool SaveKV();
+    // Crossword documents (defined in maker/model): File > Open; the version 3/4 import; and
+    // the older reader no command reaches.
     void LoadKV();
     void LoadQZOld();
     void LoadKV4();

@@ -1,14 +1,17 @@
-// The window as the core's editor view: the view while the window exists, and each update
-// shown in its control.
+// The window as the core's editor view: the view while the window exists, each update shown
+// in its control, the start-up ticks of the Open event, and the save question asked over the
+// window.
 #include "maker/app/SaveNote.h"
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
 #include "support/RecordingView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -61,6 +64,8 @@ TEST_F(EditorViewWindowTest, TheWindowIsTheViewWhileItExists)
     EXPECT_EQ(&maker::editorView(), static_cast<EditorView *>(window.data()));
 
     // A closed window is no view; with none the core shows nothing, and nothing fails.
+    window->GridOn()->setChecked(false);
+    window->RegeneratePuzzleRandomOrder()->setChecked(false);
     closeAndDelete(window);
     ASSERT_TRUE(window.isNull());
     EditorView &none = maker::editorView();
@@ -69,8 +74,12 @@ TEST_F(EditorViewWindowTest, TheWindowIsTheViewWhileItExists)
     EXPECT_EQ(none.unusedRowCount(), 0);
     EXPECT_FALSE(none.canvasSize().isValid());
 
+    // A new window is the view again, and its Open event ticks the grid lines and the random
+    // order in the menu.
     window = MainWindow1::instance();
     EXPECT_EQ(&maker::editorView(), static_cast<EditorView *>(window.data()));
+    EXPECT_TRUE(window->GridOn()->isChecked());
+    EXPECT_TRUE(window->RegeneratePuzzleRandomOrder()->isChecked());
 }
 
 TEST_F(EditorViewWindowTest, WordListsAndCaptionsShowInTheTabPanel)
@@ -147,4 +156,16 @@ TEST_F(EditorViewWindowTest, ClueEntryTitleCanvasAndSaveNote)
     QPointer<maker::SaveprogressWnd> note = maker::SaveprogressWnd::instance();
     EXPECT_TRUE(note->isVisible());
     closeAndDelete(note);
+}
+
+TEST_F(EditorViewWindowTest, TheSaveQuestionIsTheApplicationsPrompt)
+{
+    Globals.totalwords = 1;
+    Globals.gsavecrossword = true;
+    platform::DialogScript script;
+    script.answerMessage(QStringLiteral("Cancel"));
+    EXPECT_FALSE(Globals.SaveCheck());
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].message, QStringLiteral("Save changes to your Crossword before closing?"));
+    EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Cancel"));
 }
