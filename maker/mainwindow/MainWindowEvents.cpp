@@ -8,7 +8,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/FileTypes.h"
 #include "platform/ResizingKit.h"
-#include "platform/TabPanel.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -96,8 +95,8 @@ void MainWindow1::Event_Open()
     // The placed words stay in the order they were placed.
     ListBox1->setSortingEnabled(false);
 
-    TabPanel1->setTabText(0, QStringLiteral("Current (%1)").arg(Globals.totalwords));
-    TabPanel1->setTabText(1, QStringLiteral("Unused (%1)").arg(Globals.ucnt));
+    showPlacedCount(Globals.totalwords);
+    showUnusedCount(Globals.ucnt);
 
     Globals.oldx = kBaseWidth;
     Globals.oldy = kBaseHeight;

@@ -8,7 +8,6 @@
 #include "maker/model/WordListEntries.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -271,7 +270,7 @@ void ManualWnd::takeDraggedWord()
 
     delete window->ListBox2->takeItem(dragged.row);
     g.upick = dragged.row - 1;
-    window->TabPanel1->setTabText(1, QStringLiteral("Unused (%1)").arg(window->ListBox2->count()));
+    window->showUnusedCount(window->ListBox2->count());
     window->ListBox1->viewport()->update();
     window->ListBox2->viewport()->update();
     window->EFHelp->clear();
