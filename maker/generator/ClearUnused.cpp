@@ -1,10 +1,9 @@
 // Options > Clear Unused Words: the words that found no place leave the puzzle with their clues,
 // so that a later rebuild works only on the words that remain. The grid is not touched.
-#include "maker/mainwindow/EditFieldCentred.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/generator/GeneratorOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "maker/model/WordListEntries.h"
-#include "platform/TabPanel.h"
 
 namespace maker {
 
@@ -19,10 +18,11 @@ void removeEnteredWord(int j)
 
 } // namespace
 
-void MainWindow1::deleteunused()
+void GeneratorOps::deleteunused()
 {
+    EditorView &view = editorView();
     if (Globals.ucnt < 1) {
-        EFHelp->setFocus();
+        view.focusWordEntry();
         return;
     }
 
@@ -36,14 +36,13 @@ void MainWindow1::deleteunused()
         }
     }
 
-    ListBox2->clear();
+    view.setUnusedRows({});
     for (int i = 0; i <= Globals.ucnt; ++i)
         Globals.ulist(i).clear();
     Globals.ucnt = 0;
     Globals.upick = 0;
-    TabPanel1->setTabText(1, QStringLiteral("Unused (%1)").arg(ListBox2->count()));
-    TabPanel1->update();
-    ListBox2->setCurrentRow(ListBox2->count() - 1);
+    // The caption counts the rows the list shows.
+    view.showUnusedCount(view.unusedRowCount());
 }
 
 } // namespace maker

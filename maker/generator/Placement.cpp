@@ -4,8 +4,7 @@
 // and lists the word as unused when nothing fits.
 
 #include "maker/generator/PlacementSupport.h"
-#include "maker/mainwindow/EditFieldCentred.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
@@ -207,12 +206,12 @@ void GlobalsModule::Setwords()
         } else {
             currword = words(wcnt);
             Searchwords(wcnt);
-            MainWindow1::instance()->EFHelp->clear();
+            editorView().clearWordEntry();
         }
         // This path alone says "Used"; every other placement writes "Current".
         setPlacedCaption(QStringLiteral("Used"), totalwords);
         rebuildUnusedList(*this);
-        MainWindow1::instance()->EFHelp->setFocus();
+        editorView().focusWordEntry();
         showArrow();
     } catch (const platform::IndexError &) {
         check = 0;
@@ -234,12 +233,11 @@ void GlobalsModule::Searchwords(int /*n*/)
             if (currword.trimmed().isEmpty())
                 return;
             appendUnused(*this, currword);
-            auto *unused = MainWindow1::instance()->ListBox2;
-            setUnusedCaption(unused->count() + 1);
+            EditorView &view = editorView();
+            setUnusedCaption(view.unusedRowCount() + 1);
             // The new row goes where the selection is, or at the end when nothing is selected;
             // the callers rebuild the list from ulist right afterwards.
-            const int row = unused->currentRow();
-            unused->insertItem(row >= 0 ? row : unused->count(), currword);
+            view.insertUnusedRowAtSelection(currword);
             return;
         }
 

@@ -1,8 +1,7 @@
 #include "maker/generator/PlacementSupport.h"
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
-#include "platform/TabPanel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -80,27 +79,22 @@ void appendUnused(GlobalsModule &g, const QString &word)
 
 void addPlacedRow(const QString &text)
 {
-    MainWindow1::instance()->ListBox1->addItem(text);
+    editorView().addPlacedRow(text);
 }
 
 void setPlacedCaption(const QString &prefix, int count)
 {
-    MainWindow1::instance()->TabPanel1->setTabText(0, prefix + QStringLiteral(" (") + QString::number(count)
-                                                          + QStringLiteral(")"));
+    editorView().showPlacedCount(count, prefix);
 }
 
 void setUnusedCaption(int count)
 {
-    MainWindow1::instance()->TabPanel1->setTabText(1, QStringLiteral("Unused (") + QString::number(count)
-                                                          + QStringLiteral(")"));
+    editorView().showUnusedCount(count);
 }
 
 void rebuildUnusedList(const GlobalsModule &g)
 {
-    auto *list = MainWindow1::instance()->ListBox2;
-    list->clear();
-    for (int i = 1; i <= g.ucnt; ++i)
-        list->addItem(g.ulist(i));
+    editorView().showUnusedWords(g);
 }
 
 void showArrow()

@@ -1,6 +1,6 @@
 #pragma once
 // Steps the crossword placements share: writing a word into the grid and the placed-word
-// lists, the crossing search over the placed words, and the main window's word lists and
+// lists, the crossing search over the placed words, and the editor view's word lists and
 // captions.
 
 #include <QString>
@@ -44,8 +44,9 @@ void appendPlaced(GlobalsModule &g, const QString &word, int x, int y, int dir, 
 // Appends word (re-cased) to the unused-word list; a full list raises IndexError unchanged.
 void appendUnused(GlobalsModule &g, const QString &word);
 
-// Main window: a new last row of "ListBox1", the caption of tab 0 ("prefix (n)") and of tab 1
-// ("Unused (n)"), and "ListBox2" rebuilt from the unused-word list.
+// The editor view: a new last row of the placed-word list, the caption of the placed-word tab
+// ("prefix (n)") and of the unused-word tab ("Unused (n)"), and the unused-word list filled
+// from the unused words.
 void addPlacedRow(const QString &text);
 void setPlacedCaption(const QString &prefix, int count);
 void setUnusedCaption(int count);

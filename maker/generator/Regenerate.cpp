@@ -2,11 +2,9 @@
 // shape, an opened word list), clearing it first, and laying out the cells on the canvas.
 #include "maker/generator/RegenerateLists.h"
 
-#include "maker/mainwindow/EditFieldCentred.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -138,7 +136,7 @@ void GlobalsModule::ClearWords()
         listx(i) = 0;
         listy(i) = 0;
     }
-    MainWindow1::instance()->ListBox2->clear();
+    editorView().setUnusedRows({});
 }
 
 void GlobalsModule::resetwords()

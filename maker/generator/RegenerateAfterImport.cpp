@@ -3,11 +3,9 @@
 #include "maker/generator/PlacementSupport.h"
 #include "maker/generator/RegenerateLists.h"
 
-#include "maker/mainwindow/EditFieldCentred.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -248,8 +246,9 @@ void GlobalsModule::resetwords2()
     } catch (const platform::IndexError &) {
         if (before) {
             before->restore();
-            regenerate::showWordLists(false);
-            MainWindow1::instance()->Canvas1->update();
+            EditorView &view = editorView();
+            view.showWordLists(*this);
+            view.gridChanged();
         }
         busy.reset();
         MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(2)")), QString());

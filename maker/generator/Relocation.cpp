@@ -1,13 +1,11 @@
-// Relocating the last placed word: after MainWindow1::removeold has taken it off the grid,
+// Relocating the last placed word: after GeneratorOps::removeold has taken it off the grid,
 // the crossing search goes on from the position saved with the word's last placement and puts
 // it at the next position that fits. Repeated relocation walks the word through every place
 // where it can cross the other words.
 
 #include "maker/generator/PlacementSupport.h"
-#include "maker/mainwindow/EditFieldCentred.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
-#include "platform/Canvas.h"
 
 #include <algorithm>
 
@@ -20,10 +18,10 @@ namespace {
 // The word is back in the grid as the last placed word: show it.
 void showRelocated(const GlobalsModule &g)
 {
-    auto *window = MainWindow1::instance();
-    addPlacedRow(g.list(g.totalwords));
-    window->Canvas1->update();
-    window->EFHelp->setFocus();
+    EditorView &view = editorView();
+    view.addPlacedRow(g.list(g.totalwords));
+    view.gridChanged();
+    view.focusWordEntry();
 }
 
 } // namespace
@@ -112,7 +110,6 @@ void GlobalsModule::relosearch2()
     renlet = savedRenlet;
     const RemovedWord from = removedword;
     removedword = {};
-    auto *window = MainWindow1::instance();
     if (from.index == totalwords + 1 && from.word.compare(currword, Qt::CaseInsensitive) == 0
         && (from.dir == 1 || from.dir == 2)) {
         const int a = totalwords + 1;
@@ -142,7 +139,7 @@ void GlobalsModule::relosearch2()
         rebuildUnusedList(*this);
         setUnusedCaption(ucnt);
     }
-    window->Canvas1->update();
+    editorView().gridChanged();
     MessageOkCancel(QStringLiteral("Relocation Error"),
                     QStringLiteral("There is no place in the puzzle where this word will fit, so it has been "
                                    "moved to the Unused list."),

@@ -1,14 +1,14 @@
 // Taking the last placed word out of the crossword: for good (moveold: it also leaves the
 // entered word list, and the unused words are retried in the freed cells), or for relocation
-// (MainWindow1::removeold: it stays entered and keeps its clue entry). Either way the letters
+// (GeneratorOps::removeold: it stays entered and keeps its clue entry). Either way the letters
 // it shares with crossing words stay in the grid.
 
+#include "maker/generator/GeneratorOps.h"
 #include "maker/generator/PlacementSupport.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "maker/model/WordListEntries.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 
 namespace maker {
 
@@ -60,13 +60,6 @@ void clearUnsharedCells(GlobalsModule &g, int a)
     }
 }
 
-void removePlacedRow(int a)
-{
-    auto *placed = MainWindow1::instance()->ListBox1;
-    if (a - 1 >= 0 && a - 1 < placed->count())
-        delete placed->takeItem(a - 1);
-}
-
 } // namespace
 
 void GlobalsModule::moveold(int a)
@@ -94,7 +87,7 @@ void GlobalsModule::moveold(int a)
     listd(a) = 0;
     listx(a) = 0;
     listy(a) = 0;
-    removePlacedRow(a);
+    editorView().removePlacedRow(a - 1);
     --totalwords;
     setPlacedCaption(QStringLiteral("Current"), totalwords);
 
@@ -104,7 +97,7 @@ void GlobalsModule::moveold(int a)
     showArrow();
 }
 
-void MainWindow1::removeold(int a)
+void GeneratorOps::removeold(int a)
 {
     GlobalsModule &g = Globals;
     if (g.totalwords <= 1)
@@ -118,11 +111,12 @@ void MainWindow1::removeold(int a)
     g.listd(a) = 0;
     g.listx(a) = 0;
     g.listy(a) = 0;
-    removePlacedRow(a);
+    EditorView &view = editorView();
+    view.removePlacedRow(a - 1);
     --g.totalwords;
     g.cansave = true;
     g.gsavecrossword = true;
-    Canvas1->update();
+    view.gridChanged();
     placement::showArrow();
 }
 

@@ -1,12 +1,10 @@
 // The Regenerate Puzzle orders: rearrange the entered words (each clue moving with its word) and
 // rebuild the crossword from them, so that the order decides which word anchors the grid.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/generator/GeneratorOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 #include "platform/Random.h"
-
-#include <QLineEdit>
 
 #include <utility>
 
@@ -35,20 +33,21 @@ void sortEnteredWords(OutOfOrder outOfOrder)
 
 // What every order does after rearranging: rebuild, then make the last placed word the
 // selected one, the word a later Relocate starts from.
-void rebuildInNewOrder(MainWindow1 &window)
+void rebuildInNewOrder()
 {
     Globals.regen = 1;
     Globals.resetwords();
     Globals.relnum = Globals.totalwords;
     Globals.pick = Globals.totalwords;
-    window.CurrentClueEF->setText(Globals.clist(Globals.totalwords));
-    window.Canvas1->update();
+    EditorView &view = editorView();
+    view.showClue(Globals.clist(Globals.totalwords));
+    view.gridChanged();
     Globals.gsavecrossword = true;
 }
 
 } // namespace
 
-void MainWindow1::wordrandom()
+void GeneratorOps::wordrandom()
 {
     const int n = Globals.wcnt;
     if (n < 1)
@@ -83,10 +82,10 @@ void MainWindow1::wordrandom()
         Globals.clues(i) = newClues(i);
     }
 
-    rebuildInNewOrder(*this);
+    rebuildInNewOrder();
 }
 
-void MainWindow1::wordlength(int order)
+void GeneratorOps::wordlength(int order)
 {
     if (Globals.wcnt < 1)
         return;
@@ -95,10 +94,10 @@ void MainWindow1::wordlength(int order)
         sortEnteredWords([](const QString &a, const QString &b) { return a.length() < b.length(); });
     else if (order == 2)
         sortEnteredWords([](const QString &a, const QString &b) { return b.length() < a.length(); });
-    rebuildInNewOrder(*this);
+    rebuildInNewOrder();
 }
 
-void MainWindow1::wordalpha(int order)
+void GeneratorOps::wordalpha(int order)
 {
     if (Globals.wcnt < 1)
         return;
@@ -107,7 +106,7 @@ void MainWindow1::wordalpha(int order)
         sortEnteredWords([](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
     else if (order == 2)
         sortEnteredWords([](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    rebuildInNewOrder(*this);
+    rebuildInNewOrder();
 }
 
 } // namespace maker

@@ -1,8 +1,10 @@
 #include "maker/mainwindow/MainWindow1.h"
 
 #include "maker/app/Menu.h"
+#include "maker/app/SaveChanges.h"
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/Toolbar12.h"
+#include "maker/model/SaveChangesQuestion.h"
 #include "platform/Canvas.h"
 #include "platform/ControlKit.h"
 #include "platform/RoundRectangle.h"
@@ -99,6 +101,11 @@ MainWindow1 *MainWindow1::instance()
 
 MainWindow1::MainWindow1()
 {
+    // The core shows everything through the window from the start: the Open event below runs
+    // the start-up defaults. The save question is asked over this window while it exists.
+    installEditorView(this);
+    setSaveChangesQuestion(
+        [window = QPointer<MainWindow1>(this)] { SaveChanges::instance()->ShowModalWithin(window); });
     // Deleted later, never at once, so that a handler of the window may close it safely.
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -117,6 +124,11 @@ MainWindow1::MainWindow1()
     // Window events share: the Open event, the last step of creation, once everything above
     // is bound (it runs the start-up defaults).
     Event_Open();
+}
+
+MainWindow1::~MainWindow1()
+{
+    uninstallEditorView(this);
 }
 
 void MainWindow1::Layout()

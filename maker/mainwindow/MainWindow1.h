@@ -1,11 +1,16 @@
 #pragma once
 // The maker's editor window: the word entry field, the current clue, the grid canvas, the
 // placed and unused word lists and the toolbar. The program has one open instance, reached
-// through MainWindow1::instance(); the other areas reach its controls and properties there.
+// through MainWindow1::instance(), where the other window areas reach its controls. The model,
+// the generator and the renderers reach it only as their EditorView.
 
-#include "platform/CheckedArray.h"
+#include "maker/generator/GeneratorOps.h"
 // Menu share: the list of menu bar items the window has accessors for.
 #include "maker/mainwindow/MenuItems.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/EditorView.h"
+#include "maker/render/EditorRenderers.h"
+#include "platform/CheckedArray.h"
 
 #include <QListWidget>
 #include <QMainWindow>
@@ -54,7 +59,13 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 };
 
-class MainWindow1 : public QMainWindow
+// The window is the core's editor view (installed while the window exists), and takes the
+// operations of the model, the generator and the renderers from their facets.
+class MainWindow1 : public QMainWindow,
+                    public EditorView,
+                    public DocumentOps,
+                    public GeneratorOps,
+                    public EditorRenderers
 {
     Q_OBJECT
 
@@ -62,17 +73,7 @@ public:
     // The single open window, made (with all its controls) on the first call and made anew
     // after the window was closed.
     static MainWindow1 *instance();
-
-    // Generator (maker/generator/Removal.cpp): takes the last placed word a off the grid for
-    // relocation, keeping the letters it shares with crossing words.
-    void removeold(int a);
-    // Generator (maker/generator/ClearUnused.cpp): Options > Clear Unused Words.
-    void deleteunused();
-    // Generator (maker/generator/Reorder.cpp): rebuild with the entered words in random order,
-    // by length (1 longest first, 2 shortest first) or alphabetically (1 A-Z, 2 Z-A).
-    void wordrandom();
-    void wordlength(int order);
-    void wordalpha(int order);
+    ~MainWindow1() override;
 
     // Controls, in the order they are created; each is also found by its objectName.
     platform::RoundRectangle *RoundRectangle1 = nullptr;
@@ -87,12 +88,6 @@ public:
     Toolbar12 *Toolbar11 = nullptr;
     QPushButton *PushButton1 = nullptr;
 
-    // Number of directions, as text, in which find-a-word words may run (by Globals.direction).
-    platform::Array<QString> directionstring{3};
-    // Despite their names, these three make their menu items available when true.
-    bool nographicselected = false;
-    bool nohtmlselected = false;
-    bool noexportselected = false;
     // Work arrays of the code-cracker drawing, one entry per letter (1-26).
     platform::Array<int> ulet{26};
     platform::Array<int> tempc{26};
@@ -105,17 +100,7 @@ public:
     // Globals.wcnt before a word/clue import, so that cancelling the import can restore it.
     int oldwcnt = 0;
 
-    // Life cycle, preferences, titles and picture (defined in maker/model).
-    // Start-up defaults, run once while the window opens; they end by reading the preferences.
-    void Init();
-    // The empty-puzzle reset that every new puzzle starts with.
-    void newkv();
-    // New random capital letters for the filler grid Globals.fill.
-    void fillletters();
-    // Reads the preference file, or sets the built-in defaults when there is none.
-    void LoadPrefs();
-    // The current puzzle kind's default title and instructions.
-    void Instruct();
+    // Picture (defined in maker/model).
     // Marks the cells set aside for the picture and records every cell's pixel position.
     void SetGraphicLocation();
     // Options > Add Graphic and Remove Graphic.
@@ -124,9 +109,8 @@ public:
     // Passes the puzzle picture through the BMP format and back.
     void ReformatGraphic();
 
-    // Crossword documents (defined in maker/model). The document save: true only when the file
-    // was written. File > Open; the version 3/4 import; and the older reader no command reaches.
-    bool SaveKV();
+    // Crossword documents (defined in maker/model): File > Open; the version 3/4 import; and
+    // the older reader no command reaches.
     void LoadKV();
     void LoadQZOld();
     void LoadKV4();
@@ -182,8 +166,7 @@ public:
     bool _ExportWordClueListColonSeparated_Action();
     bool _ExportFormattedClues_Action();
 
-    // ---- Grid canvas and selected-word frame (maker/mainwindow/GridCanvas.cpp,
-    // SelectedWordFrame.cpp) and the editor's renderers (maker/render) ----
+    // ---- Grid canvas (maker/mainwindow/GridCanvas.cpp) ----
     // Connects the canvas's and the entry field's events to their handlers; run once, after
     // the controls are made.
     void bindGridCanvasEvents();
@@ -202,15 +185,6 @@ public:
     bool Canvas1_MouseDown(int x, int y);
     // A click in the entry field empties it; false, so the field handles the click as usual.
     bool EFHelp_MouseDown(int x, int y);
-    // Frames the selected word Globals.pick: remembers it as the framed word and repaints the
-    // canvas, whose paint draws the frame.
-    void highlightword();
-    // Draws the selected word's frame; the end of every canvas paint.
-    void highlightword(platform::Graphics &g);
-    // Numbers the clues into Globals.clnum and the across and down lists.
-    void cluenum();
-    // Paints the editor grid on the canvas and records each cell's position.
-    void drawgrid3(platform::Graphics &g);
 
     // ---- Word entry, placed and unused word lists (maker/mainwindow/EditFieldCentred.cpp,
     // WordLists.cpp) ----
@@ -314,6 +288,26 @@ public:
     bool checkforduplicates(const platform::Array<QString> &list, const QString &word) const;
     // Whether text holds letters a-z and A-Z only (so also for the empty text).
     bool AlphaNumeric(const QString &text) const;
+
+    // ---- The editor view (maker/mainwindow/EditorViewWindow.cpp): the core's updates shown
+    // in the controls ----
+    void setPlacedRows(const QStringList &rows) override;
+    void setUnusedRows(const QStringList &rows) override;
+    void addPlacedRow(const QString &row) override;
+    void removePlacedRow(int row) override;
+    void insertUnusedRowAtSelection(const QString &row) override;
+    int unusedRowCount() const override;
+    void selectPlacedRow(int row) override;
+    void setPlacedCaption(const QString &caption) override;
+    void setUnusedCaption(const QString &caption) override;
+    void showClue(const QString &clue) override;
+    void focusWordEntry() override;
+    void clearWordEntry() override;
+    void gridChanged() override;
+    QSize canvasSize() const override;
+    QString documentTitle() const override;
+    void setDocumentTitle(const QString &title) override;
+    void showSaveNote() override;
 
     // ---- Window events (maker/mainwindow/MainWindowEvents.cpp) ----
     // Open, the last creation step: drop types, the resizing kit, the window's size from the

@@ -1,5 +1,6 @@
 // The main window's own events: opening, resizing, drops outside the grid canvas, the close
 // check and coming to the front.
+#include "maker/app/Menu.h"
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
@@ -7,8 +8,8 @@
 #include "platform/BusyCursor.h"
 #include "platform/FileTypes.h"
 #include "platform/ResizingKit.h"
-#include "platform/TabPanel.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -85,12 +86,17 @@ void MainWindow1::Event_Open()
     resize(width(), static_cast<int>(screen.height() * 0.8));
 
     Init();
+    // The menu shows the grid lines on and random regeneration order chosen.
+    for (const char *name : {"GridOn", "RegeneratePuzzleRandomOrder"}) {
+        if (QAction *item = Menu::instance()->item(QString::fromLatin1(name)))
+            item->setChecked(true);
+    }
 
     // The placed words stay in the order they were placed.
     ListBox1->setSortingEnabled(false);
 
-    TabPanel1->setTabText(0, QStringLiteral("Current (%1)").arg(Globals.totalwords));
-    TabPanel1->setTabText(1, QStringLiteral("Unused (%1)").arg(Globals.ucnt));
+    showPlacedCount(Globals.totalwords);
+    showUnusedCount(Globals.ucnt);
 
     Globals.oldx = kBaseWidth;
     Globals.oldy = kBaseHeight;

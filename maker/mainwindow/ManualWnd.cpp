@@ -11,7 +11,6 @@
 #include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
-#include "platform/TabPanel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -259,7 +258,7 @@ void ManualWnd::takeDraggedWord()
 
     delete window->ListBox2->takeItem(dragged.row);
     g.upick = dragged.row - 1;
-    window->TabPanel1->setTabText(1, QStringLiteral("Unused (%1)").arg(window->ListBox2->count()));
+    window->showUnusedCount(window->ListBox2->count());
     window->ListBox1->viewport()->update();
     window->ListBox2->viewport()->update();
     window->EFHelp->clear();

@@ -44,12 +44,6 @@ int selectedRow(const QListWidget *list)
     return items.isEmpty() ? -1 : list->row(items.constFirst());
 }
 
-
-QString countCaption(const QString &prefix, int count)
-{
-    return QStringLiteral("%1 (%2)").arg(prefix).arg(count);
-}
-
 // Paints each row through the window's row-painting handlers: the background handler fills a
 // surface the size of the cell, and the colour the text handler sets is the text's colour, on
 // the selected row as well. The list then draws its selection and the text as usual.
@@ -219,7 +213,7 @@ bool MainWindow1::ListBox1_KeyDown(const QString &key)
         g.moveold(g.pick);
         g.pick = g.totalwords;
         highlightword();
-        TabPanel1->setTabText(0, countCaption(QStringLiteral("Current"), g.totalwords));
+        showPlacedCount(g.totalwords);
         EFHelp->clear();
         EFHelp->setFocus();
         Canvas1->update();
@@ -308,7 +302,7 @@ void MainWindow1::ListBox2_DoubleClick()
     }
     delete ListBox2->takeItem(g.upick);
     --g.upick;
-    TabPanel1->setTabText(1, countCaption(QStringLiteral("Unused"), ListBox2->count()));
+    showUnusedCount(ListBox2->count());
     TabPanel1->update();
 }
 

@@ -1,10 +1,9 @@
 // The document save: the puzzle written as a layout "6" crossword document.
-#include "maker/app/SaveNote.h"
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureCodec.h"
@@ -81,7 +80,7 @@ bool writeDocument(const QString &path, GlobalsModule &g)
 
 } // namespace
 
-bool MainWindow1::SaveKV()
+bool DocumentOps::SaveKV()
 {
     // Save As sets the target aside in savevolfileold; it goes back only if this save fails.
     const bool asked = Globals.savevolfile.isEmpty();
@@ -120,15 +119,16 @@ bool MainWindow1::SaveKV()
     Globals.savevolfileold.clear();
     Globals.currentdir = target;
     Globals.currentfile = QFileInfo(target).fileName();
-    setWindowTitle(documentWindowTitle(Globals.currentfile));
-    SaveprogressWnd::instance()->show();
+    EditorView &view = editorView();
+    view.setDocumentTitle(documentWindowTitle(Globals.currentfile));
+    view.showSaveNote();
     Globals.cansave = false;
     Globals.gsavecrossword = false;
     // "Save" from the closing prompt, in a run where nothing was edited yet: the save was the
     // last thing to do.
     if (Globals.ButtonPressed == QLatin1String("Save") && Globals.saveaction == 0)
         QCoreApplication::quit();
-    Canvas1->update();
+    view.gridChanged();
     return true;
 }
 

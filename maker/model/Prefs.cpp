@@ -2,7 +2,7 @@
 // preferences window's Make Default. The lines are UTF-8 text, as the program holds its strings.
 #include "maker/model/Prefs.h"
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 
 #include "platform/TextFile.h"
@@ -125,7 +125,7 @@ QString preferenceFilePath()
     return QDir(folder).filePath(kPrefsFileName);
 }
 
-void MainWindow1::LoadPrefs()
+void DocumentOps::LoadPrefs()
 {
     // A file that is missing, not a file or cannot be read gives the built-in defaults, so
     // that start-up always goes on.

@@ -1,6 +1,6 @@
 #pragma once
 // Where the preference file lives: "QZW5Prefs" in the user's application-data folder. Its
-// 49 lines are written by Globals.Saveprefs and read at start-up by MainWindow1::LoadPrefs.
+// 49 lines are written by Globals.Saveprefs and read at start-up by DocumentOps::LoadPrefs.
 
 #include <QString>
 

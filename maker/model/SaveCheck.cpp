@@ -1,7 +1,7 @@
 // The question asked before the main window closes while the puzzle has unsaved changes.
-#include "maker/app/SaveChanges.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
+#include "maker/model/SaveChangesQuestion.h"
 
 namespace maker {
 
@@ -10,12 +10,11 @@ bool GlobalsModule::SaveCheck()
     if (totalwords <= 0 || !gsavecrossword)
         return true;
 
-    MainWindow1 *window = MainWindow1::instance();
-    SaveChanges::instance()->ShowModalWithin(window);
+    askSaveChanges();
     if (ButtonPressed == QLatin1String("Save"))
         // Closing goes ahead only when the document was really written: a cancelled Save As
         // or a failed write keeps the window open with the puzzle in it.
-        return window->SaveKV();
+        return DocumentOps::SaveKV();
     if (ButtonPressed == QLatin1String("DontSave"))
         return true;
     return false;

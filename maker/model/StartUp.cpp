@@ -1,29 +1,25 @@
 // The start-up defaults, the empty-puzzle reset every new puzzle begins with, and the filler
 // letters of the word-search sheets.
-#include "maker/app/Menu.h"
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 
-#include "platform/Canvas.h"
 #include "platform/Random.h"
-#include "platform/TabPanel.h"
-
-#include <QAction>
-#include <QLineEdit>
 
 namespace maker {
 
-void MainWindow1::Init()
+void DocumentOps::Init()
 {
+    EditorView &view = editorView();
     Globals.yzone = 20;
     Globals.xzone = 25;
 
     Globals.wordir(0) = 2;
     Globals.wordir(1) = 4;
     Globals.wordir(2) = 8;
-    directionstring(0) = QStringLiteral("2");
-    directionstring(1) = QStringLiteral("4");
-    directionstring(2) = QStringLiteral("8");
+    view.directionstring(0) = QStringLiteral("2");
+    view.directionstring(1) = QStringLiteral("4");
+    view.directionstring(2) = QStringLiteral("8");
 
     Globals.wordplacement = 0;
     Globals.lettercase = 1;
@@ -40,12 +36,6 @@ void MainWindow1::Init()
     Globals.wcnt = 0;
     fillletters();
 
-    // The menu shows the grid lines on and random regeneration order chosen.
-    for (const char *name : {"GridOn", "RegeneratePuzzleRandomOrder"}) {
-        if (QAction *item = Menu::instance()->item(QString::fromLatin1(name)))
-            item->setChecked(true);
-    }
-
     Globals.answerlength = true;
     Globals.pad = QStringLiteral("     ");
     Globals.puzzlefont = QStringLiteral("Arial");
@@ -55,10 +45,10 @@ void MainWindow1::Init()
     // After the preferences, so that every start begins with nothing to save.
     Globals.cansave = false;
     Globals.cansaveas = false;
-    noexportselected = false;
+    view.noexportselected = false;
 }
 
-void MainWindow1::fillletters()
+void DocumentOps::fillletters()
 {
     for (int y = 0; y <= 20; ++y) {
         for (int x = 0; x <= 25; ++x) {
@@ -68,12 +58,13 @@ void MainWindow1::fillletters()
     }
 }
 
-void MainWindow1::newkv()
+void DocumentOps::newkv()
 {
-    if (ListBox1)
-        ListBox1->clear();
-    if (ListBox2)
-        ListBox2->clear();
+    // The lists are emptied first: that may run the placed list's selection handler, which
+    // reads the puzzle still in place.
+    EditorView &view = editorView();
+    view.setPlacedRows({});
+    view.setUnusedRows({});
 
     Globals.loadpuzzle = 0;
     Globals.totalwords = 0;
@@ -111,12 +102,9 @@ void MainWindow1::newkv()
     Globals.showgrid = true;
     Globals.regen = 1;
 
-    if (TabPanel1) {
-        TabPanel1->setTabText(1, QStringLiteral("Unused (") + QString::number(Globals.ucnt) + QStringLiteral(")"));
-        TabPanel1->setTabText(0, QStringLiteral("Current (") + QString::number(Globals.totalwords) + QStringLiteral(")"));
-    }
-    if (CurrentClueEF)
-        CurrentClueEF->clear();
+    view.showUnusedCount(Globals.ucnt);
+    view.showPlacedCount(Globals.totalwords);
+    view.showClue(QString());
 
     Globals.currentfile.clear();
     Globals.Puzzletitle = QStringLiteral("Crossword Puzzle");
@@ -126,16 +114,15 @@ void MainWindow1::newkv()
 
     Globals.cansave = false;
     Globals.cansaveas = false;
-    nohtmlselected = false;
-    noexportselected = false;
+    view.nohtmlselected = false;
+    view.noexportselected = false;
 
     Globals.savevolfile.clear();
     Globals.gsavecrossword = false;
 
     // The repaint erases the whole canvas first, the picture's old drawing included, and then
     // draws the empty grid over the picture.
-    if (Canvas1)
-        Canvas1->update();
+    view.gridChanged();
 }
 
 } // namespace maker

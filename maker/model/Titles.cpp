@@ -1,6 +1,6 @@
 // The default title and instruction line of each puzzle kind. The print-option windows start
 // from them and let the user change the text before printing.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 
 namespace maker {
@@ -31,7 +31,7 @@ const QString kJumbleInstructions =
 
 } // namespace
 
-void MainWindow1::Instruct()
+void DocumentOps::Instruct()
 {
     QString title;
     // An empty text keeps the instructions the puzzle already has: some word-list types have

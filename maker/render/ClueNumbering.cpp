@@ -1,7 +1,7 @@
 // Clue numbering: the number of each cell where placed words start, and the across and down
 // lists that the printed grids, clue lists, exports and web pages read.
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "maker/render/EditorRenderers.h"
 
 namespace maker {
 
@@ -19,7 +19,7 @@ int wordStartingAt(int x, int y, int dir)
 
 } // namespace
 
-void MainWindow1::cluenum()
+void EditorRenderers::cluenum()
 {
     GlobalsModule &G = Globals;
     G.ac = 0;

@@ -1,10 +1,10 @@
 // The editor canvas grid: the puzzle picture, every cell of the grid as a box, the placed
 // words' letters in blue and, last, the selected word's frame. Each paint also records where
 // every cell lies, for the click that places a word and for the frame.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
+#include "maker/render/EditorRenderers.h"
 
-#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 
 namespace maker {
@@ -65,13 +65,14 @@ void drawPicture(platform::Graphics &g, int canvasW, int canvasH)
 
 } // namespace
 
-void MainWindow1::drawgrid3(platform::Graphics &g)
+void EditorRenderers::drawgrid3(platform::Graphics &g)
 {
     GlobalsModule &G = Globals;
     const int W = g.Width();
-    // The canvas control's own size; a window without its canvas paints on the surface's.
-    const int canvasW = Canvas1 ? Canvas1->width() : W;
-    const int canvasH = Canvas1 ? Canvas1->height() : g.Height();
+    // The canvas control's own size; without a canvas the surface's.
+    const QSize canvas = editorView().canvasSize();
+    const int canvasW = canvas.isValid() ? canvas.width() : W;
+    const int canvasH = canvas.isValid() ? canvas.height() : g.Height();
 
     drawPicture(g, canvasW, canvasH);
 

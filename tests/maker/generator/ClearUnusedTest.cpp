@@ -2,35 +2,16 @@
 
 #include "GeneratorFixture.h"
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/generator/GeneratorOps.h"
 #include "maker/model/Globals.h"
-#include "platform/TabPanel.h"
 
 #include <gtest/gtest.h>
 
+using maker::GeneratorOps;
 using maker::Globals;
 using namespace generatortest;
 
 namespace {
-
-maker::MainWindow1 *window()
-{
-    return maker::MainWindow1::instance();
-}
-
-// Entered words with the clue "<word> clue"; the unused words as the generator left them.
-void setUp(const QStringList &entered, const QStringList &unused)
-{
-    for (const QString &w : entered)
-        enterWord(w, w + QStringLiteral(" clue"));
-    for (const QString &u : unused) {
-        ++Globals.ucnt;
-        Globals.ulist(Globals.ucnt) = u;
-        window()->ListBox2->addItem(u);
-    }
-    window()->ListBox2->setCurrentRow(0);
-    Globals.upick = 1;
-}
 
 QStringList entered()
 {
@@ -42,6 +23,21 @@ QStringList entered()
 
 class ClearUnused : public GeneratorTest
 {
+protected:
+    // Entered words with the clue "<word> clue"; the unused words as the generator left them,
+    // the first one selected.
+    void setUp(const QStringList &entered, const QStringList &unused)
+    {
+        for (const QString &w : entered)
+            enterWord(w, w + QStringLiteral(" clue"));
+        for (const QString &u : unused) {
+            ++Globals.ucnt;
+            Globals.ulist(Globals.ucnt) = u;
+            view.unusedRows << u;
+        }
+        view.unusedSelection = 0;
+        Globals.upick = 1;
+    }
 };
 
 } // namespace
@@ -70,7 +66,7 @@ TEST_F(ClearUnused, UnusedWordsLeaveTheListWithTheirClues)
         resetGenerator();
         setUp(c.entered, c.unused);
         const int before = Globals.wcnt;
-        window()->deleteunused();
+        GeneratorOps::deleteunused();
         EXPECT_EQ(entered(), c.remaining);
         EXPECT_EQ(Globals.wcnt, c.remaining.size());
         for (int i = 1; i <= Globals.wcnt; ++i)
@@ -82,9 +78,8 @@ TEST_F(ClearUnused, UnusedWordsLeaveTheListWithTheirClues)
         EXPECT_EQ(Globals.ucnt, 0);
         EXPECT_EQ(Globals.upick, 0);
         EXPECT_TRUE(Globals.ulist(1).isEmpty());
-        EXPECT_EQ(window()->ListBox2->count(), 0);
-        EXPECT_EQ(window()->ListBox2->currentRow(), -1);
-        EXPECT_EQ(window()->TabPanel1->tabText(1), QStringLiteral("Unused (0)"));
+        EXPECT_TRUE(view.unusedRows.isEmpty());
+        EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (0)"));
     }
 }
 
@@ -92,7 +87,7 @@ TEST_F(ClearUnused, UnusedWordsLeaveTheListWithTheirClues)
 TEST_F(ClearUnused, WordNotEnteredLeavesTheCountAlone)
 {
     setUp({"A", "B"}, {"GONE"});
-    window()->deleteunused();
+    GeneratorOps::deleteunused();
     EXPECT_EQ(entered(), (QStringList{"A", "B"}));
     EXPECT_EQ(Globals.wcnt, 2);
     EXPECT_EQ(Globals.ucnt, 0);
@@ -103,27 +98,28 @@ TEST_F(ClearUnused, WordNotEnteredLeavesTheCountAlone)
 TEST_F(ClearUnused, GridAndPlacedWordsAreUntouched)
 {
     placeWord(QStringLiteral("HOUSE"), 3, 4, 2, QStringLiteral("home"));
-    window()->TabPanel1->setTabText(0, QStringLiteral("Current (1)"));
+    view.placedCaption = QStringLiteral("Current (1)");
     setUp({"HOUSE", "HOUSE", "JAZZ"}, {"HOUSE", "JAZZ"});
-    window()->deleteunused();
+    GeneratorOps::deleteunused();
     EXPECT_EQ(entered(), (QStringList{"HOUSE"}));
     EXPECT_EQ(Globals.totalwords, 1);
     EXPECT_EQ(Globals.list(1), QStringLiteral("HOUSE"));
     EXPECT_EQ(Globals.clist(1), QStringLiteral("home"));
     EXPECT_EQ(Globals.letter(3, 4), QStringLiteral("H"));
-    EXPECT_EQ(rows(window()->ListBox1), QStringList{"HOUSE"});
-    EXPECT_EQ(window()->TabPanel1->tabText(0), QStringLiteral("Current (1)"));
+    EXPECT_EQ(view.placedRows, QStringList{"HOUSE"});
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Current (1)"));
     EXPECT_FALSE(Globals.gsavecrossword);
 }
 
 TEST_F(ClearUnused, NothingUnusedChangesNothing)
 {
     setUp({"A", "B"}, {});
-    window()->ListBox2->addItem(QStringLiteral("shown"));
-    window()->TabPanel1->setTabText(1, QStringLiteral("Unused (7)"));
-    window()->deleteunused();
+    view.unusedRows << QStringLiteral("shown");
+    view.unusedCaption = QStringLiteral("Unused (7)");
+    GeneratorOps::deleteunused();
     EXPECT_EQ(entered(), (QStringList{"A", "B"}));
-    EXPECT_EQ(window()->ListBox2->count(), 1);
-    EXPECT_EQ(window()->TabPanel1->tabText(1), QStringLiteral("Unused (7)"));
+    EXPECT_EQ(view.unusedRows, QStringList{"shown"});
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (7)"));
     EXPECT_EQ(Globals.upick, 1);
+    EXPECT_EQ(view.entryFocused, 1);
 }

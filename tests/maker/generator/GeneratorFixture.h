@@ -1,36 +1,23 @@
 #pragma once
 // Shared set-up of the generator tests: a clean shared state with the start-up values the
-// generator relies on, empty word lists in the main window, and a quick way to lay words into
-// the grid as a finished placement leaves them.
+// generator relies on, a recording editor view in place of the window, and a quick way to lay
+// words into the grid as a finished placement leaves them.
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "support/MakerDefaults.h"
+#include "support/RecordingView.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
-#include "platform/TabPanel.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 namespace generatortest {
 
-// Globals back to their initial values plus the working defaults of a fresh start-up
-// (25 x 20 grid, upper-case lists, the crossword as the current kind, first word down the
-// middle column), and the main window's lists and captions emptied.
-inline void resetGenerator()
-{
-    testsupport::makerWorkingDefaults();
-
-    auto *w = maker::MainWindow1::instance();
-    w->ListBox1->clear();
-    w->ListBox2->clear();
-    w->TabPanel1->setTabText(0, QStringLiteral("Current (0)"));
-    w->TabPanel1->setTabText(1, QStringLiteral("Unused (0)"));
-}
-
 // Writes word into the grid from (x, y), down (dir 1) or across (dir 2), and appends it to the
-// placed-word lists and to "ListBox1" as the generator's placements do. No fit test is made.
+// placed-word lists and to the view's placed-word list as the generator's placements do. No fit
+// test is made.
 inline void placeWord(const QString &word, int x, int y, int dir, const QString &clue = QString())
 {
     auto &g = maker::Globals;
@@ -42,7 +29,7 @@ inline void placeWord(const QString &word, int x, int y, int dir, const QString 
     g.listx(g.totalwords) = x;
     g.listy(g.totalwords) = y;
     g.clist(g.totalwords) = clue;
-    maker::MainWindow1::instance()->ListBox1->addItem(g.list(g.totalwords));
+    maker::editorView().addPlacedRow(g.list(g.totalwords));
 }
 
 // Appends word (upper case) with its clue to the entered word list.
@@ -52,15 +39,6 @@ inline void enterWord(const QString &word, const QString &clue = QString())
     ++g.wcnt;
     g.words(g.wcnt) = word.toUpper();
     g.clues(g.wcnt) = clue;
-}
-
-// The rows of a list box, in order.
-inline QStringList rows(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 // The generator's invariants: every placed word's letters stand in the grid (crossings agree),
@@ -89,15 +67,25 @@ inline void expectGridConsistent()
     }
 }
 
-// A test with a clean generator state and its own dialog script (answers every message box
-// with its action button and records it).
+// A test with a clean generator state, a recording editor view and its own dialog script
+// (answers every message box with its action button and records it).
 class GeneratorTest : public ::testing::Test
 {
 protected:
     void SetUp() override { resetGenerator(); }
     void TearDown() override { platform::Random::clearScript(); }
 
+    // Globals back to their initial values plus the working defaults of a fresh start-up
+    // (25 x 20 grid, upper-case lists, the crossword as the current kind, first word down the
+    // middle column), and the view as a new window shows it: empty lists, zero counts.
+    void resetGenerator()
+    {
+        testsupport::makerWorkingDefaults();
+        view.forget();
+    }
+
     platform::DialogScript dialogs;
+    testsupport::RecordingView view;
 };
 
 } // namespace generatortest

@@ -3,10 +3,8 @@
 
 #include "GeneratorFixture.h"
 
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "platform/Random.h"
-#include "platform/TabPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +74,7 @@ struct Cover
 
 // Checks every invariant of a completed rebuild; `sortedUnused` tells whether the unused list
 // box was sorted (the general rebuild) or left in list order.
-void expectRebuildInvariants(bool sortedUnused, bool shape)
+void expectRebuildInvariants(const testsupport::RecordingView &view, bool sortedUnused, bool shape)
 {
     auto &g = Globals;
     auto inGrid = [&](int x, int y) { return x >= 1 && y >= 1 && x <= g.xzone && y <= g.yzone; };
@@ -181,20 +179,19 @@ void expectRebuildInvariants(bool sortedUnused, bool shape)
     }
     ASSERT_LE(g.totalwords + g.ucnt, g.wcnt);
 
-    // The window shows the lists and their counts.
-    auto *window = maker::MainWindow1::instance();
+    // The view shows the lists and their counts.
     QStringList placed;
     for (int i = 1; i <= g.totalwords; ++i)
         placed << g.list(i);
-    EXPECT_EQ(rows(window->ListBox1), placed);
+    EXPECT_EQ(view.placedRows, placed);
     QStringList unused;
     for (int i = 1; i <= g.ucnt; ++i)
         unused << g.ulist(i);
     if (sortedUnused)
         unused.sort();
-    EXPECT_EQ(rows(window->ListBox2), unused);
-    EXPECT_EQ(window->TabPanel1->tabText(0), QStringLiteral("Current (%1)").arg(g.totalwords));
-    EXPECT_EQ(window->TabPanel1->tabText(1), QStringLiteral("Unused (%1)").arg(g.ucnt));
+    EXPECT_EQ(view.unusedRows, unused);
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Current (%1)").arg(g.totalwords));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (%1)").arg(g.ucnt));
 }
 
 // A random blob of shape cells (state 2) in a cut-out grid, as applying a shape leaves it.
@@ -248,7 +245,7 @@ TEST_F(GeneratorInvariants, HoldForManyRandomWordLists)
                 Globals.resetwords();
 
             ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages().front().explanation.toStdString();
-            expectRebuildInvariants(!afterImport, shape);
+            expectRebuildInvariants(view, !afterImport, shape);
             if (HasFatalFailure())
                 return;
             placedTotal += Globals.totalwords;

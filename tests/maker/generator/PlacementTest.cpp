@@ -1,15 +1,12 @@
 // Placing words: at a chosen cell, the typed word's first-word positions and the crossing
-// search, with the main window's lists and captions.
+// search, with the editor view's lists and captions.
 
 #include "GeneratorFixture.h"
-
-#include "maker/mainwindow/EditFieldCentred.h"
 
 #include <functional>
 #include <vector>
 
 using maker::Globals;
-using maker::MainWindow1;
 using namespace generatortest;
 
 namespace {
@@ -167,7 +164,7 @@ TEST_F(GeneratorTest, FirstWordWithNoPlaceEndsAndIsLeftOut)
         EXPECT_EQ(Globals.ucnt, 0);
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.messages()[0].message, kWordEntryError);
-        EXPECT_EQ(rows(MainWindow1::instance()->ListBox1), QStringList());
+        EXPECT_EQ(view.placedRows, QStringList());
     }
 }
 
@@ -197,9 +194,8 @@ TEST_F(GeneratorTest, TrywordPlacesAndShowsTheWord)
     EXPECT_EQ(Globals.list(1), QStringLiteral("hello"));
     EXPECT_EQ(Globals.clist(1), QStringLiteral("greeting"));
     EXPECT_EQ(letters(3, 4, 5, 2), QStringLiteral("HELLO")); // the grid keeps the word's case
-    auto *w = MainWindow1::instance();
-    EXPECT_EQ(rows(w->ListBox1), QStringList{"hello"});
-    EXPECT_EQ(w->TabPanel1->tabText(0), QStringLiteral("Current (1)"));
+    EXPECT_EQ(view.placedRows, QStringList{"hello"});
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Current (1)"));
 }
 
 TEST_F(GeneratorTest, TrywordRefusals)
@@ -326,35 +322,54 @@ TEST_F(GeneratorTest, CandidatesOffTheGridOrRefusedAreSkipped)
     EXPECT_TRUE(Globals.letter(5, 0).isEmpty());
 }
 
+// The search alone shows the word at the unused list's selection and counts the rows the list
+// shows, not the unused words; its callers fill the list from the unused words afterwards.
+TEST_F(GeneratorTest, SearchShowsAnUnusedWordAtTheSelectionCountingTheRowsShown)
+{
+    placeWord(QStringLiteral("CAT"), 5, 5, 2);
+    view.unusedRows = QStringList{"ELK", "MUD"};
+    view.unusedSelection = 1;
+    Globals.currword = QStringLiteral("DOG");
+    Globals.Searchwords(2);
+    EXPECT_EQ(Globals.ucnt, 1);
+    EXPECT_EQ(view.unusedRows, (QStringList{"ELK", "DOG", "MUD"}));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (3)"));
+
+    view.unusedSelection = -1;
+    Globals.currword = QStringLiteral("OWL");
+    Globals.Searchwords(3);
+    EXPECT_EQ(view.unusedRows, (QStringList{"ELK", "DOG", "MUD", "OWL"}));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (4)"));
+}
+
 TEST_F(GeneratorTest, WordWithNoCrossingGoesToTheUnusedList)
 {
     type(QStringLiteral("CAT"));
     Globals.search = 1;
     type(QStringLiteral("DOG"));
 
-    auto *w = MainWindow1::instance();
     EXPECT_EQ(Globals.totalwords, 1);
     EXPECT_EQ(Globals.check, 0);
     EXPECT_EQ(Globals.search, 0);
     ASSERT_EQ(Globals.ucnt, 1);
     EXPECT_EQ(Globals.ulist(1), QStringLiteral("DOG"));
-    EXPECT_EQ(rows(w->ListBox2), QStringList{"DOG"});
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("Unused (1)"));
-    EXPECT_EQ(w->TabPanel1->tabText(0), QStringLiteral("Used (1)"));
+    EXPECT_EQ(view.unusedRows, QStringList{"DOG"});
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Used (1)"));
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST_F(GeneratorTest, TypedWordsUpdateTheMainWindow)
+TEST_F(GeneratorTest, TypedWordsUpdateTheView)
 {
-    auto *w = MainWindow1::instance();
     Globals.lettercase = 0;
     type(QStringLiteral("CAT"));
-    w->EFHelp->setText(QStringLiteral("TEA"));
+    EXPECT_EQ(view.entryCleared, 0) << "the first word leaves the entry as it is";
     type(QStringLiteral("TEA"));
 
-    EXPECT_EQ(rows(w->ListBox1), (QStringList{"cat", "tea"}));
-    EXPECT_EQ(w->TabPanel1->tabText(0), QStringLiteral("Used (2)"));
-    EXPECT_TRUE(w->EFHelp->text().isEmpty());
+    EXPECT_EQ(view.placedRows, (QStringList{"cat", "tea"}));
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Used (2)"));
+    EXPECT_EQ(view.entryCleared, 1);
+    EXPECT_EQ(view.entryFocused, 2);
     // The grid keeps the typed upper-case letters.
     EXPECT_EQ(Globals.letter(Globals.listx(2), Globals.listy(2)), QStringLiteral("T"));
     expectGridConsistent();
@@ -367,7 +382,7 @@ TEST_F(GeneratorTest, BlankWordIsNeitherPlacedNorListed)
     Globals.Searchwords(2);
     EXPECT_EQ(Globals.check, 0);
     EXPECT_EQ(Globals.ucnt, 0);
-    EXPECT_EQ(MainWindow1::instance()->ListBox2->count(), 0);
+    EXPECT_TRUE(view.unusedRows.isEmpty());
 }
 
 } // namespace

@@ -4,10 +4,8 @@
 
 #include "GeneratorFixture.h"
 
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "platform/Random.h"
-#include "platform/TabPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +28,6 @@ const Rebuild kRebuilds[] = {{"resetwords", &maker::GlobalsModule::resetwords},
 void runRebuild(const Rebuild &rebuild)
 {
     (Globals.*rebuild.run)();
-}
-
-maker::MainWindow1 *window()
-{
-    return maker::MainWindow1::instance();
-}
-
-QString caption(int tab)
-{
-    return window()->TabPanel1->tabText(tab);
 }
 
 // Marks every cell of columns 1..xzone and rows 1..yzone inside the rectangle as shape cells
@@ -75,16 +63,16 @@ TEST_F(Regenerate, EmptyWordListGivesAnEmptyPuzzle)
     for (const Rebuild &rebuild : kRebuilds) {
         SCOPED_TRACE(rebuild.name);
         resetGenerator();
-        window()->TabPanel1->setTabText(0, QStringLiteral("stale"));
-        window()->TabPanel1->setTabText(1, QStringLiteral("stale"));
-        window()->ListBox2->addItem(QStringLiteral("STALE"));
+        view.placedCaption = QStringLiteral("stale");
+        view.unusedCaption = QStringLiteral("stale");
+        view.unusedRows << QStringLiteral("STALE");
         runRebuild(rebuild);
         EXPECT_EQ(Globals.totalwords, 0);
         EXPECT_EQ(Globals.ucnt, 0);
-        EXPECT_EQ(window()->ListBox1->count(), 0);
-        EXPECT_EQ(window()->ListBox2->count(), 0);
-        EXPECT_EQ(caption(0), QStringLiteral("Current (0)"));
-        EXPECT_EQ(caption(1), QStringLiteral("Unused (0)"));
+        EXPECT_EQ(view.placedRows.size(), 0);
+        EXPECT_EQ(view.unusedRows.size(), 0);
+        EXPECT_EQ(view.placedCaption, QStringLiteral("Current (0)"));
+        EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (0)"));
         EXPECT_TRUE(Globals.cansave);
         EXPECT_TRUE(Globals.cansaveas);
     }
@@ -121,9 +109,9 @@ TEST_F(Regenerate, WorkedExamplePlacesEachWordAtItsFirstFittingCrossing)
         EXPECT_EQ(Globals.relnum, 2);
         EXPECT_EQ(Globals.reolet, 4);
         EXPECT_EQ(Globals.renlet, 2);
-        EXPECT_EQ(rows(window()->ListBox1), (QStringList{"HOUSE", "SHOE", "TOE"}));
-        EXPECT_EQ(caption(0), QStringLiteral("Current (3)"));
-        EXPECT_EQ(caption(1), QStringLiteral("Unused (0)"));
+        EXPECT_EQ(view.placedRows, (QStringList{"HOUSE", "SHOE", "TOE"}));
+        EXPECT_EQ(view.placedCaption, QStringLiteral("Current (3)"));
+        EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (0)"));
         EXPECT_EQ(Globals.usearch, 0);
         expectGridConsistent();
         EXPECT_TRUE(dialogs.messages().empty());
@@ -133,7 +121,7 @@ TEST_F(Regenerate, WorkedExamplePlacesEachWordAtItsFirstFittingCrossing)
         EXPECT_EQ(Globals.totalwords, 3);
         EXPECT_EQ(Globals.listx(3), 13);
         EXPECT_EQ(Globals.listy(3), 12);
-        EXPECT_EQ(window()->ListBox1->count(), 3);
+        EXPECT_EQ(view.placedRows.size(), 3);
     }
 }
 
@@ -188,9 +176,9 @@ TEST_F(Regenerate, FirstWordTooLongIsLeftOutAndTheRestGoUnused)
             runRebuild(rebuild);
             EXPECT_EQ(Globals.totalwords, 0);
             EXPECT_EQ(Globals.ucnt, 2);
-            EXPECT_EQ(caption(0), QStringLiteral("Current (0)"));
-            EXPECT_EQ(caption(1), QStringLiteral("Unused (2)"));
-            EXPECT_EQ(window()->ListBox1->count(), 0);
+            EXPECT_EQ(view.placedCaption, QStringLiteral("Current (0)"));
+            EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (2)"));
+            EXPECT_EQ(view.placedRows.size(), 0);
             EXPECT_EQ(Globals.wcnt, 3);
             EXPECT_TRUE(messageExplanations(dialogs).empty());
             for (int x = 0; x <= 25; ++x)
@@ -234,8 +222,8 @@ TEST_F(Regenerate, LaterWordLongerThanTheGridIsInNeitherList)
         enterWord(QStringLiteral("SHORTHOUSES")); // 11 letters: longer than the 10 rows
         enterWord(QStringLiteral("ZZZ"));
         runRebuild(rebuild);
-        EXPECT_EQ(rows(window()->ListBox1), QStringList{"HOUSE"});
-        EXPECT_EQ(rows(window()->ListBox2), QStringList{"ZZZ"});
+        EXPECT_EQ(view.placedRows, QStringList{"HOUSE"});
+        EXPECT_EQ(view.unusedRows, QStringList{"ZZZ"});
         EXPECT_EQ(Globals.totalwords + Globals.ucnt, 2);
         EXPECT_EQ(Globals.wcnt, 3);
         EXPECT_EQ(Globals.words(2), QStringLiteral("SHORTHOUSES"));
@@ -254,14 +242,14 @@ TEST_F(Regenerate, WordPlacedLaterLetsAnUnusedWordCrossIt)
         enterWord(QStringLiteral("XYZ"), QStringLiteral("xyz"));
         enterWord(QStringLiteral("AMMX"), QStringLiteral("ammx"));
         runRebuild(rebuild);
-        EXPECT_EQ(rows(window()->ListBox1), (QStringList{"ABC", "AMMX", "XYZ"}));
+        EXPECT_EQ(view.placedRows, (QStringList{"ABC", "AMMX", "XYZ"}));
         EXPECT_EQ(Globals.ucnt, 0);
-        EXPECT_EQ(window()->ListBox2->count(), 0);
+        EXPECT_EQ(view.unusedRows.size(), 0);
         EXPECT_EQ(Globals.clist(3), QStringLiteral("xyz"));
         EXPECT_EQ(Globals.listx(3), 12);
         EXPECT_EQ(Globals.listy(3), 13);
-        EXPECT_EQ(caption(0), QStringLiteral("Current (3)"));
-        EXPECT_EQ(caption(1), QStringLiteral("Unused (0)"));
+        EXPECT_EQ(view.placedCaption, QStringLiteral("Current (3)"));
+        EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (0)"));
         expectGridConsistent();
     }
 }
@@ -278,8 +266,8 @@ TEST_F(Regenerate, LowerCaseListsStillFindTheirCrossings)
         enterWord(QStringLiteral("TOE"));
         enterWord(QStringLiteral("JAB"));
         runRebuild(rebuild);
-        EXPECT_EQ(rows(window()->ListBox1), (QStringList{"house", "shoe", "toe"}));
-        EXPECT_EQ(rows(window()->ListBox2), QStringList{"jab"});
+        EXPECT_EQ(view.placedRows, (QStringList{"house", "shoe", "toe"}));
+        EXPECT_EQ(view.unusedRows, QStringList{"jab"});
         EXPECT_EQ(Globals.letter(11, 10), QStringLiteral("H")); // the grid keeps the entered case
         expectGridConsistent();
     }
@@ -331,7 +319,7 @@ TEST_F(Regenerate, ShapeWithoutRoomForTheFirstWordLeavesItOut)
         enterWord(QStringLiteral("SUN"));
         runRebuild(rebuild);
         EXPECT_EQ(Globals.totalwords, 0);
-        EXPECT_EQ(rows(window()->ListBox2), QStringList{"SUN"});
+        EXPECT_EQ(view.unusedRows, QStringList{"SUN"});
         EXPECT_TRUE(dialogs.messages().empty());
     }
 }
@@ -347,7 +335,7 @@ TEST_F(Regenerate, ClearWordsKeepsCellStatesOnlyForTheCrossword)
         placeWord(QStringLiteral("HOUSE"), 3, 3, 2, QStringLiteral("home"));
         Globals.ucnt = 1;
         Globals.ulist(1) = QStringLiteral("ZZZ");
-        window()->ListBox2->addItem(QStringLiteral("ZZZ"));
+        view.unusedRows << QStringLiteral("ZZZ");
 
         Globals.ClearWords();
 
@@ -362,10 +350,10 @@ TEST_F(Regenerate, ClearWordsKeepsCellStatesOnlyForTheCrossword)
         EXPECT_TRUE(Globals.list(1).isEmpty());
         EXPECT_TRUE(Globals.clist(1).isEmpty());
         EXPECT_EQ(Globals.listx(1), 0);
-        EXPECT_EQ(window()->ListBox2->count(), 0);
+        EXPECT_EQ(view.unusedRows.size(), 0);
         // The count and the placed list box are left to the caller.
         EXPECT_EQ(Globals.totalwords, 1);
-        EXPECT_EQ(window()->ListBox1->count(), 1);
+        EXPECT_EQ(view.placedRows.size(), 1);
     }
 }
 
@@ -450,7 +438,7 @@ TEST_F(Regenerate, FaultInTheGeneralRebuildIsReported)
 }
 
 // A fault part-way through the rebuild after an import gives back the puzzle as it stood before
-// the rebuild, through the snapshot, and the window shows that puzzle again.
+// the rebuild, through the snapshot, and the view shows that puzzle again.
 TEST_F(Regenerate, FaultInTheRebuildAfterAnImportRestoresThePuzzle)
 {
     Globals.startpos = 2;
@@ -461,7 +449,7 @@ TEST_F(Regenerate, FaultInTheRebuildAfterAnImportRestoresThePuzzle)
     ASSERT_EQ(Globals.totalwords, 2);
     ASSERT_EQ(Globals.ucnt, 1);
     const maker::GlobalsModule before = Globals;
-    const QStringList placedRows = rows(window()->ListBox1);
+    const QStringList placedRows = view.placedRows;
 
     // A different list that breaks off after moving the words around: TOE first, then a fault.
     Globals.cansave = false;
@@ -488,10 +476,10 @@ TEST_F(Regenerate, FaultInTheRebuildAfterAnImportRestoresThePuzzle)
     for (int x = 0; x <= 25; ++x)
         for (int y = 0; y <= 20; ++y)
             ASSERT_EQ(Globals.letter(x, y), before.letter(x, y)) << x << "," << y;
-    EXPECT_EQ(rows(window()->ListBox1), placedRows);
-    EXPECT_EQ(rows(window()->ListBox2), QStringList{"JAZZ"});
-    EXPECT_EQ(caption(0), QStringLiteral("Current (2)"));
-    EXPECT_EQ(caption(1), QStringLiteral("Unused (1)"));
+    EXPECT_EQ(view.placedRows, placedRows);
+    EXPECT_EQ(view.unusedRows, QStringList{"JAZZ"});
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Current (2)"));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
     EXPECT_FALSE(Globals.cansave);
     EXPECT_EQ(Globals.words(1), QStringLiteral("TOE")); // the entered list stays as imported
 }
@@ -508,8 +496,8 @@ TEST_F(Regenerate, FaultInOneWordsSearchIsReportedAndTheRebuildGoesOn)
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_TRUE(dialogs.messages()[0].explanation.endsWith(QStringLiteral("REGENERATE button.(4)")));
     EXPECT_EQ(Globals.ucnt, 2);
-    EXPECT_EQ(rows(window()->ListBox1), QStringList{"HOUSE"});
-    EXPECT_EQ(rows(window()->ListBox2), (QStringList{"ZZZ", "QQQ"}));
-    EXPECT_EQ(caption(1), QStringLiteral("Unused (2)"));
+    EXPECT_EQ(view.placedRows, QStringList{"HOUSE"});
+    EXPECT_EQ(view.unusedRows, (QStringList{"ZZZ", "QQQ"}));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (2)"));
     EXPECT_TRUE(Globals.cansave);
 }

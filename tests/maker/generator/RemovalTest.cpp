@@ -2,12 +2,14 @@
 
 #include "GeneratorFixture.h"
 
+#include "maker/generator/GeneratorOps.h"
+
 #include <ostream>
 #include <utility>
 #include <vector>
 
+using maker::GeneratorOps;
 using maker::Globals;
-using maker::MainWindow1;
 using namespace generatortest;
 
 namespace {
@@ -17,7 +19,7 @@ void relocateLast()
 {
     Globals.currword = Globals.list(Globals.totalwords);
     Globals.search = 1;
-    MainWindow1::instance()->removeold(Globals.totalwords);
+    GeneratorOps::removeold(Globals.totalwords);
     Globals.search = 0;
     Globals.relosearch2();
 }
@@ -88,9 +90,8 @@ TEST_F(GeneratorTest, RemovalKeepsCrossingLettersAndDropsTheEntry)
     EXPECT_TRUE(Globals.words(4).isEmpty());
     EXPECT_EQ(Globals.ucnt, 0);
     EXPECT_TRUE(Globals.gsavecrossword);
-    auto *w = MainWindow1::instance();
-    EXPECT_EQ(rows(w->ListBox1), (QStringList{"CAT", "TOE"}));
-    EXPECT_EQ(w->TabPanel1->tabText(0), QStringLiteral("Current (2)"));
+    EXPECT_EQ(view.placedRows, (QStringList{"CAT", "TOE"}));
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Current (2)"));
     expectGridConsistent();
 }
 
@@ -119,10 +120,9 @@ TEST_F(GeneratorTest, RemovalRetriesTheUnusedWords)
     ASSERT_EQ(Globals.totalwords, 2);
     EXPECT_EQ(Globals.list(2), QStringLiteral("TIN"));
     EXPECT_EQ(lastPlace(), (Place{1, 7, 5}));
-    auto *w = MainWindow1::instance();
-    EXPECT_EQ(rows(w->ListBox1), (QStringList{"CAT", "TIN"}));
-    EXPECT_EQ(rows(w->ListBox2), QStringList());
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("Unused (0)"));
+    EXPECT_EQ(view.placedRows, (QStringList{"CAT", "TIN"}));
+    EXPECT_EQ(view.unusedRows, QStringList());
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (0)"));
     expectGridConsistent();
 }
 
@@ -159,7 +159,7 @@ TEST_F(GeneratorTest, RemovalAtTheGridEdges)
         Globals.letter(bx, by) = QStringLiteral("B");
         Globals.letter(ax, ay) = QStringLiteral("E");
 
-        MainWindow1::instance()->removeold(2);
+        GeneratorOps::removeold(2);
 
         const int x2 = c.dir == 1 ? c.x : c.x + 1, y2 = c.dir == 1 ? c.y + 1 : c.y;
         EXPECT_TRUE(Globals.letter(c.x, c.y).isEmpty());
@@ -176,10 +176,9 @@ TEST_F(GeneratorTest, RemovalForRelocationKeepsTheWordEnteredWithItsClue)
     enterWord(QStringLiteral("CHEST"), QStringLiteral("box"));
     Globals.ulist(1) = QStringLiteral("ZZZ");
     Globals.ucnt = 1;
-    auto *w = MainWindow1::instance();
-    w->TabPanel1->setTabText(1, QStringLiteral("Unused (1)"));
+    view.unusedCaption = QStringLiteral("Unused (1)");
 
-    w->removeold(3);
+    GeneratorOps::removeold(3);
 
     EXPECT_EQ(Globals.totalwords, 2);
     EXPECT_TRUE(Globals.list(3).isEmpty());
@@ -188,15 +187,15 @@ TEST_F(GeneratorTest, RemovalForRelocationKeepsTheWordEnteredWithItsClue)
     EXPECT_EQ(Globals.ucnt, 1);
     EXPECT_TRUE(Globals.cansave);
     EXPECT_TRUE(Globals.gsavecrossword);
-    EXPECT_EQ(rows(w->ListBox1), (QStringList{"CAT", "TOE"}));
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("Unused (1)"));
+    EXPECT_EQ(view.placedRows, (QStringList{"CAT", "TOE"}));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
     EXPECT_TRUE(Globals.letter(6, 5).isEmpty());
     EXPECT_EQ(Globals.letter(9, 5), QStringLiteral("T"));
 
     // The first word is never taken off this way.
     resetGenerator();
     placeWord(QStringLiteral("CAT"), 5, 5, 2);
-    w->removeold(1);
+    GeneratorOps::removeold(1);
     EXPECT_EQ(Globals.totalwords, 1);
     EXPECT_EQ(Globals.letter(5, 5), QStringLiteral("C"));
 }
@@ -225,7 +224,7 @@ TEST_F(GeneratorTest, RelocationWalksThroughTheFittingPlaces)
         EXPECT_EQ(Globals.list(2), QStringLiteral("ACT"));
         EXPECT_EQ(Globals.clist(2), QStringLiteral("deed"));
         EXPECT_EQ(Globals.Oldir, 1);
-        EXPECT_EQ(rows(MainWindow1::instance()->ListBox1), (QStringList{"CAT", "ACT"}));
+        EXPECT_EQ(view.placedRows, (QStringList{"CAT", "ACT"}));
         expectGridConsistent();
     }
     EXPECT_TRUE(dialogs.messages().empty());
@@ -265,7 +264,7 @@ TEST_F(GeneratorTest, RelocationWithNoPlacePutsTheWordBack)
     EXPECT_EQ(Globals.relnum, 1);
     EXPECT_EQ(Globals.reolet, 2);
     EXPECT_EQ(Globals.renlet, 1);
-    EXPECT_EQ(rows(MainWindow1::instance()->ListBox1), (QStringList{"CAT", "DOG"}));
+    EXPECT_EQ(view.placedRows, (QStringList{"CAT", "DOG"}));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Relocation Error"));
     expectGridConsistent();
@@ -280,9 +279,8 @@ TEST_F(GeneratorTest, RelocationWithoutRemovalListsTheWordAsUnused)
     Globals.relosearch2();
     EXPECT_EQ(Globals.totalwords, 1);
     EXPECT_EQ(Globals.ucnt, 1);
-    auto *w = MainWindow1::instance();
-    EXPECT_EQ(rows(w->ListBox2), QStringList{"DOG"});
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("Unused (1)"));
+    EXPECT_EQ(view.unusedRows, QStringList{"DOG"});
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Relocation Error"));
 }

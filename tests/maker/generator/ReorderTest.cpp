@@ -2,25 +2,20 @@
 
 #include "GeneratorFixture.h"
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/generator/GeneratorOps.h"
 #include "maker/model/Globals.h"
 #include "platform/Random.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
+using maker::GeneratorOps;
 using maker::Globals;
 using namespace generatortest;
 
 namespace {
-
-maker::MainWindow1 *window()
-{
-    return maker::MainWindow1::instance();
-}
 
 // Enters each word with its clue "clue of <word>", so that a clue shows which word it belongs to.
 void enterWords(const QStringList &words)
@@ -65,12 +60,12 @@ TEST_F(Reorder, OrdersAreStableAndCluesMoveWithTheirWords)
         int code;
         QStringList expected;
     } cases[] = {
-        {"length 1", [](int c) { window()->wordlength(c); }, byLength, 1, {"HIJK", "CDE", "LMN", "AB", "FG"}},
-        {"length 2", [](int c) { window()->wordlength(c); }, byLength, 2, {"AB", "FG", "CDE", "LMN", "HIJK"}},
-        {"length 3", [](int c) { window()->wordlength(c); }, byLength, 3, byLength},
-        {"alpha 1", [](int c) { window()->wordalpha(c); }, byName, 1, {"apple", "APPLE", "BANANA", "cherry", "PEAR"}},
-        {"alpha 2", [](int c) { window()->wordalpha(c); }, byName, 2, {"PEAR", "cherry", "BANANA", "apple", "APPLE"}},
-        {"alpha 0", [](int c) { window()->wordalpha(c); }, byName, 0, byName},
+        {"length 1", [](int c) { GeneratorOps::wordlength(c); }, byLength, 1, {"HIJK", "CDE", "LMN", "AB", "FG"}},
+        {"length 2", [](int c) { GeneratorOps::wordlength(c); }, byLength, 2, {"AB", "FG", "CDE", "LMN", "HIJK"}},
+        {"length 3", [](int c) { GeneratorOps::wordlength(c); }, byLength, 3, byLength},
+        {"alpha 1", [](int c) { GeneratorOps::wordalpha(c); }, byName, 1, {"apple", "APPLE", "BANANA", "cherry", "PEAR"}},
+        {"alpha 2", [](int c) { GeneratorOps::wordalpha(c); }, byName, 2, {"PEAR", "cherry", "BANANA", "apple", "APPLE"}},
+        {"alpha 0", [](int c) { GeneratorOps::wordalpha(c); }, byName, 0, byName},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,30 +87,30 @@ TEST_F(Reorder, OrdersAreStableAndCluesMoveWithTheirWords)
 
 TEST_F(Reorder, RebuildSelectsTheLastPlacedWordAndMarksThePuzzleChanged)
 {
-    const std::function<void()> orders[] = {[] { window()->wordrandom(); }, [] { window()->wordlength(1); },
-                                            [] { window()->wordalpha(2); }};
+    const std::function<void()> orders[] = {[] { GeneratorOps::wordrandom(); }, [] { GeneratorOps::wordlength(1); },
+                                            [] { GeneratorOps::wordalpha(2); }};
     for (const auto &order : orders) {
         resetGenerator();
         platform::Random::seed(11);
         Globals.startpos = 2;
         enterWords({"HOUSE", "SHOE", "TOE", "JAZZ"});
-        window()->CurrentClueEF->setText(QStringLiteral("stale"));
+        view.clue = QStringLiteral("stale");
         order();
         EXPECT_EQ(Globals.regen, 1);
         ASSERT_GE(Globals.totalwords, 1);
         EXPECT_EQ(Globals.pick, Globals.totalwords);
         EXPECT_EQ(Globals.relnum, Globals.totalwords);
-        EXPECT_EQ(window()->CurrentClueEF->text(), Globals.clist(Globals.totalwords));
+        EXPECT_EQ(view.clue, Globals.clist(Globals.totalwords));
         EXPECT_TRUE(Globals.gsavecrossword);
-        EXPECT_EQ(rows(window()->ListBox1).size(), Globals.totalwords);
+        EXPECT_EQ(view.placedRows.size(), Globals.totalwords);
         expectGridConsistent();
     }
 }
 
 TEST_F(Reorder, NoEnteredWordsChangesNothing)
 {
-    const std::function<void()> orders[] = {[] { window()->wordrandom(); }, [] { window()->wordlength(1); },
-                                            [] { window()->wordalpha(1); }};
+    const std::function<void()> orders[] = {[] { GeneratorOps::wordrandom(); }, [] { GeneratorOps::wordlength(1); },
+                                            [] { GeneratorOps::wordalpha(1); }};
     for (const auto &order : orders) {
         resetGenerator();
         Globals.pick = 5;
@@ -138,12 +133,12 @@ TEST_F(Reorder, NothingPlacedEmptiesTheClueFieldAndSelection)
     Globals.startpos = 1;
     enterWords({QString(21, QLatin1Char('A')), "CAT"});
     Globals.pick = 4;
-    window()->CurrentClueEF->setText(QStringLiteral("stale"));
-    window()->wordalpha(1); // the long word still sorts first
+    view.clue = QStringLiteral("stale");
+    GeneratorOps::wordalpha(1); // the long word still sorts first
     EXPECT_EQ(Globals.totalwords, 0);
     EXPECT_EQ(Globals.pick, 0);
     EXPECT_EQ(Globals.relnum, 0);
-    EXPECT_EQ(window()->CurrentClueEF->text(), QString());
+    EXPECT_EQ(view.clue, QString());
     EXPECT_TRUE(Globals.gsavecrossword);
 }
 
@@ -154,7 +149,7 @@ TEST_F(Reorder, RandomOrderDrawsFromTheRandomSource)
 {
     enterWords({"ONE", "TWO", "THREE", "FOUR"});
     platform::ScriptedRandom script({0.0, 0.5, 0.9, 0.6});
-    window()->wordrandom();
+    GeneratorOps::wordrandom();
     EXPECT_EQ(platform::Random::scriptedRemaining(), 0u);
     EXPECT_EQ(enteredWords(), (QStringList{"ONE", "THREE", "TWO", "FOUR"}));
     expectCluesFollowWords();
@@ -178,7 +173,7 @@ TEST_F(Reorder, RandomOrderIsAUniformArrangement)
     for (int run = 0; run < runs; ++run) {
         resetGenerator();
         enterWords(words);
-        window()->wordrandom();
+        GeneratorOps::wordrandom();
         ASSERT_EQ(Globals.ranlist(0), 0);
         QStringList order = enteredWords();
         for (int i = 1; i <= 3; ++i)

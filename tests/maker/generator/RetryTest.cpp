@@ -3,7 +3,6 @@
 #include "GeneratorFixture.h"
 
 using maker::Globals;
-using maker::MainWindow1;
 using namespace generatortest;
 
 namespace {
@@ -63,11 +62,10 @@ TEST_F(Retry, WaitingWordsArePlacedAfterATypedWord)
     EXPECT_EQ(unusedWords(), QStringList{"ZZZ"});
     EXPECT_EQ(Globals.clist(3), QStringLiteral("clue of ELK"));
     EXPECT_EQ(Globals.clist(4), QStringLiteral("clue of MUD"));
-    auto *w = MainWindow1::instance();
-    EXPECT_EQ(rows(w->ListBox1), (QStringList{"CAT", kLong, "ELK", "MUD"}));
-    EXPECT_EQ(rows(w->ListBox2), QStringList{"ZZZ"});
-    EXPECT_EQ(w->TabPanel1->tabText(0), QStringLiteral("Used (4)"));
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("Unused (1)"));
+    EXPECT_EQ(view.placedRows, (QStringList{"CAT", kLong, "ELK", "MUD"}));
+    EXPECT_EQ(view.unusedRows, QStringList{"ZZZ"});
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Used (4)"));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
     expectGridConsistent();
 }
 
@@ -89,10 +87,9 @@ TEST_F(Retry, OnePassSkipsTheWordThatMovesUp)
     // The last word tried (ZZZ) found nothing.
     EXPECT_EQ(Globals.usearch, 0);
     EXPECT_EQ(Globals.check, 0);
-    auto *w = MainWindow1::instance();
-    EXPECT_EQ(rows(w->ListBox2), (QStringList{"MUD", "ZZZ"}));
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("Unused (2)"));
-    EXPECT_EQ(w->TabPanel1->tabText(0), QStringLiteral("Current (3)"));
+    EXPECT_EQ(view.unusedRows, (QStringList{"MUD", "ZZZ"}));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (2)"));
+    EXPECT_EQ(view.placedCaption, QStringLiteral("Current (3)"));
     expectGridConsistent();
 }
 
@@ -118,11 +115,10 @@ TEST_F(Retry, RetriedWordTakesTheClueOfTheFirstEqualEnteredWord)
 
 TEST_F(Retry, NothingWaitingChangesNothing)
 {
-    auto *w = MainWindow1::instance();
-    w->TabPanel1->setTabText(1, QStringLiteral("kept"));
+    view.unusedCaption = QStringLiteral("kept");
     Globals.usearch = 7;
     Globals.tryunusedwords();
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("kept"));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("kept"));
     EXPECT_EQ(Globals.usearch, 7);
     EXPECT_EQ(Globals.totalwords, 1);
 }
@@ -133,9 +129,8 @@ TEST_F(Retry, WithNoPlacedWordTheListIsStillRebuilt)
     setUnused({"ELK", "MUD"});
     Globals.tryunusedwords();
     EXPECT_EQ(Globals.totalwords, 0);
-    auto *w = MainWindow1::instance();
-    EXPECT_EQ(rows(w->ListBox2), (QStringList{"ELK", "MUD"}));
-    EXPECT_EQ(w->TabPanel1->tabText(1), QStringLiteral("Unused (2)"));
+    EXPECT_EQ(view.unusedRows, (QStringList{"ELK", "MUD"}));
+    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (2)"));
 }
 
 TEST_F(Retry, LowerCaseListsPutLowerCaseLettersInTheGrid)

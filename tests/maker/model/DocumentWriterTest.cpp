@@ -2,11 +2,14 @@
 // keeps, when it succeeds, is cancelled or fails.
 #include "DocumentTestSupport.h"
 
+#include "maker/model/DocumentOps.h"
 #include "platform/Dialogs.h"
+#include "support/RecordingView.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+using maker::DocumentOps;
 using maker::Globals;
 using namespace documenttest;
 
@@ -17,7 +20,8 @@ class DocumentWriterTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = freshPuzzle();
+        maker::resetGlobals();
+        DocumentOps::newkv();
         makeSamplePuzzle();
     }
     void TearDown() override { maker::resetGlobals(); }
@@ -27,11 +31,11 @@ protected:
     {
         const QString path = dir.path(name);
         script.answerFile(path);
-        EXPECT_TRUE(window->SaveKV());
+        EXPECT_TRUE(DocumentOps::SaveKV());
         return linesOf(readBytes(path));
     }
 
-    maker::MainWindow1 *window = nullptr;
+    testsupport::RecordingView view;
     testsupport::TempDir dir;
     platform::DialogScript script;
 };
@@ -118,7 +122,7 @@ TEST_F(DocumentWriterTest, PictureFlagAndBlock)
         Globals.savevolfile.clear();
         const QString path = dir.path(QStringLiteral("picture%1.qz5").arg(++n));
         script.answerFile(path);
-        ASSERT_TRUE(window->SaveKV());
+        ASSERT_TRUE(DocumentOps::SaveKV());
 
         const QByteArray bytes = readBytes(path);
         const qsizetype flagEnd = [&] {
@@ -152,7 +156,7 @@ TEST_F(DocumentWriterTest, SuccessfulSaveMakesTheFileTheDocument)
     Globals.gsavecrossword = true;
     const QString path = dir.path("Puzzle One.qz5");
     script.answerFile(path);
-    ASSERT_TRUE(window->SaveKV());
+    ASSERT_TRUE(DocumentOps::SaveKV());
 
     ASSERT_EQ(script.fileDialogs().size(), 1u);
     const platform::FileDialogSpec &spec = script.fileDialogs().front();
@@ -165,19 +169,20 @@ TEST_F(DocumentWriterTest, SuccessfulSaveMakesTheFileTheDocument)
     EXPECT_EQ(Globals.savevolfile, path);
     EXPECT_EQ(Globals.currentdir, path);
     EXPECT_EQ(Globals.currentfile, "Puzzle One.qz5");
-    EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - Puzzle One.qz5");
+    EXPECT_EQ(view.title, "Crossword Zantor V5 - Puzzle One.qz5");
+    EXPECT_EQ(view.saveNotes, 1);
     EXPECT_FALSE(Globals.cansave);
     EXPECT_FALSE(Globals.gsavecrossword);
 
     // The next Save writes to the same file without asking, and offers the document's name
     // after a Save As.
     Globals.gsavecrossword = true;
-    EXPECT_TRUE(window->SaveKV());
+    EXPECT_TRUE(DocumentOps::SaveKV());
     EXPECT_EQ(script.fileDialogs().size(), 1u);
     Globals.savevolfileold = Globals.savevolfile;
     Globals.savevolfile.clear();
     script.answerFile(dir.path("Puzzle Two.qz5"));
-    EXPECT_TRUE(window->SaveKV());
+    EXPECT_TRUE(DocumentOps::SaveKV());
     ASSERT_EQ(script.fileDialogs().size(), 2u);
     EXPECT_EQ(script.fileDialogs().back().suggestedName, "Puzzle One.qz5");
     EXPECT_EQ(script.fileDialogs().back().initialPath, path);
@@ -189,7 +194,7 @@ TEST_F(DocumentWriterTest, CancelledOrFailedSaveReportsNotSavedAndKeepsTheTarget
     const QString previous = dir.path("previous.qz5");
     writeBytes(previous, "old contents\n");
     Globals.currentfile = "previous.qz5";
-    window->setWindowTitle("Crossword Zantor V5 - previous.qz5");
+    view.title = "Crossword Zantor V5 - previous.qz5";
     Globals.cansave = true;
     Globals.gsavecrossword = true;
     Globals.ButtonPressed = "Save"; // a "Save" that did not save must not quit
@@ -214,12 +219,13 @@ TEST_F(DocumentWriterTest, CancelledOrFailedSaveReportsNotSavedAndKeepsTheTarget
         Globals.savevolfile.clear();
         Globals.wcnt = c.overCapacity ? 201 : 4;
         script.answerFile(c.answer);
-        EXPECT_FALSE(window->SaveKV());
+        EXPECT_FALSE(DocumentOps::SaveKV());
 
         EXPECT_EQ(Globals.savevolfile, previous);
         EXPECT_TRUE(Globals.savevolfileold.isEmpty());
         EXPECT_EQ(Globals.currentfile, "previous.qz5");
-        EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - previous.qz5");
+        EXPECT_EQ(view.title, "Crossword Zantor V5 - previous.qz5");
+        EXPECT_EQ(view.saveNotes, 0);
         EXPECT_TRUE(Globals.cansave);
         EXPECT_TRUE(Globals.gsavecrossword);
         if (c.message) {
@@ -236,7 +242,7 @@ TEST_F(DocumentWriterTest, CancelledOrFailedSaveReportsNotSavedAndKeepsTheTarget
     // A failing File > Save to the document's own file leaves that file as it was.
     Globals.savevolfile = previous;
     Globals.wcnt = 201;
-    EXPECT_FALSE(window->SaveKV());
+    EXPECT_FALSE(DocumentOps::SaveKV());
     EXPECT_EQ(readBytes(previous), "old contents\n");
     EXPECT_EQ(Globals.savevolfile, previous);
 }

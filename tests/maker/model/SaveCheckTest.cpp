@@ -1,21 +1,24 @@
-// The save check before the main window closes: the prompt's three answers, and a "Save" that
-// did not save.
-#include "maker/mainwindow/MainWindow1.h"
+// The save check before the main window closes: the question's three answers, a question closed
+// without an answer, and a "Save" that did not save. The question itself is the application's;
+// here a stand-in answers it.
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
+#include "maker/model/SaveChangesQuestion.h"
 
 #include "platform/Dialogs.h"
 
+#include "support/RecordingView.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using maker::Globals;
 
 namespace {
-
-const QString kQuestion = QStringLiteral("Save changes to your Crossword before closing?");
 
 class SaveCheckTest : public ::testing::Test
 {
@@ -25,7 +28,12 @@ protected:
         // Init reads the preference file: never the user's own.
         QStandardPaths::setTestModeEnabled(true);
         maker::resetGlobals();
-        maker::MainWindow1::instance()->Init();
+        maker::DocumentOps::Init();
+        before = maker::setSaveChangesQuestion([this] {
+            ++asked;
+            if (answer)
+                Globals.ButtonPressed = *answer;
+        });
         // One placed word, not yet saved.
         Globals.totalwords = 1;
         Globals.wcnt = 1;
@@ -38,8 +46,17 @@ protected:
             Globals.letter(1 + i, 1) = QString("CAT").at(i);
         Globals.gsavecrossword = true;
     }
-    void TearDown() override { maker::resetGlobals(); }
+    void TearDown() override
+    {
+        maker::setSaveChangesQuestion(before);
+        maker::resetGlobals();
+    }
 
+    // The question's answer; none when it is closed without one.
+    std::optional<QString> answer;
+    int asked = 0;
+    maker::SaveChangesQuestion before;
+    testsupport::RecordingView view;
     testsupport::TempDir files;
 };
 
@@ -57,7 +74,7 @@ TEST_F(SaveCheckTest, NothingToLoseClosesWithoutAsking)
         Globals.gsavecrossword = c.unsaved;
         platform::DialogScript script;
         EXPECT_TRUE(Globals.SaveCheck()) << c.totalwords << " " << c.unsaved;
-        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(asked, 0);
         EXPECT_TRUE(script.fileDialogs().empty());
     }
 }
@@ -65,11 +82,9 @@ TEST_F(SaveCheckTest, NothingToLoseClosesWithoutAsking)
 TEST_F(SaveCheckTest, DontSaveClosesWithoutWriting)
 {
     platform::DialogScript script;
-    script.answerMessage("Don't Save");
+    answer = "DontSave";
     EXPECT_TRUE(Globals.SaveCheck());
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0].message, kQuestion);
-    EXPECT_EQ(Globals.ButtonPressed, "DontSave");
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(script.fileDialogs().empty());
     EXPECT_TRUE(Globals.gsavecrossword);
 }
@@ -77,9 +92,8 @@ TEST_F(SaveCheckTest, DontSaveClosesWithoutWriting)
 TEST_F(SaveCheckTest, CancelStays)
 {
     platform::DialogScript script;
-    script.answerMessage("Cancel");
+    answer = "Cancel";
     EXPECT_FALSE(Globals.SaveCheck());
-    EXPECT_EQ(Globals.ButtonPressed, "Cancel");
     EXPECT_TRUE(script.fileDialogs().empty());
 }
 
@@ -87,20 +101,20 @@ TEST_F(SaveCheckTest, SaveClosesOnceTheDocumentIsWritten)
 {
     const QString path = files.path("Cat.qz5");
     platform::DialogScript script;
-    script.answerMessage("Save");
+    answer = "Save";
     script.answerFile(path);
     EXPECT_TRUE(Globals.SaveCheck());
-    EXPECT_EQ(Globals.ButtonPressed, "Save");
     EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_FALSE(Globals.gsavecrossword);
+    EXPECT_EQ(view.saveNotes, 1);
 }
 
 TEST_F(SaveCheckTest, SaveThatDidNotSaveStays)
 {
+    answer = "Save";
     {
         // The Save As dialog of a never-saved puzzle is cancelled.
         platform::DialogScript script;
-        script.answerMessage("Save");
         script.answerFile("");
         EXPECT_FALSE(Globals.SaveCheck());
         EXPECT_EQ(script.fileDialogs().size(), 1u);
@@ -109,7 +123,6 @@ TEST_F(SaveCheckTest, SaveThatDidNotSaveStays)
     {
         // The file cannot be written: a folder that does not exist.
         platform::DialogScript script;
-        script.answerMessage("Save");
         script.answerFile(files.path("missing/Cat.qz5"));
         EXPECT_FALSE(Globals.SaveCheck());
         EXPECT_TRUE(Globals.gsavecrossword);
@@ -119,10 +132,9 @@ TEST_F(SaveCheckTest, SaveThatDidNotSaveStays)
 
 TEST_F(SaveCheckTest, NoButtonAnswerStays)
 {
-    // The answer is not cleared before the prompt: only the prompt's own buttons count.
+    // The answer is not cleared before the question: only the question's own buttons count.
     Globals.ButtonPressed = "CancelBtn";
-    platform::DialogScript script;
-    script.answerMessage(platform::MessageNone);
     EXPECT_FALSE(Globals.SaveCheck());
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(Globals.ButtonPressed, "CancelBtn");
 }

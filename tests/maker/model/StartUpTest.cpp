@@ -1,23 +1,21 @@
 // The start-up defaults, the empty-puzzle reset and the filler letters.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 #include "maker/model/Prefs.h"
 
 #include "platform/Random.h"
-#include "platform/TabPanel.h"
+#include "support/RecordingView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+using maker::DocumentOps;
 using maker::Globals;
-using maker::MainWindow1;
 
 namespace {
 
@@ -31,7 +29,6 @@ protected:
         prefsPath = maker::preferenceFilePath();
         QFile::remove(prefsPath);
         maker::resetGlobals();
-        window = MainWindow1::instance();
     }
     void TearDown() override
     {
@@ -40,7 +37,7 @@ protected:
     }
 
     QString prefsPath;
-    MainWindow1 *window = nullptr;
+    testsupport::RecordingView view;
 };
 
 struct ValueCase
@@ -71,7 +68,7 @@ TEST_F(StartUpTest, InitSetsTheStartUpDefaults)
     // Set before Init: the save flags must end False, the rest must be left alone.
     Globals.cansave = true;
     Globals.cansaveas = true;
-    window->noexportselected = true;
+    view.noexportselected = true;
     Globals.direction = 2;
     Globals.showgrid = true;
     Globals.currentfile = "kept.qz5";
@@ -79,7 +76,7 @@ TEST_F(StartUpTest, InitSetsTheStartUpDefaults)
     Globals.flettercase = 1;
     Globals.printfooter = false;
 
-    window->Init();
+    DocumentOps::Init();
 
     const ValueCase cases[] = {
         {"xzone", [] { return Globals.xzone == 25; }},
@@ -87,8 +84,8 @@ TEST_F(StartUpTest, InitSetsTheStartUpDefaults)
         {"wordir", [] { return Globals.wordir(0) == 2 && Globals.wordir(1) == 4 && Globals.wordir(2) == 8; }},
         {"directionstring",
          [this] {
-             return window->directionstring(0) == "2" && window->directionstring(1) == "4"
-                    && window->directionstring(2) == "8";
+             return view.directionstring(0) == "2" && view.directionstring(1) == "4"
+                    && view.directionstring(2) == "8";
          }},
         {"wordplacement", [] { return Globals.wordplacement == 0; }},
         {"lettercase", [] { return Globals.lettercase == 1; }},
@@ -113,7 +110,7 @@ TEST_F(StartUpTest, InitSetsTheStartUpDefaults)
          [] { return Globals.gposition == 6 && Globals.Playerpassword == "plomek" && Globals.searchtime == 2; }},
         {"cansave", [] { return !Globals.cansave; }},
         {"cansaveas", [] { return !Globals.cansaveas; }},
-        {"noexportselected", [this] { return !window->noexportselected; }},
+        {"noexportselected", [this] { return !view.noexportselected; }},
         // Not start-up values: they keep what they held.
         {"direction kept", [] { return Globals.direction == 2; }},
         {"showgrid kept", [] { return Globals.showgrid; }},
@@ -136,7 +133,7 @@ TEST_F(StartUpTest, InitWithAPreferenceFileKeepsTheCrosswordTitle)
     ASSERT_TRUE(Globals.Saveprefs());
     maker::resetGlobals();
 
-    window->Init();
+    DocumentOps::Init();
     EXPECT_EQ(Globals.HeaderColour, (platform::Colour{1, 2, 3}));
     EXPECT_EQ(Globals.gposition, 2);
     EXPECT_EQ(Globals.Playerpassword, "abc");
@@ -152,7 +149,7 @@ TEST_F(StartUpTest, FillLettersDrawsEveryCellAgain)
     {
         // 0 gives "A", the largest fraction "Z"; the rest are drawn by the generator.
         platform::ScriptedRandom script({0.0, 0.9999, 0.5});
-        window->fillletters();
+        DocumentOps::fillletters();
     }
     EXPECT_EQ(Globals.fill(0, 0), "A");
     EXPECT_EQ(Globals.fill(1, 0), "Z");
@@ -163,7 +160,7 @@ TEST_F(StartUpTest, FillLettersDrawsEveryCellAgain)
     std::vector<double> allZero(26 * 21, 0.0);
     {
         platform::ScriptedRandom script(allZero);
-        window->fillletters();
+        DocumentOps::fillletters();
         EXPECT_EQ(platform::Random::scriptedRemaining(), 0u);
     }
     EXPECT_EQ(Globals.fill(25, 20), "A");
@@ -218,8 +215,8 @@ TEST_F(StartUpTest, NewkvEmptiesThePuzzleAndKeepsThePictureAndSettings)
     Globals.cansaveas = true;
     Globals.savevolfile = "/tmp/Old.qz5";
     Globals.gsavecrossword = true;
-    window->nohtmlselected = true;
-    window->noexportselected = true;
+    view.nohtmlselected = true;
+    view.noexportselected = true;
     // Kept by the reset.
     Globals.Clipart = QImage(10, 10, QImage::Format_RGB32);
     Globals.newbmp = 1;
@@ -234,13 +231,13 @@ TEST_F(StartUpTest, NewkvEmptiesThePuzzleAndKeepsThePictureAndSettings)
     Globals.Pworksheet = 9;
     Globals.currentdir = "/tmp/somewhere";
     Globals.fill(1, 1) = "Q";
-    window->ListBox1->addItem("WORD");
-    window->ListBox2->addItem("LOST");
-    window->TabPanel1->setTabText(0, "Current (5)");
-    window->TabPanel1->setTabText(1, "Unused (2)");
-    window->CurrentClueEF->setText("a clue");
+    view.placedRows = QStringList{"WORD"};
+    view.unusedRows = QStringList{"LOST"};
+    view.placedCaption = "Current (5)";
+    view.unusedCaption = "Unused (2)";
+    view.clue = "a clue";
 
-    window->newkv();
+    DocumentOps::newkv();
 
     for (int k : {0, 1, 200}) {
         EXPECT_TRUE(Globals.list(k).isEmpty() && Globals.words(k).isEmpty() && Globals.ulist(k).isEmpty()
@@ -278,16 +275,17 @@ TEST_F(StartUpTest, NewkvEmptiesThePuzzleAndKeepsThePictureAndSettings)
     EXPECT_EQ(Globals.saveinstructions, Globals.instructions);
     EXPECT_FALSE(Globals.cansave);
     EXPECT_FALSE(Globals.cansaveas);
-    EXPECT_FALSE(window->nohtmlselected);
-    EXPECT_FALSE(window->noexportselected);
+    EXPECT_FALSE(view.nohtmlselected);
+    EXPECT_FALSE(view.noexportselected);
     EXPECT_TRUE(Globals.savevolfile.isEmpty());
     EXPECT_FALSE(Globals.gsavecrossword);
 
-    EXPECT_EQ(window->ListBox1->count(), 0);
-    EXPECT_EQ(window->ListBox2->count(), 0);
-    EXPECT_EQ(window->TabPanel1->tabText(0), "Current (0)");
-    EXPECT_EQ(window->TabPanel1->tabText(1), "Unused (0)");
-    EXPECT_TRUE(window->CurrentClueEF->text().isEmpty());
+    EXPECT_TRUE(view.placedRows.isEmpty());
+    EXPECT_TRUE(view.unusedRows.isEmpty());
+    EXPECT_EQ(view.placedCaption, "Current (0)");
+    EXPECT_EQ(view.unusedCaption, "Unused (0)");
+    EXPECT_TRUE(view.clue.isEmpty());
+    EXPECT_EQ(view.repaints, 1);
 
     EXPECT_FALSE(Globals.Clipart.isNull());
     EXPECT_EQ(Globals.newbmp, 1);

@@ -1,5 +1,5 @@
 // The default title and instructions of each puzzle kind.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST_F(TitlesTest, EachKindGetsItsTitleAndInstructions)
         Globals.worksheet = c.kind;
         Globals.wordlisttype = c.type;
         Globals.message = c.message;
-        maker::MainWindow1::instance()->Instruct();
+        maker::DocumentOps::Instruct();
 
         const std::string where = "kind " + std::to_string(c.kind) + " type " + std::to_string(c.type);
         EXPECT_EQ(Globals.Puzzletitle, c.title) << where;
@@ -119,7 +119,7 @@ TEST_F(TitlesTest, UnknownKindChangesNothing)
     for (int kind : {0, 15, -1}) {
         Globals.worksheet = kind;
         Globals.wordlisttype = 1;
-        maker::MainWindow1::instance()->Instruct();
+        maker::DocumentOps::Instruct();
         EXPECT_EQ(Globals.Puzzletitle, "previous title") << kind;
         EXPECT_EQ(Globals.instructions, kKept) << kind;
         EXPECT_EQ(Globals.savepuzzletitle, "own title") << kind;

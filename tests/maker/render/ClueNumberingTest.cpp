@@ -97,7 +97,7 @@ TEST_F(ClueNumberingTest, NumbersAndListsFollowTheGridNotThePlacementOrder)
         for (const Word &w : c.words)
             index.push_back(place(QString::fromLatin1(w.text), w.dir, w.column, w.row));
 
-        window->cluenum();
+        maker::EditorRenderers::cluenum();
 
         for (int x = 0; x <= 25; ++x) {
             for (int y = 0; y <= 20; ++y) {
@@ -132,7 +132,7 @@ TEST_F(ClueNumberingTest, ARunClearsTheWholeGridButKeepsListPositionsPastTheEnd)
     place("AB", 2, 1, 1);
     Globals.letter(18, 14) = QStringLiteral("C");
 
-    window->cluenum();
+    maker::EditorRenderers::cluenum();
 
     EXPECT_EQ(Globals.clnum(18, 14), 0);
     EXPECT_EQ(Globals.clnum(25, 20), 0);
@@ -147,7 +147,7 @@ TEST_F(ClueNumberingTest, NoPlacedWordsLeavesEmptyListsAndTouchesNoPosition)
     Globals.clnum(2, 2) = 4;
     Globals.aq(1) = 7;
     Globals.dcl(1) = 3;
-    window->cluenum();
+    maker::EditorRenderers::cluenum();
     EXPECT_EQ(Globals.clnum(2, 2), 0);
     EXPECT_EQ(Globals.ac, 0);
     EXPECT_EQ(Globals.dc, 0);
@@ -164,7 +164,7 @@ TEST_F(ClueNumberingTest, MoreThanAHundredAcrossStartsFillTheListWithoutFailing)
             place(QStringLiteral("A"), 2, column, row);
     ASSERT_EQ(Globals.totalwords, 120);
 
-    ASSERT_NO_THROW(window->cluenum());
+    ASSERT_NO_THROW(maker::EditorRenderers::cluenum());
     EXPECT_EQ(Globals.ac, 100);
     EXPECT_EQ(Globals.aq(100), 100);
     EXPECT_EQ(Globals.acl(100), 100);

@@ -3,7 +3,6 @@
 // and the selected word's frame at the end.
 #include "RenderFixture.h"
 
-#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 
 #include <QImage>
@@ -32,18 +31,18 @@ protected:
         Globals.showgrid = true;
         Globals.puzzlefont = QStringLiteral("Arial");
         // The canvas's design size.
-        window->Canvas1->resize(508, 433);
+        view.canvas = QSize(508, 433);
     }
 
     // One paint of the canvas into an image of its size.
     GraphicsTrace paint()
     {
-        image = QImage(window->Canvas1->size(), QImage::Format_ARGB32);
+        image = QImage(view.canvas, QImage::Format_ARGB32);
         image.fill(Qt::white);
         GraphicsTrace trace;
         platform::Graphics g(image);
         g.setTrace(&trace);
-        window->Canvas1_Paint(g);
+        maker::EditorRenderers::drawgrid3(g);
         return trace;
     }
 
@@ -131,7 +130,7 @@ TEST_F(EditorGridTest, LettersStandInTheirCellsInBlue)
     place("CAT", 2, 2, 3);
     place("COW", 1, 2, 3);
     place("TOE", 1, 4, 3);
-    window->cluenum();
+    maker::EditorRenderers::cluenum();
     const GraphicsTrace trace = paint();
 
     int letters = 0;

@@ -1,11 +1,11 @@
 #pragma once
 // A small puzzle for the renderer tests: the shared state reset, a grid of the given size and
-// words placed by hand (letters, placed-word arrays), as the generator leaves them.
-#include "maker/mainwindow/MainWindow1.h"
+// words placed by hand (letters, placed-word arrays), as the generator leaves them. The
+// renderers show through a recording editor view, no window.
 #include "maker/model/Globals.h"
+#include "maker/render/EditorRenderers.h"
+#include "support/RecordingView.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace rendertest {
@@ -18,14 +18,7 @@ protected:
         maker::resetGlobals();
         grid(10, 8);
     }
-    void TearDown() override
-    {
-        if (window) {
-            window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        maker::resetGlobals();
-    }
+    void TearDown() override { maker::resetGlobals(); }
 
     static void grid(int columns, int rows)
     {
@@ -52,7 +45,7 @@ protected:
         return k;
     }
 
-    QPointer<maker::MainWindow1> window = maker::MainWindow1::instance();
+    testsupport::RecordingView view;
 };
 
 } // namespace rendertest

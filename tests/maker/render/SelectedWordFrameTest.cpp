@@ -1,18 +1,16 @@
 // The frame round the selected word: its outlines, pen and size at each scale, what it
 // remembers for the next call, and the frame as the canvas paint shows it.
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "maker/render/EditorRenderers.h"
 
-#include "platform/Canvas.h"
 #include "platform/Graphics.h"
+#include "support/RecordingView.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QPointer>
 #include <gtest/gtest.h>
 
+using maker::EditorRenderers;
 using maker::Globals;
-using maker::MainWindow1;
 using platform::GraphicsTrace;
 using platform::GraphicsTraceItem;
 
@@ -31,14 +29,7 @@ protected:
         // Cell positions as a paint at scale s lays them out: column c at 10 + (c - 1) * pitch.
         layOut(1.0, 1.0);
     }
-    void TearDown() override
-    {
-        if (window) {
-            window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        maker::resetGlobals();
-    }
+    void TearDown() override { maker::resetGlobals(); }
 
     static void layOut(double sx, double sy)
     {
@@ -71,13 +62,13 @@ protected:
         {
             platform::Graphics g(image);
             g.setTrace(&trace);
-            window->highlightword(g);
+            EditorRenderers::highlightword(g);
             penAfter = g.PenWidth();
         }
         return trace.ofKind(GraphicsTraceItem::Rect);
     }
 
-    QPointer<MainWindow1> window = MainWindow1::instance();
+    testsupport::RecordingView view;
     QImage image;
     int penAfter = 0;
 };
@@ -165,30 +156,31 @@ TEST_F(SelectedWordFrameTest, AWordWithoutADirectionIsRememberedButNotFramed)
 
 TEST_F(SelectedWordFrameTest, SelectingAnotherWordMovesTheFrameOnTheNextPaint)
 {
-    window->Canvas1->resize(508, 433);
+    view.canvas = QSize(508, 433);
     Globals.xzone = 10;
     Globals.yzone = 8;
     const int cat = place("CAT", 2, 1, 1);
     const int cow = place("COW", 1, 1, 1);
     Globals.pick = cat;
-    window->highlightword();
+    EditorRenderers::highlightword();
     EXPECT_EQ(Globals.oldpick, cat);
     EXPECT_EQ(Globals.Oldir, 2);
     EXPECT_EQ(Globals.OldL, 3);
 
     Globals.pick = cow;
-    window->highlightword();
+    EditorRenderers::highlightword();
     EXPECT_EQ(Globals.oldpick, cow);
     EXPECT_EQ(Globals.Oldir, 1);
+    EXPECT_EQ(view.repaints, 2);
 
     // The repaint starts from an erased canvas: only the new word is framed.
-    QImage canvas(window->Canvas1->size(), QImage::Format_ARGB32);
+    QImage canvas(view.canvas, QImage::Format_ARGB32);
     canvas.fill(Qt::white);
     GraphicsTrace trace;
     {
         platform::Graphics g(canvas);
         g.setTrace(&trace);
-        window->Canvas1_Paint(g);
+        EditorRenderers::drawgrid3(g);
     }
     std::vector<GraphicsTraceItem> framed;
     for (const GraphicsTraceItem &item : trace.ofKind(GraphicsTraceItem::Rect))

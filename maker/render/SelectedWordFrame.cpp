@@ -2,10 +2,10 @@
 // in RGB(200, 0, 200). Every paint of the canvas starts from an erased surface and ends by
 // drawing the frame, so moving the frame is remembering the new word and repainting: the old
 // frame goes with the repaint, and nothing has to be painted over in white.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
+#include "maker/render/EditorRenderers.h"
 
-#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 
 namespace maker {
@@ -31,16 +31,15 @@ bool pickIsAWordEntry()
 
 } // namespace
 
-void MainWindow1::highlightword()
+void EditorRenderers::highlightword()
 {
     if (Globals.totalwords <= 0 || !pickIsAWordEntry())
         return;
     rememberFramedWord();
-    if (Canvas1)
-        Canvas1->update();
+    editorView().gridChanged();
 }
 
-void MainWindow1::highlightword(platform::Graphics &g)
+void EditorRenderers::highlightword(platform::Graphics &g)
 {
     GlobalsModule &G = Globals;
     if (G.totalwords <= 0 || !pickIsAWordEntry())
