@@ -1,9 +1,12 @@
 #include "platform/ControlKit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace platform::kit {
 
@@ -50,6 +53,35 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
     button->setFont(font);
     button->setAutoDefault(false);
     return button;
+}
+
+namespace {
+template <typename Control>
+Control *placed(Control *control, const char *name, const QRect &place, const QFont &font)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    control->setFont(font);
+    return control;
+}
+} // namespace
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                    const QFont &font)
+{
+    return placed(new QCheckBox(caption, parent), name, place, font);
+}
+
+QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                    const QFont &font)
+{
+    return placed(new QGroupBox(caption, parent), name, place, font);
+}
+
+QRadioButton *radioButton(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                          const QFont &font)
+{
+    return placed(new QRadioButton(caption, parent), name, place, font);
 }
 
 } // namespace platform::kit

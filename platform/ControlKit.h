@@ -7,8 +7,11 @@
 #include <QRect>
 #include <QString>
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace platform::kit {
@@ -26,5 +29,17 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, const QRec
 // taking the focus: Return presses the button each dialog makes its default, or none.
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &place,
                     const QFont &font);
+
+// A check box, found by name, placed as given (in its parent's coordinates), unticked.
+QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                    const QFont &font);
+
+// A group box, found by name, placed as given; its radio buttons form one group.
+QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                    const QFont &font);
+
+// A radio button, found by name, placed as given; buttons with the same parent form one group.
+QRadioButton *radioButton(QWidget *parent, const char *name, const QString &caption, const QRect &place,
+                          const QFont &font);
 
 } // namespace platform::kit

@@ -160,6 +160,9 @@ void DialogScript::clear()
     fileAnswers_.clear();
     fileDialogs_.clear();
     beeps_ = 0;
+    printAnswers_.clear();
+    printDialogs_ = 0;
+    pageSetupDialogs_ = 0;
 }
 
 int DialogScript::takeMessageAnswer(const MessageDialogSpec &spec)

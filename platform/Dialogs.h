@@ -9,6 +9,9 @@
 #include <variant>
 #include <vector>
 
+class QPrinter;
+class QWidget;
+
 namespace platform {
 
 // A message dialog: a message, an explanation, an icon and up to three buttons.
@@ -54,6 +57,14 @@ public:
     // File dialogs: the chosen file's absolute path, or an empty string when cancelled.
     static QString getOpenFile(const FileDialogSpec &spec);
     static QString getSaveFile(const FileDialogSpec &spec);
+
+    // The print dialog for the printer, shown on its own (attached to no window) and offering a
+    // page range. True when the user confirmed: the printer then holds the choice of printer,
+    // paper, output file and page range (a "to" page of 0 meaning every page).
+    static bool showPrintDialog(QPrinter &printer);
+    // The page-setup dialog for the printer, attached to the parent; the printer keeps what the
+    // dialog leaves in it.
+    static void showPageSetupDialog(QPrinter &printer, QWidget *parent);
 };
 
 // While an instance lives, dialogs are answered from it instead of being shown. Scripts nest:
@@ -83,19 +94,39 @@ public:
     int beeps() const { return beeps_; }
     void clear();
 
+    // Queues the answer for the next print dialog: print to the PDF file at pdfPath, every page
+    // or (both given) the pages fromPage to toPage. Unscripted print dialogs are cancelled.
+    void answerPrint(const QString &pdfPath, int fromPage = 0, int toPage = 0);
+    void cancelPrint();
+    // How many print and page-setup dialogs were shown.
+    int printDialogs() const { return printDialogs_; }
+    int pageSetupDialogs() const { return pageSetupDialogs_; }
+
     // Used by Dialogs.
     int takeMessageAnswer(const MessageDialogSpec &spec);
     void recordSimpleMessage(const QString &text);
     void recordBeep() { ++beeps_; }
     QString takeFileAnswer(const FileDialogSpec &spec);
+    bool takePrintAnswer(QPrinter &printer);
+    void recordPageSetup() { ++pageSetupDialogs_; }
 
 private:
+    struct PrintAnswer
+    {
+        QString pdfPath; // empty: cancel
+        int fromPage = 0;
+        int toPage = 0;
+    };
+
     DialogScript *previous_ = nullptr;
     std::deque<std::variant<int, QString>> messageAnswers_;
     std::vector<MessageDialogSpec> messages_;
     std::deque<QString> fileAnswers_;
     std::vector<FileDialogSpec> fileDialogs_;
     int beeps_ = 0;
+    std::deque<PrintAnswer> printAnswers_;
+    int printDialogs_ = 0;
+    int pageSetupDialogs_ = 0;
 };
 
 } // namespace platform

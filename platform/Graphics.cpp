@@ -3,7 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QPicture>
 #include <QPolygonF>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -82,6 +84,76 @@ const GraphicsTraceItem *GraphicsTrace::findText(const QString &text) const
     return nullptr;
 }
 
+std::vector<QStringList> GraphicsTrace::sentSheets() const
+{
+    std::vector<QStringList> sheets;
+    QStringList current;
+    for (const GraphicsTraceItem &item : items_) {
+        switch (item.kind) {
+        case GraphicsTraceItem::Text:
+            current << item.text;
+            break;
+        case GraphicsTraceItem::Clear:
+            if (item.wholeSheet)
+                current.clear();
+            break;
+        case GraphicsTraceItem::SheetSent:
+            sheets.push_back(current);
+            break;
+        case GraphicsTraceItem::PageBreak:
+            current.clear();
+            break;
+        default:
+            break;
+        }
+    }
+    return sheets;
+}
+
+// The sheet being drawn is recorded as a picture in units; sending it plays the picture onto
+// the printer, scaled to the printer's resolution, so the output stays sharp.
+struct Graphics::Sheets
+{
+    QPrinter *printer = nullptr; // none: the sheets exist only in the trace
+    QPicture picture;
+    QPainter recorder;
+    QPainter output;
+};
+
+std::unique_ptr<Graphics> Graphics::printerSheets(QPrinter &printer)
+{
+    auto sheets = std::make_unique<Sheets>();
+    sheets->printer = &printer;
+    const QRectF area = printer.pageRect(QPrinter::Point);
+    // Qt leaves the range to the program; a "to" page of 0 means every page.
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    const int first = range && printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int last = range && printer.toPage() > 0 ? printer.toPage() : kAllPages;
+    return std::unique_ptr<Graphics>(new Graphics(std::move(sheets), static_cast<int>(std::floor(area.width() + 1e-6)),
+                                                  static_cast<int>(std::floor(area.height() + 1e-6)), first, last));
+}
+
+std::unique_ptr<Graphics> Graphics::traceSheets(int width, int height, int firstPage, int lastPage)
+{
+    return std::unique_ptr<Graphics>(new Graphics(std::make_unique<Sheets>(), width, height, firstPage, lastPage));
+}
+
+Graphics::Graphics(std::unique_ptr<Sheets> sheets, int width, int height, int firstPage, int lastPage)
+    : sheets_(std::move(sheets)), fixedWidth_(width), fixedHeight_(height), firstPage_(qMax(1, firstPage)),
+      lastPage_(lastPage)
+{
+    if (sheets_->printer) {
+        painter_ = &sheets_->recorder;
+        scale_ = sheets_->printer->resolution() / 72.0;
+        beginSheet();
+    } else {
+        // A painter that never paints: every call only reaches the trace.
+        ownPainter_ = std::make_unique<QPainter>();
+        painter_ = ownPainter_.get();
+    }
+    updateFont();
+}
+
 Graphics::Graphics(QPainter &painter, double unitScale)
     : painter_(&painter), device_(painter.device()), scale_(unitScale > 0 ? unitScale : 1.0)
 {
@@ -107,6 +179,10 @@ Graphics::Graphics(QImage &image) : ownPainter_(std::make_unique<QPainter>()), d
 
 Graphics::~Graphics()
 {
+    if (sheets_) {
+        Release();
+        return;
+    }
     if (ownPainter_) {
         if (ownPainter_->isActive())
             ownPainter_->end();
@@ -179,10 +255,10 @@ double Graphics::TextAscent() const
 
 QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
 {
-    if (wrapWidth <= 0)
-        return {text};
-
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    if (wrapWidth <= 0)
+        return text.split(lineBreak);
+
     const QFontMetricsF metrics(font_);
     const auto fits = [&](const QString &s) { return metrics.horizontalAdvance(s) <= wrapWidth; };
 
@@ -222,12 +298,29 @@ QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
     return lines;
 }
 
-void Graphics::DrawString(const QString &text, double x, double y, double wrapWidth)
+double Graphics::StringHeight(const QString &text, double wrapWidth) const
 {
+    return layoutLines(text, wrapWidth).size() * TextHeight();
+}
+
+void Graphics::DrawString(const QString &text, double x, double y, double wrapWidth, bool condense)
+{
+    if (released_)
+        return;
     GraphicsTraceItem item = traceItem(GraphicsTraceItem::Text, x, y, 0, 0);
     item.text = text;
     item.wrapWidth = wrapWidth;
-    item.lines = layoutLines(text, wrapWidth);
+    item.condense = condense;
+    if (condense) {
+        static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+        QString line = text;
+        line.replace(lineBreak, QStringLiteral(" "));
+        if (wrapWidth > 0 && StringWidth(line) > wrapWidth)
+            line = QFontMetricsF(font_).elidedText(line, Qt::ElideRight, wrapWidth);
+        item.lines = QStringList{line};
+    } else {
+        item.lines = layoutLines(text, wrapWidth);
+    }
     record(item);
     if (!canDraw())
         return;
@@ -369,15 +462,101 @@ void Graphics::Pixel(double x, double y, Colour colour)
         painter_->fillRect(QRectF(x, y, 1, 1), colour.toQColor());
 }
 
+void Graphics::ClearRect(double x, double y, double width, double height)
+{
+    if (released_)
+        return;
+    GraphicsTraceItem item = traceItem(GraphicsTraceItem::Clear, x, y, width, height);
+    item.wholeSheet = x <= 0 && y <= 0 && x + width >= Width() && y + height >= Height();
+    record(item);
+    if (item.wholeSheet && sheets_) {
+        if (sheets_->printer) {
+            sheets_->recorder.end();
+            beginSheet();
+        }
+        return;
+    }
+    if (canDraw() && width > 0 && height > 0)
+        painter_->fillRect(QRectF(x, y, width, height), Qt::white);
+}
+
 int Graphics::Width() const
 {
+    if (fixedWidth_ >= 0)
+        return fixedWidth_;
     // The small allowance keeps a page of 612 units from coming out as 611.9999.
     return device_ ? static_cast<int>(std::floor(device_->width() / scale_ + 1e-6)) : 0;
 }
 
 int Graphics::Height() const
 {
+    if (fixedHeight_ >= 0)
+        return fixedHeight_;
     return device_ ? static_cast<int>(std::floor(device_->height() / scale_ + 1e-6)) : 0;
+}
+
+void Graphics::NextPage()
+{
+    if (!sheets_ || released_)
+        return;
+    sendSheet();
+    if (outputFailed_) {
+        Release(false);
+        return;
+    }
+    GraphicsTraceItem item;
+    item.kind = GraphicsTraceItem::PageBreak;
+    record(item);
+    beginSheet();
+}
+
+void Graphics::Release(bool sendLastSheet)
+{
+    if (!sheets_ || released_)
+        return;
+    if (sendLastSheet)
+        sendSheet();
+    if (sheets_->recorder.isActive())
+        sheets_->recorder.end();
+    // Ending the printer's painter completes the job's output (a PDF is written now).
+    if (sheets_->output.isActive())
+        sheets_->output.end();
+    released_ = true;
+}
+
+void Graphics::beginSheet()
+{
+    Sheets &sheets = *sheets_;
+    sheets.picture = QPicture();
+    sheets.recorder.begin(&sheets.picture);
+    sheets.recorder.setRenderHint(QPainter::Antialiasing, false);
+    sheets.recorder.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void Graphics::sendSheet()
+{
+    Sheets &sheets = *sheets_;
+    if (sheets.printer) {
+        sheets.recorder.end();
+        QPrinter &printer = *sheets.printer;
+        // The printer is opened with the first sheet, so a job that sends nothing writes nothing.
+        const bool opened = sheets.output.isActive() ? printer.newPage() : sheets.output.begin(&printer);
+        if (!opened) {
+            outputFailed_ = true;
+            return;
+        }
+        // A picture plays at its own resolution against the device's; the units are 1/72 inch.
+        const double scaleX = printer.resolution() / 72.0 * sheets.picture.logicalDpiX() / printer.logicalDpiX();
+        const double scaleY = printer.resolution() / 72.0 * sheets.picture.logicalDpiY() / printer.logicalDpiY();
+        sheets.output.save();
+        sheets.output.scale(scaleX, scaleY);
+        sheets.output.drawPicture(0, 0, sheets.picture);
+        sheets.output.restore();
+    }
+    GraphicsTraceItem item;
+    item.kind = GraphicsTraceItem::SheetSent;
+    record(item);
+    ++sheetsSent_;
 }
 
 GraphicsTraceItem Graphics::traceItem(GraphicsTraceItem::Kind kind, double x, double y, double width,
@@ -402,7 +581,7 @@ GraphicsTraceItem Graphics::traceItem(GraphicsTraceItem::Kind kind, double x, do
 
 void Graphics::record(const GraphicsTraceItem &item)
 {
-    if (trace_)
+    if (trace_ && !released_)
         trace_->record(item);
 }
 

@@ -10,6 +10,12 @@
 //
 // An attached GraphicsTrace records every drawing call as it was asked, in units, so tests can
 // check what a window or a printed sheet drew without comparing pixels.
+//
+// A paged surface (the sheets of a print job) draws one sheet at a time. Each sheet is recorded
+// and reaches the printer only when it is sent: by NextPage, or by Release for the last one.
+// Until then it can still be cleared, so sheets before the page range the user chose never
+// print. Once released, a paged surface draws nothing more: every drawing call and NextPage
+// does nothing, so code that still holds the surface cannot touch a finished job.
 
 #include "platform/Colour.h"
 
@@ -19,20 +25,30 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 #include <vector>
+
+class QPrinter;
 
 namespace platform {
 
 struct GraphicsTraceItem
 {
-    enum Kind { Text, Line, Rect, FillRect, RoundRect, FillRoundRect, Oval, FillOval, Picture, Pixel };
+    // Clear: ClearRect (wholeSheet when it covered the whole surface). SheetSent: the sheet drawn
+    // so far went to the printer. PageBreak: NextPage began a blank sheet.
+    enum Kind { Text, Line, Rect, FillRect, RoundRect, FillRoundRect, Oval, FillOval, Picture, Pixel, Clear,
+                SheetSent, PageBreak };
 
     Kind kind = Text;
     // Text: the string asked for, the lines it was laid out in, and the wrap width (0: none).
     QString text;
     QStringList lines;
     double wrapWidth = 0;
+    // Text: kept on one line and shortened to the wrap width.
+    bool condense = false;
+    // Clear: the whole surface was cleared.
+    bool wholeSheet = false;
     // Text: x and the baseline y. Line: from (x, y) to (x2, y2). Shapes and pictures: the
     // bounds. Pixel: x and y.
     double x = 0;
@@ -72,6 +88,9 @@ public:
     QStringList texts() const;
     // The first DrawString of exactly that string, or null.
     const GraphicsTraceItem *findText(const QString &text) const;
+    // The strings drawn on each sheet that was sent, in order: what a paged surface printed.
+    // A sheet's strings are those drawn since its page break or since it was last cleared.
+    std::vector<QStringList> sentSheets() const;
 
 private:
     std::vector<GraphicsTraceItem> items_;
@@ -80,11 +99,23 @@ private:
 class Graphics
 {
 public:
+    // The last page of a job printed in full: beyond any sheet a job reaches.
+    static constexpr int kAllPages = std::numeric_limits<int>::max();
+
     // Draws through a painter that is already painting (a paint event, a printer page). The
     // painter's state is restored when the Graphics goes.
     explicit Graphics(QPainter &painter, double unitScale = 1.0);
     // Draws on an image, 1 unit = 1 pixel. The image must outlive the Graphics.
     explicit Graphics(QImage &image);
+    // The sheets of a print job on the printer, the size of its printable area, with the page
+    // range chosen in its print dialog. The printer must outlive the surface; nothing reaches it
+    // before the first sheet is sent, and its output is complete when the surface is released.
+    static std::unique_ptr<Graphics> printerSheets(QPrinter &printer);
+    // Paged like printerSheets, but drawing nothing: only the trace records. For tests of
+    // printed sheets, with the size of the printable area in units and the chosen range.
+    static std::unique_ptr<Graphics> traceSheets(int width, int height, int firstPage = 1,
+                                                 int lastPage = kAllPages);
+    // A paged surface that was not released sends its last sheet as it goes.
     ~Graphics();
     Graphics(const Graphics &) = delete;
     Graphics &operator=(const Graphics &) = delete;
@@ -113,11 +144,15 @@ public:
     void PenHeight(int height) { penHeight_ = qMax(0, height); }
     int PenHeight() const { return penHeight_; }
 
-    // y is the baseline. With a wrap width above 0 the text is broken at spaces (and at its
-    // own line breaks) into lines no wider than the wrap width, a word too long for a line
-    // being broken between characters; each line is drawn one TextHeight below the one before.
-    void DrawString(const QString &text, double x, double y, double wrapWidth = 0);
+    // y is the baseline. The text's own line breaks (CR, LF, CR LF) start new lines; with a
+    // wrap width above 0 the text is also broken at spaces into lines no wider than the wrap
+    // width, a word too long for a line being broken between characters. Each line is drawn
+    // one TextHeight below the one before. Condensed, the text stays on one line and is
+    // shortened to the wrap width when it is wider.
+    void DrawString(const QString &text, double x, double y, double wrapWidth = 0, bool condense = false);
     double StringWidth(const QString &text) const;
+    // The height DrawString gives the text with that wrap width: its lines times TextHeight.
+    double StringHeight(const QString &text, double wrapWidth) const;
     // The line height (ascent, descent and leading) and the ascent of the current font.
     double TextHeight() const;
     double TextAscent() const;
@@ -139,20 +174,46 @@ public:
 
     // Sets the one-unit square at (x, y) to the colour.
     void Pixel(double x, double y, Colour colour);
+    // Clears the rectangle to the paper's white. Clearing a whole sheet of a paged surface
+    // throws the sheet away, so that nothing of it is sent.
+    void ClearRect(double x, double y, double width, double height);
 
     // The surface's size in whole units.
     int Width() const;
     int Height() const;
 
+    // Paged surfaces. NextPage sends the sheet drawn so far and begins a blank one; Release
+    // sends the last sheet (unless told not to) and ends the job's output. On other surfaces
+    // NextPage and Release do nothing.
+    void NextPage();
+    void Release(bool sendLastSheet = true);
+    bool Released() const { return released_; }
+    // The first and last page of the range chosen for the job (every page: 1 to kAllPages).
+    int FirstPage() const { return firstPage_; }
+    int LastPage() const { return lastPage_; }
+    // Sheets sent so far; and whether the printer refused the output (nothing more is drawn).
+    int SheetsSent() const { return sheetsSent_; }
+    bool OutputFailed() const { return outputFailed_; }
+
+    // The old framework's choice of text renderer; kept for the drawing code that sets it, it
+    // changes nothing here.
+    void UseOldRenderer(bool on) { useOldRenderer_ = on; }
+    bool UseOldRenderer() const { return useOldRenderer_; }
+
     // For the few callers that need Qt directly; it paints in units.
     QPainter &painter() { return *painter_; }
 
 private:
+    struct Sheets;
+    Graphics(std::unique_ptr<Sheets> sheets, int width, int height, int firstPage, int lastPage);
+
     void updateFont();
     QStringList layoutLines(const QString &text, double wrapWidth) const;
+    void sendSheet();
+    void beginSheet();
     GraphicsTraceItem traceItem(GraphicsTraceItem::Kind kind, double x, double y, double width, double height) const;
     void record(const GraphicsTraceItem &item);
-    bool canDraw() const { return painter_->isActive(); }
+    bool canDraw() const { return !released_ && painter_->isActive(); }
     void fill(const QPainterPath &path, const QColor &colour);
 
     std::unique_ptr<QPainter> ownPainter_;
@@ -170,6 +231,18 @@ private:
     int penWidth_ = 1;
     int penHeight_ = 1;
     QFont font_;
+
+    // Paged surfaces: the sheet recorder and the printer it sends to (none for a trace), the
+    // fixed size, the chosen range and how far the job got.
+    std::unique_ptr<Sheets> sheets_;
+    int fixedWidth_ = -1;
+    int fixedHeight_ = -1;
+    int firstPage_ = 1;
+    int lastPage_ = kAllPages;
+    int sheetsSent_ = 0;
+    bool released_ = false;
+    bool outputFailed_ = false;
+    bool useOldRenderer_ = false;
 };
 
 } // namespace platform

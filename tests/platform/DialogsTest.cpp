@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -57,4 +59,30 @@ TEST(DialogScript, FileDialogsAnswerQueuedPathsAndCancelWhenUnscripted)
     EXPECT_EQ(script.fileDialogs()[0].kind, FileDialogSpec::Save);
     EXPECT_EQ(script.fileDialogs()[1].kind, FileDialogSpec::Open);
     EXPECT_EQ(script.fileDialogs()[0].suggestedName, "Untitled.qz5");
+}
+
+TEST(DialogScript, PrintDialogsPrintToAScriptedPdfOrAreCancelled)
+{
+    DialogScript script;
+    QPrinter printer;
+    script.answerPrint("/tmp/sheets.pdf", 2, 3);
+    script.cancelPrint();
+    script.answerPrint("/tmp/all.pdf");
+
+    ASSERT_TRUE(Dialogs::showPrintDialog(printer));
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/sheets.pdf");
+    EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+    EXPECT_EQ(printer.fromPage(), 2);
+    EXPECT_EQ(printer.toPage(), 3);
+
+    EXPECT_FALSE(Dialogs::showPrintDialog(printer)); // queued cancel
+    ASSERT_TRUE(Dialogs::showPrintDialog(printer));
+    EXPECT_EQ(printer.outputFileName(), "/tmp/all.pdf");
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+    EXPECT_FALSE(Dialogs::showPrintDialog(printer)); // nothing queued: cancelled
+
+    Dialogs::showPageSetupDialog(printer, nullptr);
+    EXPECT_EQ(script.printDialogs(), 4);
+    EXPECT_EQ(script.pageSetupDialogs(), 1);
 }

@@ -280,3 +280,100 @@ TEST(Graphics, TheTraceRecordsEachCallAsAskedInUnits)
     EXPECT_NE(image.pixel(16, 16), qRgb(255, 0, 0));
     EXPECT_TRUE(painter.transform().isIdentity());
 }
+
+TEST(Graphics, ACondensedStringStaysOnOneLineShortenedToItsWidth)
+{
+    GraphicsTrace trace; // outlives the surface, which sends its last sheet as it goes
+    auto g = Graphics::traceSheets(300, 300);
+    g->setTrace(&trace);
+    g->TextFont("Arial");
+    g->TextSize(12);
+    const QString longText = "A title far too long for the little room it is given here";
+    g->DrawString(longText, 10, 20, 100, true);
+    g->DrawString("Short", 10, 40, 100, true);
+
+    const GraphicsTraceItem *shortened = trace.findText(longText);
+    ASSERT_NE(shortened, nullptr);
+    EXPECT_TRUE(shortened->condense);
+    ASSERT_EQ(shortened->lines.size(), 1);
+    EXPECT_LE(g->StringWidth(shortened->lines.first()), 100);
+    EXPECT_LT(shortened->lines.first().size(), longText.size());
+    EXPECT_EQ(trace.findText("Short")->lines, QStringList{"Short"});
+}
+
+TEST(Graphics, StringHeightCountsTheLinesDrawStringMakes)
+{
+    GraphicsTrace trace;
+    auto g = Graphics::traceSheets(300, 300);
+    g->setTrace(&trace);
+    g->TextFont("Arial");
+    g->TextSize(12);
+    const double line = g->TextHeight();
+    EXPECT_DOUBLE_EQ(g->StringHeight("Pet that purrs", 0), line);
+    // Line breaks start lines with or without a wrap width.
+    EXPECT_DOUBLE_EQ(g->StringHeight("ACROSS: \r1.CAT   \r\rDOWN: ", 0), 4 * line);
+    const QString text = "The quick brown fox jumps over the lazy dog";
+    g->DrawString(text, 0, 20, 60);
+    ASSERT_GE(trace.findText(text)->lines.size(), 3);
+    EXPECT_DOUBLE_EQ(g->StringHeight(text, 60), trace.findText(text)->lines.size() * line);
+    EXPECT_DOUBLE_EQ(g->StringHeight(" ", 200), line);
+}
+
+TEST(Graphics, PagedSheetsAreSentAtEachPageAndAtReleaseUnlessCleared)
+{
+    GraphicsTrace trace;
+    auto g = Graphics::traceSheets(576, 756, 2, 3);
+    g->setTrace(&trace);
+    EXPECT_EQ(g->Width(), 576);
+    EXPECT_EQ(g->Height(), 756);
+    EXPECT_EQ(g->FirstPage(), 2);
+    EXPECT_EQ(g->LastPage(), 3);
+
+    g->DrawString("sheet one", 10, 20);
+    g->ClearRect(0, 0, g->Width(), g->Height()); // thrown away unsent
+    g->DrawString("sheet two", 10, 20);
+    g->ClearRect(10, 10, 5, 5);                  // part of a sheet: the sheet stays
+    g->NextPage();
+    g->DrawString("sheet three", 10, 20);
+    EXPECT_EQ(g->SheetsSent(), 1);
+    EXPECT_EQ(trace.ofKind(GraphicsTraceItem::PageBreak).size(), 1u);
+
+    g->Release();
+    EXPECT_TRUE(g->Released());
+    EXPECT_EQ(g->SheetsSent(), 2);
+    const std::vector<QStringList> sent = trace.sentSheets();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], QStringList{"sheet two"});
+    EXPECT_EQ(sent[1], QStringList{"sheet three"});
+
+    // Released: nothing is drawn, traced or sent any more.
+    const std::size_t traced = trace.items().size();
+    g->DrawString("too late", 10, 20);
+    g->FillRect(0, 0, 10, 10);
+    g->NextPage();
+    g->ClearRect(0, 0, 576, 756);
+    g->Release();
+    EXPECT_EQ(trace.items().size(), traced);
+    EXPECT_EQ(g->SheetsSent(), 2);
+}
+
+TEST(Graphics, AReleaseCanDropTheLastSheetAndOtherSurfacesHaveNoPages)
+{
+    auto g = Graphics::traceSheets(100, 100);
+    EXPECT_EQ(g->LastPage(), Graphics::kAllPages);
+    g->DrawString("unsent", 1, 1);
+    g->Release(false);
+    EXPECT_EQ(g->SheetsSent(), 0);
+
+    QImage image = whiteImage(20, 20);
+    Graphics screen(image);
+    screen.UseOldRenderer(true); // kept, changes nothing
+    EXPECT_TRUE(screen.UseOldRenderer());
+    screen.NextPage();
+    screen.Release();
+    EXPECT_FALSE(screen.Released());
+    screen.ForeColor(kRed);
+    screen.FillRect(0, 0, 20, 20);
+    screen.ClearRect(5, 5, 10, 10);
+    EXPECT_EQ(inkOf(image).count, 400 - 100);
+}

@@ -2,6 +2,7 @@
 // Small helpers shared by the test programs.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -16,5 +17,9 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The text of each page of a PDF file, as pdftotext reads it back (poppler-utils); empty when
+// the file is missing or unreadable.
+QStringList pdfPages(const QString &path);
 
 } // namespace testsupport
