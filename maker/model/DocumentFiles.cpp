@@ -113,7 +113,8 @@ void writeCellsAndPlacedWords(platform::TextFileWriter &out, const GlobalsModule
 }
 
 DocumentLines::DocumentLines(const QByteArray &bytes)
-    : in_(std::make_unique<platform::TextFileReader>(bytes, platform::TextEncoding::MacRoman))
+    : in_(std::make_unique<platform::TextFileReader>(bytes, platform::TextEncoding::MacRoman)),
+      endsWithTerminator_(bytes.endsWith('\n') || bytes.endsWith('\r'))
 {
 }
 
@@ -122,8 +123,11 @@ DocumentLines::~DocumentLines() = default;
 QString DocumentLines::text()
 {
     QString line = in_->readLine();
-    if (in_->pastEnd())
-        throw DamagedFile{};
+    if (in_->pastEnd()) {
+        if (!endsWithTerminator_ || lastLineMissing_)
+            throw DamagedFile{};
+        lastLineMissing_ = true;
+    }
     return line;
 }
 

@@ -57,6 +57,10 @@ struct DamagedFile
 };
 
 // A document's lines, decoded from Mac Roman, for the readers.
+//
+// Older writers separated the lines instead of ending each one, so when the last value of such
+// a file is empty (an empty last grid cell, say) the file ends with the terminator before it.
+// That one missing last line reads as empty; a file that lacks more than that is cut short.
 class DocumentLines
 {
 public:
@@ -72,6 +76,8 @@ public:
 
 private:
     std::unique_ptr<platform::TextFileReader> in_;
+    bool endsWithTerminator_ = false;
+    bool lastLineMissing_ = false;
 };
 
 // The save failure message of documents and player files.

@@ -2,6 +2,8 @@
 // player files, and what refused and damaged files leave behind.
 #include "DocumentTestSupport.h"
 
+#include "maker/model/DocumentReader.h"
+
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
@@ -442,7 +444,7 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
     const char *kind = "Try Importing Old QZ Files from the File menu option.";
     const std::vector<Case> cases = {
         {"truncated", Drop, doc6("t.qz5", [](auto &l) { l = l.mid(0, 40); }), "Invalid File Error", invalid},
-        {"truncated, File > Open", FileOpen, doc6("t.qz5", [](auto &l) { l = l.mid(0, kFlag); }),
+        {"two last lines missing, File > Open", FileOpen, doc6("t.qz5", [](auto &l) { l = l.mid(0, kFlag - 1); }),
          "File Loading Error", loading},
         {"width 26", Drop, doc6("w.qz5", [](auto &l) { l[1] = "26"; }), "Invalid File Error", invalid},
         {"width 0", FileOpen, doc6("w.qz5", [](auto &l) { l[1] = ""; }), "File Loading Error", loading},
@@ -534,6 +536,38 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
             EXPECT_TRUE(Globals.savevolfile.isEmpty());
         }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(DocumentReaderTest, AnEmptyLastLineMayLackItsLineEnd)
+{
+    const QByteArray doc6 = readBytes(fixture("doc6-5x4.qz5"));
+    const QByteArray player = readBytes(fixture("player-5x4.qzp"));
+    auto withoutLastLine = [](const QByteArray &bytes) { return bytes.left(bytes.lastIndexOf('\n', bytes.size() - 2) + 1); };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool playerFile;
+        bool read;
+    };
+    const Case cases[] = {
+        {"layout 6 without its last line end", doc6.chopped(1), false, true},
+        {"layout 6 with CR line ends, the last one missing", QByteArray(doc6).replace('\n', '\r').chopped(1), false,
+         true},
+        {"layout 6 whose empty last line is missing", withoutLastLine(doc6), false, true},
+        {"player file whose empty last line is missing", withoutLastLine(player), true, true},
+        {"layout 6 missing its last two lines", withoutLastLine(withoutLastLine(doc6)), false, false},
+        {"layout 6 ending without a line end, one line short", withoutLastLine(doc6).chopped(1), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const maker::DocumentReadResult result = maker::readCrosswordFile(c.bytes, c.playerFile, 0);
+        EXPECT_EQ(result.status == maker::DocumentReadResult::Read, c.read);
+        if (c.read) {
+            EXPECT_EQ(result.file.totalwords, 2);
+            EXPECT_EQ(result.file.list(2), "CAR");
+        }
     }
 }
 
