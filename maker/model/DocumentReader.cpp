@@ -237,10 +237,46 @@ std::optional<DocumentReadResult> readPath(const QString &path)
     return readCrosswordFile(bytes, isPlayerFileName(path), Globals.newbmp);
 }
 
-void showRefusedKind()
+enum class OpenedBy { HandedIn, OpenDialog };
+
+// Reads and checks the whole file before anything changes. A file that cannot be read, is
+// refused or is damaged gives its message and nullopt, and then the puzzle, its name, its
+// title and its save target are all as they were.
+std::optional<CrosswordFile> readForOpening(const QString &path, OpenedBy openedBy)
 {
-    Globals.MessageOkCancel(QStringLiteral("Invalid File"),
-                            QStringLiteral("Try Importing Old QZ Files from the File menu option."), QString());
+    std::optional<DocumentReadResult> result;
+    {
+        // File > Open reads without the busy cursor.
+        std::optional<platform::BusyCursor> busy;
+        if (openedBy == OpenedBy::HandedIn)
+            busy.emplace();
+        result = readPath(path);
+    }
+    if (result && result->status == DocumentReadResult::Read)
+        return std::move(result->file);
+
+    if (result && result->status == DocumentReadResult::RefusedKind)
+        Globals.MessageOkCancel(QStringLiteral("Invalid File"),
+                                QStringLiteral("Try Importing Old QZ Files from the File menu option."), QString());
+    else if (openedBy == OpenedBy::HandedIn)
+        Globals.MessageOkCancel(QStringLiteral("Invalid File Error"),
+                                QStringLiteral("Try using Import Old QZ Files menu option."), QString());
+    else
+        Globals.MessageOkCancel(QStringLiteral("File Loading Error"),
+                                QStringLiteral("Problem loading crossword. The file may be corrupt or an old version."),
+                                QString());
+    return std::nullopt;
+}
+
+// The opened file becomes the document's: its name in the title and the target of the next
+// Save. A player file is not rewritten as a document, so the next Save asks for a file.
+void takeDocumentFile(const QString &path, bool nameAPlayerFile)
+{
+    const bool playerFile = isPlayerFileName(path);
+    Globals.currentdir = path;
+    Globals.currentfile = playerFile && !nameAPlayerFile ? QString() : QFileInfo(path).fileName();
+    Globals.savevolfile = playerFile ? QString() : path;
+    MainWindow1::instance()->setWindowTitle(documentWindowTitle(Globals.currentfile));
 }
 
 } // namespace
@@ -272,36 +308,15 @@ DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, i
 
 void GlobalsModule::OpenKV(const QString &path)
 {
-    MainWindow1 *w = MainWindow1::instance();
-    const QString titleBefore = w->windowTitle();
-    const QString fileBefore = currentfile;
-    const bool playerFile = isPlayerFileName(path);
-
-    currentdir = path;
-    currentfile = playerFile ? QString() : QFileInfo(path).fileName();
-    w->setWindowTitle(documentWindowTitle(currentfile));
-
-    std::optional<DocumentReadResult> result;
-    {
-        platform::BusyCursor busy;
-        result = readPath(path);
-    }
-    if (!result || result->status != DocumentReadResult::Read) {
-        // The puzzle is as it was; the refused file is neither its name nor its save target.
-        currentfile = fileBefore;
-        w->setWindowTitle(titleBefore);
-        savevolfile.clear();
-        if (result && result->status == DocumentReadResult::RefusedKind)
-            showRefusedKind();
-        else
-            MessageOkCancel(QStringLiteral("Invalid File Error"),
-                            QStringLiteral("Try using Import Old QZ Files menu option."), QString());
+    std::optional<CrosswordFile> file = readForOpening(path, OpenedBy::HandedIn);
+    if (!file)
         return;
-    }
 
-    // A player file is not rewritten as a document: the next Save asks for a file.
-    savevolfile = playerFile ? QString() : path;
-    putIntoPuzzle(result->file, *this);
+    // Only a file that was read replaces the puzzle: the empty puzzle first, then the file.
+    MainWindow1 *w = MainWindow1::instance();
+    w->newkv();
+    takeDocumentFile(path, false);
+    putIntoPuzzle(*file, *this);
     showOpenedPuzzle(w);
     w->noexportselected = true;
     if (worksheet == 1)
@@ -321,31 +336,15 @@ void MainWindow1::LoadKV()
     const QString path = platform::Dialogs::getOpenFile(spec);
     if (path.isEmpty())
         return;
-
-    const QString titleBefore = windowTitle();
-    const QString fileBefore = Globals.currentfile;
-    const bool playerFile = isPlayerFileName(path);
+    // The next dialog starts where this file was chosen, whether or not it can be read.
     Globals.currentdir = path;
-    Globals.currentfile = QFileInfo(path).fileName();
-    setWindowTitle(documentWindowTitle(Globals.currentfile));
 
-    std::optional<DocumentReadResult> result = readPath(path);
-    if (!result || result->status != DocumentReadResult::Read) {
-        Globals.currentfile = fileBefore;
-        setWindowTitle(titleBefore);
-        Globals.savevolfile.clear();
-        if (result && result->status == DocumentReadResult::RefusedKind)
-            showRefusedKind();
-        else
-            Globals.MessageOkCancel(QStringLiteral("File Loading Error"),
-                                    QStringLiteral("Problem loading crossword. The file may be corrupt or an old "
-                                                   "version."),
-                                    QString());
+    std::optional<CrosswordFile> file = readForOpening(path, OpenedBy::OpenDialog);
+    if (!file)
         return;
-    }
 
-    Globals.savevolfile = playerFile ? QString() : path;
-    putIntoPuzzle(result->file, Globals);
+    takeDocumentFile(path, true);
+    putIntoPuzzle(*file, Globals);
     showOpenedPuzzle(this);
     CurrentClueEF->setText(Globals.clist(Globals.totalwords));
     noexportselected = true;

@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace documenttest {
 
@@ -56,6 +61,16 @@ inline maker::MainWindow1 *freshPuzzle()
     return w;
 }
 
+// Leaves the state for the next test: no list row selected (a selection reacts to the next
+// reset of the lists), then the module's initial state.
+inline void leavePuzzle()
+{
+    maker::MainWindow1 *w = maker::MainWindow1::instance();
+    w->ListBox1->clear();
+    w->ListBox2->clear();
+    maker::resetGlobals();
+}
+
 // A 7 by 5 puzzle: HELLO across and HAT and OWL down, ZEBRA entered but unused.
 //   H E L L O . .
 //   A . . . W . .
@@ -97,6 +112,87 @@ inline void makeSamplePuzzle()
     Globals.ulist(1) = "ZEBRA";
     Globals.author = "Ann Author";
     Globals.Playerpassword = "plomek";
+}
+
+// The fields the document carries, each as text.
+struct Field
+{
+    const char *name;
+    std::function<QString()> value;
+};
+
+inline QString cells(const std::function<QString(int, int)> &cell)
+{
+    QStringList texts;
+    for (int y = 1; y <= maker::Globals.yzone; ++y)
+        for (int x = 1; x <= maker::Globals.xzone; ++x)
+            texts << cell(x, y);
+    return texts.join(u',');
+}
+
+inline QString entries(int count, const std::function<QString(int)> &entry)
+{
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts << entry(i);
+    return texts.join(u'|');
+}
+
+inline const std::vector<Field> &documentFields()
+{
+    static const std::vector<Field> fields = {
+        {"xzone", [] { return QString::number(maker::Globals.xzone); }},
+        {"yzone", [] { return QString::number(maker::Globals.yzone); }},
+        {"worksheet", [] { return QString::number(maker::Globals.worksheet); }},
+        {"direction", [] { return QString::number(maker::Globals.direction); }},
+        {"totalwords", [] { return QString::number(maker::Globals.totalwords); }},
+        {"author", [] { return maker::Globals.author; }},
+        {"Puzzletitle", [] { return maker::Globals.Puzzletitle; }},
+        {"instructions", [] { return maker::Globals.instructions; }},
+        {"savepuzzletitle", [] { return maker::Globals.savepuzzletitle; }},
+        {"applyshape", [] { return QString::number(maker::Globals.applyshape); }},
+        {"letter", [] { return cells([](int x, int y) { return maker::Globals.letter(x, y); }); }},
+        {"grid", [] { return cells([](int x, int y) { return QString::number(maker::Globals.grid(x, y)); }); }},
+        {"shapegrid", [] { return cells([](int x, int y) { return QString::number(maker::Globals.shapegrid(y, x)); }); }},
+        {"placed words",
+         [] {
+             return entries(maker::Globals.totalwords, [](int i) {
+                 return QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(maker::Globals.list(i))
+                     .arg(maker::Globals.listd(i))
+                     .arg(maker::Globals.listx(i))
+                     .arg(maker::Globals.listy(i))
+                     .arg(maker::Globals.clist(i));
+             });
+         }},
+        {"wcnt", [] { return QString::number(maker::Globals.wcnt); }},
+        {"words", [] { return entries(maker::Globals.wcnt, [](int i) { return maker::Globals.words(i); }); }},
+        {"clues", [] { return entries(maker::Globals.wcnt, [](int i) { return maker::Globals.clues(i); }); }},
+        {"ucnt", [] { return QString::number(maker::Globals.ucnt); }},
+        {"ulist", [] { return entries(maker::Globals.ucnt, [](int i) { return maker::Globals.ulist(i); }); }},
+        {"Playerpassword", [] { return maker::Globals.Playerpassword; }},
+        {"gposition", [] { return QString::number(maker::Globals.gposition); }},
+        {"newbmp", [] { return QString::number(maker::Globals.newbmp); }},
+        {"stretch", [] { return QString::number(maker::Globals.stretch); }},
+        {"picture size",
+         [] { return QStringLiteral("%1x%2").arg(maker::Globals.Clipart.width()).arg(maker::Globals.Clipart.height()); }},
+    };
+    return fields;
+}
+
+inline std::vector<QString> snapshot()
+{
+    std::vector<QString> values;
+    for (const Field &field : documentFields())
+        values.push_back(field.value());
+    return values;
+}
+
+inline void expectSameFields(const std::vector<QString> &before, const std::vector<QString> &after)
+{
+    const std::vector<Field> &fields = documentFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << fields[i].name;
 }
 
 } // namespace documenttest
