@@ -2,6 +2,7 @@
 // read or refused, never crash, hang or leave values outside the puzzle's arrays.
 #include "DocumentTestSupport.h"
 
+#include "maker/model/DocumentFiles.h"
 #include "maker/model/DocumentReader.h"
 #include "maker/model/OlderDocuments.h"
 #include "platform/Dialogs.h"
@@ -100,7 +101,7 @@ void expectWithinArrays(const maker::CrosswordFile &f)
         EXPECT_LE(count, 200);
     }
     for (int i = 1; i <= f.totalwords; ++i)
-        EXPECT_TRUE(maker::recordInsideGrid(f.list(i), f.listd(i), f.listx(i), f.listy(i)));
+        EXPECT_TRUE(maker::recordInsideGrid(f.list(i), f.listd(i), f.listx(i), f.listy(i), f.xzone, f.yzone));
 }
 
 TEST(DocumentFuzz, DocumentAndPlayerReadersReadOrRefuse)

@@ -5,6 +5,8 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 
+#include "platform/TabPanel.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -193,6 +195,54 @@ inline void expectSameFields(const std::vector<QString> &before, const std::vect
     const std::vector<Field> &fields = documentFields();
     for (size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << fields[i].name;
+}
+
+// The program's own view of a usable puzzle, checked without the readers' rules: the grid size
+// and counts within the arrays, every cell empty or one character, every placed word inside the
+// grid with each letter its cell's (in either case), no cut-out mark in a word, and the lists on
+// screen showing what the counts say.
+inline ::testing::AssertionResult puzzleIsSound()
+{
+    using maker::Globals;
+    const int columns = Globals.xzone;
+    const int rows = Globals.yzone;
+    if (columns < 1 || columns > 25 || rows < 1 || rows > 20)
+        return ::testing::AssertionFailure() << "grid " << columns << "x" << rows;
+    for (int count : {Globals.totalwords, Globals.wcnt, Globals.ucnt})
+        if (count < 0 || count > 200)
+            return ::testing::AssertionFailure() << "count " << count;
+    for (int y = 1; y <= rows; ++y)
+        for (int x = 1; x <= columns; ++x)
+            if (Globals.letter(x, y).size() > 1)
+                return ::testing::AssertionFailure() << "cell " << x << "," << y << " holds several letters";
+    for (int i = 1; i <= Globals.totalwords; ++i) {
+        const QString &word = Globals.list(i);
+        const int direction = Globals.listd(i);
+        if (direction != 1 && direction != 2)
+            return ::testing::AssertionFailure() << "word " << i << " runs neither down nor across";
+        for (int k = 0; k < word.size(); ++k) {
+            const int x = Globals.listx(i) + (direction == 2 ? k : 0);
+            const int y = Globals.listy(i) + (direction == 1 ? k : 0);
+            if (x < 1 || x > columns || y < 1 || y > rows)
+                return ::testing::AssertionFailure() << "word " << i << " runs outside the grid";
+            if (word[k] == u'~' || Globals.letter(x, y).compare(word.mid(k, 1), Qt::CaseInsensitive) != 0)
+                return ::testing::AssertionFailure() << "word " << i << " disagrees with cell " << x << "," << y;
+        }
+    }
+    for (int i = 1; i <= Globals.wcnt; ++i)
+        if (Globals.words(i).contains(u'~'))
+            return ::testing::AssertionFailure() << "entered word " << i << " holds a cut-out mark";
+    for (int i = 1; i <= Globals.ucnt; ++i)
+        if (Globals.ulist(i).contains(u'~'))
+            return ::testing::AssertionFailure() << "unused word " << i << " holds a cut-out mark";
+    const maker::MainWindow1 *w = maker::MainWindow1::instance();
+    if (w->ListBox1->count() != Globals.totalwords || w->ListBox2->count() != Globals.ucnt)
+        return ::testing::AssertionFailure() << "the lists do not show the counts";
+    const QString current = QStringLiteral("Current (%1)").arg(Globals.totalwords);
+    const QString unused = QStringLiteral("Unused (%1)").arg(Globals.ucnt);
+    if (w->TabPanel1->tabText(0) != current || w->TabPanel1->tabText(1) != unused)
+        return ::testing::AssertionFailure() << "the tab captions do not show the counts";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace documenttest
