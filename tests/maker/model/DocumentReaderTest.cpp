@@ -496,8 +496,16 @@ TEST_F(DocumentReaderTest, ARefusedOpenThenSaveWritesTheDocumentStillShown)
 // checked before it replaces the puzzle.
 TEST_F(DocumentReaderTest, ARefusedDropOrDesktopOpenKeepsThePuzzle)
 {
-    platform::FileTypes::reset();
-    maker::FileTypes._Initialize();
+    // The desktop hand-over knows a document by its registered type.
+    struct RegisteredTypes
+    {
+        RegisteredTypes()
+        {
+            platform::FileTypes::reset();
+            maker::FileTypes._Initialize();
+        }
+        ~RegisteredTypes() { platform::FileTypes::reset(); }
+    } types;
     auto urls = [](const QString &path) {
         auto data = std::make_unique<QMimeData>();
         data->setUrls({QUrl::fromLocalFile(path)});
@@ -539,7 +547,6 @@ TEST_F(DocumentReaderTest, ARefusedDropOrDesktopOpenKeepsThePuzzle)
         EXPECT_EQ(Globals.applyshape, 1);
         EXPECT_EQ(Globals.currentfile, "doc5-5x4-shape.qz5");
     }
-    platform::FileTypes::reset();
 }
 
 TEST_F(DocumentReaderTest, AnEmptyLastLineMayLackItsLineEnd)
