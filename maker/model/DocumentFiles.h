@@ -60,6 +60,9 @@ struct DamagedFile
 
 // The longest word a file can hold: a word must fit the widest grid.
 constexpr int kMaxWordLength = 25;
+// The picture positions: 0 behind the whole grid, 1-5 the corners and the centre, 6 one of
+// those at random.
+constexpr int kMaxPicturePosition = 6;
 
 // A word as a well-formed file holds it: at most kMaxWordLength characters, with no control
 // character and no "~", which marks a cut-out cell.

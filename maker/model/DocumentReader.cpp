@@ -28,8 +28,6 @@ constexpr int kMaxWords = 200;
 constexpr int kMaxKind = 11;
 // Layout 6 always stores 1, but any puzzle kind of the program is a well-formed value.
 constexpr int kMaxPuzzleKind = 14;
-// The picture positions: 0 behind the whole grid, 1-5 the corners and centre, 6 at random.
-constexpr int kMaxPicturePosition = 6;
 
 struct Refused
 {

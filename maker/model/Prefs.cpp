@@ -3,6 +3,7 @@
 #include "maker/model/Prefs.h"
 
 #include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
 
 #include "platform/TextFile.h"
@@ -46,16 +47,6 @@ platform::Colour &namedColour(GlobalsModule &g, int k)
 QString flagLine(bool flag)
 {
     return flag ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// A line break inside a setting would shift every later line of the file.
-QString oneLine(const QString &text)
-{
-    QString line = text;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
 }
 
 void setDefaultPreferences(GlobalsModule &g)
@@ -201,6 +192,9 @@ void MainWindow1::LoadPrefs()
     lines.text(g.downtitle, defaults.downtitle);
     lines.number(g.startpos, defaults.startpos);
     lines.number(g.gposition, defaults.gposition);
+    // Documents take the position from here, and their readers refuse positions outside 0-6.
+    if (g.gposition < 0 || g.gposition > kMaxPicturePosition)
+        g.gposition = defaults.gposition;
     lines.number(g.hints, defaults.hints);
     lines.number(g.blackouts, defaults.blackouts);
     lines.number(g.cluesize, defaults.cluesize);

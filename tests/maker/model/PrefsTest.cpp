@@ -298,6 +298,11 @@ TEST_F(PrefsTest, SingleLinesAreReadAsTheyStand)
         {1, "300", [] { EXPECT_EQ(Globals.HeaderColour.r, 255); }},
         {2, "-4", [] { EXPECT_EQ(Globals.HeaderColour.g, 0); }},
         {33, "12.7", [] { EXPECT_EQ(Globals.startpos, 12); }},
+        {34, "6", [] { EXPECT_EQ(Globals.gposition, 6); }},
+        {34, "0", [] { EXPECT_EQ(Globals.gposition, 0); }},
+        // A position no document can hold is not taken.
+        {34, "7", [] { EXPECT_NE(Globals.gposition, 7); }},
+        {34, "-1", [] { EXPECT_NE(Globals.gposition, -1); }},
     };
     for (const Case &c : cases) {
         maker::resetGlobals();
