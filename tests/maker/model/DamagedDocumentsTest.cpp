@@ -293,6 +293,15 @@ TEST_F(DamagedDocumentsTest, APlayerFilesDocumentPictureFlagReadsItsPicture)
     EXPECT_EQ(Globals.newbmp, 1);
     EXPECT_EQ(Globals.Clipart.size(), size);
     EXPECT_EQ(Globals.list(1), "CAT");
+
+    // Flag 12 is the stretched picture, as in a document.
+    const QByteArray stretched =
+        readBytes(damaged("F12-player-flag-11.qzp")).replace("\n11\n*BMP*", "\n12\n*BMP*");
+    const maker::DocumentReadResult result = maker::readCrosswordFile(stretched, true, 0);
+    ASSERT_EQ(result.status, maker::DocumentReadResult::Read);
+    EXPECT_EQ(result.file.newbmp, 1);
+    EXPECT_EQ(result.file.stretch, true);
+    EXPECT_EQ(result.file.Clipart.size(), size);
 }
 
 TEST_F(DamagedDocumentsTest, ALayoutFiveLigatureWordIsReadAsItsThreeLetters)
