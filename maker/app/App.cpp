@@ -40,7 +40,6 @@ void openHandedOver(const QString &path)
 {
     switch (kindOf(path)) {
     case HandedOverKind::Document:
-        MainWindow1::instance()->newkv();
         Globals.OpenKV(path);
         return;
     case HandedOverKind::WordList:

@@ -235,7 +235,6 @@ void MainWindow1::Canvas1_DropObject(const QMimeData *obj)
     }
 
     if (isDocumentName(path)) {
-        newkv();
         G.OpenKV(path);
         outcome = DocumentOpened;
     }

@@ -160,7 +160,6 @@ void MainWindow1::Event_DropObject(const QMimeData *obj)
         // for a drop on the canvas; a save that did not happen stops the drop.
         if (Globals.gsavecrossword && !askToSaveChangesFirst())
             return;
-        newkv();
         Globals.OpenKV(path);
     } else if (isWordList(path)) {
         // A word list replaces the puzzle as well, so it is asked about in the same way.

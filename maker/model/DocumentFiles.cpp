@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace maker {
 
 QString documentWindowTitle(const QString &fileName)
@@ -112,8 +114,50 @@ void writeCellsAndPlacedWords(platform::TextFileWriter &out, const GlobalsModule
     }
 }
 
+namespace {
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+} // namespace
+
+bool isFileWord(QStringView word)
+{
+    if (word.size() > kMaxWordLength)
+        return false;
+    return std::none_of(word.begin(), word.end(), [](QChar c) { return c == u'~' || isControl(c); });
+}
+
+bool isFileCell(QStringView cell)
+{
+    return cell.isEmpty() || (cell.size() == 1 && !isControl(cell.front()));
+}
+
+bool recordInsideGrid(const QString &word, int direction, int column, int row, int columns, int rows)
+{
+    if (direction != 1 && direction != 2)
+        return false;
+    if (column < 1 || column > columns || row < 1 || row > rows)
+        return false;
+    const qsizetype length = word.size();
+    const qsizetype last = (direction == 1 ? row : column) + (length > 0 ? length - 1 : 0);
+    return last <= (direction == 1 ? rows : columns);
+}
+
+bool recordMatchesCells(const platform::Grid<QString> &letter, const QString &word, int direction, int column,
+                        int row)
+{
+    for (int k = 0; k < word.size(); ++k) {
+        const QString &cell = direction == 1 ? letter(column, row + k) : letter(column + k, row);
+        if (cell == QLatin1String("~") || cell.compare(word.mid(k, 1), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
 DocumentLines::DocumentLines(const QByteArray &bytes)
-    : in_(std::make_unique<platform::TextFileReader>(bytes, platform::TextEncoding::MacRoman))
+    : in_(std::make_unique<platform::TextFileReader>(bytes, platform::TextEncoding::MacRoman)),
+      endsWithTerminator_(bytes.endsWith('\n') || bytes.endsWith('\r'))
 {
 }
 
@@ -122,7 +166,26 @@ DocumentLines::~DocumentLines() = default;
 QString DocumentLines::text()
 {
     QString line = in_->readLine();
-    if (in_->pastEnd())
+    if (in_->pastEnd()) {
+        if (!endsWithTerminator_ || lastLineMissing_)
+            throw DamagedFile{};
+        lastLineMissing_ = true;
+    }
+    return line;
+}
+
+QString DocumentLines::word()
+{
+    QString line = text();
+    if (!isFileWord(line))
+        throw DamagedFile{};
+    return line;
+}
+
+QString DocumentLines::cell()
+{
+    QString line = text();
+    if (!isFileCell(line))
         throw DamagedFile{};
     return line;
 }

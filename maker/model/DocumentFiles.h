@@ -3,6 +3,8 @@
 // and filters, the window title, the rule every writer follows for a line, and the picture as
 // the files store it.
 
+#include "platform/CheckedArray.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -56,7 +58,32 @@ struct DamagedFile
 {
 };
 
+// The longest word a file can hold: a word must fit the widest grid.
+constexpr int kMaxWordLength = 25;
+// The picture positions: 0 behind the whole grid, 1-5 the corners and the centre, 6 one of
+// those at random.
+constexpr int kMaxPicturePosition = 6;
+
+// A word as a well-formed file holds it: at most kMaxWordLength characters, with no control
+// character and no "~", which marks a cut-out cell.
+bool isFileWord(QStringView word);
+// A grid cell as a well-formed file holds it: empty, or one character that is no control
+// character ("~" included: whether it may stand there depends on the cell's state).
+bool isFileCell(QStringView cell);
+
+// A placed-word record that lies inside a grid of columns x rows, running down (1) or across
+// (2).
+bool recordInsideGrid(const QString &word, int direction, int column, int row, int columns, int rows);
+// True when every letter of a placed word is the letter of its cell (in either case); a cut-out
+// cell holds no letter of a word. The record must lie inside the grid.
+bool recordMatchesCells(const platform::Grid<QString> &letter, const QString &word, int direction, int column,
+                        int row);
+
 // A document's lines, decoded from Mac Roman, for the readers.
+//
+// Older writers separated the lines instead of ending each one, so when the last value of such
+// a file is empty (an empty last grid cell, say) the file ends with the terminator before it.
+// That one missing last line reads as empty; a file that lacks more than that is cut short.
 class DocumentLines
 {
 public:
@@ -67,11 +94,17 @@ public:
     int number();
     // A number that must lie within low..high.
     int numberWithin(int low, int high);
+    // A line that must be a word (isFileWord); checked before anything else is done with it.
+    QString word();
+    // A line that must be a grid cell (isFileCell).
+    QString cell();
     // The raw bytes after the last line read (the picture block).
     QByteArray rest();
 
 private:
     std::unique_ptr<platform::TextFileReader> in_;
+    bool endsWithTerminator_ = false;
+    bool lastLineMissing_ = false;
 };
 
 // The save failure message of documents and player files.

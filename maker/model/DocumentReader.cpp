@@ -8,6 +8,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/MacRoman.h"
 #include "platform/PictureCodec.h"
 #include "platform/TabPanel.h"
 #include "platform/TextFile.h"
@@ -23,7 +24,10 @@ namespace {
 constexpr int kMaxColumns = 25;
 constexpr int kMaxRows = 20;
 constexpr int kMaxWords = 200;
+// Layout 5 and player files carry the real puzzle kind; kinds above 11 are refused with a hint.
 constexpr int kMaxKind = 11;
+// Layout 6 always stores 1, but any puzzle kind of the program is a well-formed value.
+constexpr int kMaxPuzzleKind = 14;
 
 struct Refused
 {
@@ -35,16 +39,16 @@ using Lines = DocumentLines;
 void readRecords(Lines &in, CrosswordFile &f)
 {
     for (int i = 1; i <= f.totalwords; ++i) {
-        f.list(i) = in.text();
+        f.list(i) = in.word();
         f.listd(i) = in.number();
         f.listx(i) = in.number();
         f.listy(i) = in.number();
         f.clist(i) = in.text();
-        if (!recordInsideGrid(f.list(i), f.listd(i), f.listx(i), f.listy(i)))
+        if (!recordInsideGrid(f.list(i), f.listd(i), f.listx(i), f.listy(i), f.xzone, f.yzone))
             throw Refused{DocumentReadResult::Damaged};
         if (f.layout != DocumentLayout::Version6) {
             // Layout 5 and player files have no clue block: the record carries the clue.
-            f.words(i) = f.list(i).toUpper();
+            f.words(i) = platform::upperMacRoman(f.list(i));
             f.clues(i) = f.clist(i);
         }
     }
@@ -54,40 +58,61 @@ void readCells(Lines &in, CrosswordFile &f)
 {
     for (int y = 1; y <= f.yzone; ++y) {
         for (int x = 1; x <= f.xzone; ++x) {
-            f.letter(x, y) = in.text();
+            f.letter(x, y) = in.cell();
             in.text(); // the solver's letter: the maker never keeps it
         }
     }
-    // Picture cells are state 1 too, so only an applied shape makes state 1 a cut-out cell.
+    for (int y = 1; y <= f.yzone; ++y)
+        for (int x = 1; x <= f.xzone; ++x)
+            f.grid(x, y) = in.numberWithin(0, 2);
+}
+
+// The shape over the cells, once the picture flag has told whether the puzzle has a picture.
+// A picture and a shape exclude each other; the picture wins, as when one is added to a shaped
+// puzzle: the shape goes, and with it every cut-out mark. Otherwise a shape's state-1 cells are
+// cut out (picture cells are state 1 too, so only a shape makes them cut-outs).
+void settleShape(CrosswordFile &f, bool picture)
+{
+    if (picture)
+        f.applyshape = 0;
     const bool shaped = f.applyshape == 1;
     for (int y = 1; y <= f.yzone; ++y) {
         for (int x = 1; x <= f.xzone; ++x) {
-            const int state = in.numberWithin(0, 2);
-            f.grid(x, y) = state;
+            const int state = f.grid(x, y);
+            QString &letter = f.letter(x, y);
+            // "~" marks a cut-out cell, and only a cell set aside (state 1) can be one.
+            if (letter == QLatin1String("~") && state != 1)
+                throw Refused{DocumentReadResult::Damaged};
+            if (picture && letter == QLatin1String("~"))
+                letter.clear();
             if (!shaped || state == 0)
                 continue;
             f.shapegrid(y, x) = state;
-            if (state == 1 && f.layout != DocumentLayout::Player)
-                f.letter(x, y) = QStringLiteral("~");
+            if (state == 1)
+                letter = QStringLiteral("~");
         }
     }
 }
 
-void readPictureFlag(Lines &in, CrosswordFile &f, int currentNewbmp)
+void readPictureFlag(Lines &in, CrosswordFile &f)
 {
     const QString flag = in.text();
     if (f.layout == DocumentLayout::Player) {
-        f.newbmp = platform::leadingInt(flag);
+        // The maker writes 1 or 0 here; the documents' "11" and "12" mean what they mean there.
+        // Any other number leaves the puzzle's picture as it is, as in a document.
+        const int value = platform::leadingInt(flag);
+        if (value == 0 || value == 1) {
+            f.newbmp = value;
+        } else if (value == 11 || value == 12) {
+            f.newbmp = 1;
+            f.stretch = value == 12;
+        }
     } else if (flag == QLatin1String("11") || flag == QLatin1String("12")) {
         f.newbmp = 1;
         f.stretch = flag == QLatin1String("12");
     } else if (flag == QLatin1String("0")) {
         f.newbmp = 0;
         f.stretch = false;
-    }
-    if (f.newbmp.value_or(currentNewbmp) == 1) {
-        f.pictureRead = true;
-        f.Clipart = platform::JPEGStringToPicture(bytesAfterPictureMarker(in.rest()));
     }
 }
 
@@ -110,6 +135,8 @@ CrosswordFile readFile(const QByteArray &bytes, bool playerFile, int currentNewb
     // refused here with the hint to import it.
     if (f.layout != DocumentLayout::Version6 && f.worksheet > kMaxKind)
         throw Refused{DocumentReadResult::RefusedKind};
+    if (f.worksheet < 1 || f.worksheet > kMaxPuzzleKind)
+        throw Refused{DocumentReadResult::Damaged};
     if (width < 1 || width > kMaxColumns || height < 1 || height > kMaxRows || f.direction < 0 || f.direction > 2)
         throw Refused{DocumentReadResult::Damaged};
     f.xzone = width;
@@ -119,7 +146,8 @@ CrosswordFile readFile(const QByteArray &bytes, bool playerFile, int currentNewb
     f.author = in.text();
     f.Puzzletitle = in.text();
     f.instructions = in.text();
-    f.applyshape = in.number();
+    // Player files carry no shape: their writers leave the shape flag's line empty.
+    f.applyshape = in.numberWithin(0, player ? 0 : 1);
 
     readCells(in, f);
     readRecords(in, f);
@@ -129,8 +157,9 @@ CrosswordFile readFile(const QByteArray &bytes, bool playerFile, int currentNewb
     } else {
         f.wcnt = in.numberWithin(0, kMaxWords);
         for (int i = 1; i <= f.wcnt; ++i) {
-            const QString word = in.text();
-            f.words(i) = f.layout == DocumentLayout::Version6 ? word.toUpper() : word;
+            // Layout 5 keeps its entered words in the letter case stored.
+            const QString word = in.word();
+            f.words(i) = f.layout == DocumentLayout::Version6 ? platform::upperMacRoman(word) : word;
         }
         if (f.layout == DocumentLayout::Version6) {
             for (int i = 1; i <= f.wcnt; ++i)
@@ -138,12 +167,23 @@ CrosswordFile readFile(const QByteArray &bytes, bool playerFile, int currentNewb
         }
         f.ucnt = in.numberWithin(0, kMaxWords);
         for (int i = 1; i <= f.ucnt; ++i)
-            f.ulist(i) = in.text();
+            f.ulist(i) = in.word();
     }
 
     f.Playerpassword = in.text();
-    f.gposition = in.number();
-    readPictureFlag(in, f, currentNewbmp);
+    f.gposition = in.numberWithin(0, kMaxPicturePosition);
+    readPictureFlag(in, f);
+    const bool picture = f.newbmp.value_or(currentNewbmp) == 1;
+    if (picture) {
+        f.pictureRead = true;
+        f.Clipart = platform::JPEGStringToPicture(bytesAfterPictureMarker(in.rest()));
+    }
+
+    settleShape(f, picture);
+    for (int i = 1; i <= f.totalwords; ++i) {
+        if (!recordMatchesCells(f.letter, f.list(i), f.listd(i), f.listx(i), f.listy(i)))
+            throw Refused{DocumentReadResult::Damaged};
+    }
     return f;
 }
 
@@ -237,24 +277,49 @@ std::optional<DocumentReadResult> readPath(const QString &path)
     return readCrosswordFile(bytes, isPlayerFileName(path), Globals.newbmp);
 }
 
-void showRefusedKind()
+enum class OpenedBy { HandedIn, OpenDialog };
+
+// Reads and checks the whole file before anything changes. A file that cannot be read, is
+// refused or is damaged gives its message and nullopt, and then the puzzle, its name, its
+// title and its save target are all as they were.
+std::optional<CrosswordFile> readForOpening(const QString &path, OpenedBy openedBy)
 {
-    Globals.MessageOkCancel(QStringLiteral("Invalid File"),
-                            QStringLiteral("Try Importing Old QZ Files from the File menu option."), QString());
+    std::optional<DocumentReadResult> result;
+    {
+        // File > Open reads without the busy cursor.
+        std::optional<platform::BusyCursor> busy;
+        if (openedBy == OpenedBy::HandedIn)
+            busy.emplace();
+        result = readPath(path);
+    }
+    if (result && result->status == DocumentReadResult::Read)
+        return std::move(result->file);
+
+    if (result && result->status == DocumentReadResult::RefusedKind)
+        Globals.MessageOkCancel(QStringLiteral("Invalid File"),
+                                QStringLiteral("Try Importing Old QZ Files from the File menu option."), QString());
+    else if (openedBy == OpenedBy::HandedIn)
+        Globals.MessageOkCancel(QStringLiteral("Invalid File Error"),
+                                QStringLiteral("Try using Import Old QZ Files menu option."), QString());
+    else
+        Globals.MessageOkCancel(QStringLiteral("File Loading Error"),
+                                QStringLiteral("Problem loading crossword. The file may be corrupt or an old version."),
+                                QString());
+    return std::nullopt;
+}
+
+// The opened file becomes the document's: its name in the title and the target of the next
+// Save. A player file is not rewritten as a document, so the next Save asks for a file.
+void takeDocumentFile(const QString &path, bool nameAPlayerFile)
+{
+    const bool playerFile = isPlayerFileName(path);
+    Globals.currentdir = path;
+    Globals.currentfile = playerFile && !nameAPlayerFile ? QString() : QFileInfo(path).fileName();
+    Globals.savevolfile = playerFile ? QString() : path;
+    MainWindow1::instance()->setWindowTitle(documentWindowTitle(Globals.currentfile));
 }
 
 } // namespace
-
-bool recordInsideGrid(const QString &word, int direction, int column, int row)
-{
-    if (direction != 1 && direction != 2)
-        return false;
-    if (column < 1 || column > kMaxColumns || row < 1 || row > kMaxRows)
-        return false;
-    const int length = static_cast<int>(word.size());
-    const int last = (direction == 1 ? row : column) + (length > 0 ? length - 1 : 0);
-    return last <= (direction == 1 ? kMaxRows : kMaxColumns);
-}
 
 DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, int currentNewbmp)
 {
@@ -272,36 +337,15 @@ DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, i
 
 void GlobalsModule::OpenKV(const QString &path)
 {
-    MainWindow1 *w = MainWindow1::instance();
-    const QString titleBefore = w->windowTitle();
-    const QString fileBefore = currentfile;
-    const bool playerFile = isPlayerFileName(path);
-
-    currentdir = path;
-    currentfile = playerFile ? QString() : QFileInfo(path).fileName();
-    w->setWindowTitle(documentWindowTitle(currentfile));
-
-    std::optional<DocumentReadResult> result;
-    {
-        platform::BusyCursor busy;
-        result = readPath(path);
-    }
-    if (!result || result->status != DocumentReadResult::Read) {
-        // The puzzle is as it was; the refused file is neither its name nor its save target.
-        currentfile = fileBefore;
-        w->setWindowTitle(titleBefore);
-        savevolfile.clear();
-        if (result && result->status == DocumentReadResult::RefusedKind)
-            showRefusedKind();
-        else
-            MessageOkCancel(QStringLiteral("Invalid File Error"),
-                            QStringLiteral("Try using Import Old QZ Files menu option."), QString());
+    std::optional<CrosswordFile> file = readForOpening(path, OpenedBy::HandedIn);
+    if (!file)
         return;
-    }
 
-    // A player file is not rewritten as a document: the next Save asks for a file.
-    savevolfile = playerFile ? QString() : path;
-    putIntoPuzzle(result->file, *this);
+    // Only a file that was read replaces the puzzle: the empty puzzle first, then the file.
+    MainWindow1 *w = MainWindow1::instance();
+    w->newkv();
+    takeDocumentFile(path, false);
+    putIntoPuzzle(*file, *this);
     showOpenedPuzzle(w);
     w->noexportselected = true;
     if (worksheet == 1)
@@ -321,31 +365,15 @@ void MainWindow1::LoadKV()
     const QString path = platform::Dialogs::getOpenFile(spec);
     if (path.isEmpty())
         return;
-
-    const QString titleBefore = windowTitle();
-    const QString fileBefore = Globals.currentfile;
-    const bool playerFile = isPlayerFileName(path);
+    // The next dialog starts where this file was chosen, whether or not it can be read.
     Globals.currentdir = path;
-    Globals.currentfile = QFileInfo(path).fileName();
-    setWindowTitle(documentWindowTitle(Globals.currentfile));
 
-    std::optional<DocumentReadResult> result = readPath(path);
-    if (!result || result->status != DocumentReadResult::Read) {
-        Globals.currentfile = fileBefore;
-        setWindowTitle(titleBefore);
-        Globals.savevolfile.clear();
-        if (result && result->status == DocumentReadResult::RefusedKind)
-            showRefusedKind();
-        else
-            Globals.MessageOkCancel(QStringLiteral("File Loading Error"),
-                                    QStringLiteral("Problem loading crossword. The file may be corrupt or an old "
-                                                   "version."),
-                                    QString());
+    std::optional<CrosswordFile> file = readForOpening(path, OpenedBy::OpenDialog);
+    if (!file)
         return;
-    }
 
-    Globals.savevolfile = playerFile ? QString() : path;
-    putIntoPuzzle(result->file, Globals);
+    takeDocumentFile(path, true);
+    putIntoPuzzle(*file, Globals);
     showOpenedPuzzle(this);
     CurrentClueEF->setText(Globals.clist(Globals.totalwords));
     noexportselected = true;

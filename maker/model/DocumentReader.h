@@ -69,7 +69,4 @@ struct DocumentReadResult
 // picture is read when the file's flag line leaves it unchanged.
 DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, int currentNewbmp);
 
-// A placed-word record whose word lies inside the grid arrays, running down (1) or across (2).
-bool recordInsideGrid(const QString &word, int direction, int column, int row);
-
 } // namespace maker

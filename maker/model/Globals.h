@@ -303,8 +303,9 @@ struct GlobalsModule
     // Save check before closing (maker/model/SaveCheck.cpp): true when closing may go ahead.
     bool SaveCheck();
 
-    // Crossword documents (maker/model/DocumentReader.cpp): reads the document, player file or
-    // older-layout document at path into the puzzle; the callers reset the puzzle first.
+    // Crossword documents (maker/model/DocumentReader.cpp): opens the document or player file
+    // at path handed in by a drop or the desktop. The file is read and checked first; only
+    // then is the puzzle reset and replaced by it. A refused file changes nothing.
     void OpenKV(const QString &path);
     // Player file (maker/model/PlayerFile.cpp): asks for a file and writes the puzzle for the
     // player program; true only when the file was written.

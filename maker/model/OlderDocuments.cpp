@@ -4,11 +4,11 @@
 
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
-#include "maker/model/DocumentReader.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/MacRoman.h"
 #include "platform/TabPanel.h"
 #include "platform/TextFile.h"
 
@@ -30,19 +30,31 @@ OldDocument readDocument(Lines &in, const QString &firstLine)
     d.yzone = in.number();
     if (d.totalwords < 0 || d.totalwords > 200 || d.xzone < 1 || d.xzone > 25 || d.yzone < 1 || d.yzone > 20)
         throw Damaged{};
+    // Lengths are checked before any case work: words and letters keep their length when
+    // upper-cased.
     for (int i = 1; i <= d.totalwords; ++i) {
-        d.list(i) = in.text().toUpper();
+        d.list(i) = platform::upperMacRoman(in.word());
         d.listd(i) = in.number();
         d.listx(i) = in.number();
         d.listy(i) = in.number();
         d.clues(i) = in.text();
-        if (!recordInsideGrid(d.list(i), d.listd(i), d.listx(i), d.listy(i)))
+        if (!recordInsideGrid(d.list(i), d.listd(i), d.listx(i), d.listy(i), d.xzone, d.yzone))
             throw Damaged{};
     }
-    // Always the full 25 by 20 grid, column by column, whatever the size lines say.
-    for (int x = 1; x <= 25; ++x)
-        for (int y = 1; y <= 20; ++y)
-            d.letter(x, y) = in.text().toUpper();
+    // Always the full 25 by 20 grid, column by column, whatever the size lines say. The layout
+    // has no shapes, so no cell is a cut-out.
+    for (int x = 1; x <= 25; ++x) {
+        for (int y = 1; y <= 20; ++y) {
+            const QString cell = in.cell();
+            if (cell == QLatin1String("~"))
+                throw Damaged{};
+            d.letter(x, y) = platform::upperMacRoman(cell);
+        }
+    }
+    for (int i = 1; i <= d.totalwords; ++i) {
+        if (!recordMatchesCells(d.letter, d.list(i), d.listd(i), d.listx(i), d.listy(i)))
+            throw Damaged{};
+    }
     return d;
 }
 

@@ -2,6 +2,7 @@
 // preferences window's Make Default. The lines are UTF-8 text, as the program holds its strings.
 #include "maker/model/Prefs.h"
 
+#include "maker/model/DocumentFiles.h"
 #include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 namespace maker {
 
@@ -20,32 +22,26 @@ namespace {
 const QString kPrefsFileName = QStringLiteral("QZW5Prefs");
 
 // The eight sheet colours in the file's order, which is also the order of ColourPit(1..8).
-platform::Colour *namedColour(int k)
+platform::Colour &namedColour(GlobalsModule &g, int k)
 {
     switch (k) {
     case 1:
-        return &Globals.HeaderColour;
+        return g.HeaderColour;
     case 2:
-        return &Globals.InstructionColour;
+        return g.InstructionColour;
     case 3:
-        return &Globals.PuzzleColour;
+        return g.PuzzleColour;
     case 4:
-        return &Globals.WordlistHeadingColour;
+        return g.WordlistHeadingColour;
     case 5:
-        return &Globals.WordlistColour;
+        return g.WordlistColour;
     case 6:
-        return &Globals.BorderColour;
+        return g.BorderColour;
     case 7:
-        return &Globals.FooterColour;
+        return g.FooterColour;
     default:
-        return &Globals.BoxfillColour;
+        return g.BoxfillColour;
     }
-}
-
-// The writer never produces parts outside 0-255; a hand-edited file is brought into range.
-int colourPart(platform::TextFileReader &in)
-{
-    return std::clamp(in.readInt(), 0, 255);
 }
 
 QString flagLine(bool flag)
@@ -53,59 +49,90 @@ QString flagLine(bool flag)
     return flag ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// A line break inside a setting would shift every later line of the file.
-QString oneLine(const QString &text)
-{
-    QString line = text;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
-}
-
-void setDefaultPreferences()
+void setDefaultPreferences(GlobalsModule &g)
 {
     const platform::Colour table[8] = {{169, 9, 56},   {0, 171, 0},   {27, 64, 143}, {191, 29, 49},
                                        {136, 130, 66}, {90, 90, 90},  {170, 163, 83}, {39, 95, 212}};
     for (int k = 1; k <= 8; ++k)
-        Globals.ColourPit(k) = table[k - 1];
-    Globals.ColourPit(9) = platform::Colour{200, 200, 200};
-    Globals.ColourPit(0) = platform::Colour{255, 255, 255};
-    Globals.ColourPit(10) = platform::Colour{0, 0, 0};
+        g.ColourPit(k) = table[k - 1];
+    g.ColourPit(9) = platform::Colour{200, 200, 200};
+    g.ColourPit(0) = platform::Colour{255, 255, 255};
+    g.ColourPit(10) = platform::Colour{0, 0, 0};
 
     // The title colour differs from entry 1 of the table; the other seven equal entries 2..8.
-    Globals.HeaderColour = platform::Colour{43, 34, 168};
+    g.HeaderColour = platform::Colour{43, 34, 168};
     for (int k = 2; k <= 8; ++k)
-        *namedColour(k) = table[k - 1];
+        namedColour(g, k) = table[k - 1];
 
-    Globals.solution = 1;
-    Globals.printborder = true;
-    Globals.printpuzzle = true;
-    Globals.printclues = true;
-    Globals.printcolour = true;
-    Globals.printpuzzcolour = false;
-    Globals.printsolution = true;
-    Globals.acrosstitle = QStringLiteral("Across Clues");
-    Globals.downtitle = QStringLiteral("Down Clues");
-    Globals.startpos = 0;
-    Globals.gposition = 6;
-    Globals.hints = 0;
-    Globals.cluesize = 12;
-    Globals.wordlisttype = 1;
-    Globals.worksheet = 1;
-    Globals.numbersize = 8;
-    Globals.cluecolumns = 2;
-    Globals.solutiontype = 1;
-    Globals.cluefont = QStringLiteral("Arial");
-    Globals.titlefont = QStringLiteral("Arial");
-    Globals.scaletofit = 0;
-    Globals.borderthickness = 2;
-    Globals.headingtype = 0;
-    Globals.titlesize = 32;
-    Globals.footer = QStringLiteral("Made with Crossword Zantor, (c) the Crossword Zantor developers. All rights reserved.");
-    Globals.Playerpassword = QStringLiteral("plomek");
-    Globals.searchtime = 2;
+    g.solution = 1;
+    g.printborder = true;
+    g.printpuzzle = true;
+    g.printclues = true;
+    g.printcolour = true;
+    g.printpuzzcolour = false;
+    g.printsolution = true;
+    g.acrosstitle = QStringLiteral("Across Clues");
+    g.downtitle = QStringLiteral("Down Clues");
+    g.startpos = 0;
+    g.gposition = 6;
+    g.hints = 0;
+    g.cluesize = 12;
+    g.wordlisttype = 1;
+    g.worksheet = 1;
+    g.numbersize = 8;
+    g.cluecolumns = 2;
+    g.solutiontype = 1;
+    g.cluefont = QStringLiteral("Arial");
+    g.titlefont = QStringLiteral("Arial");
+    g.scaletofit = 0;
+    g.borderthickness = 2;
+    g.headingtype = 0;
+    g.titlesize = 32;
+    g.footer = QStringLiteral("Made with Crossword Zantor, (c) the Crossword Zantor developers. All rights reserved.");
+    g.Playerpassword = QStringLiteral("plomek");
+    g.searchtime = 2;
 }
+
+// The preference file's lines in order. A file cut short keeps the built-in default of every
+// setting whose line is missing, so an empty file gives the same settings as no file.
+class PrefsLines
+{
+public:
+    explicit PrefsLines(platform::TextFileReader &in) : in_(in) {}
+
+    void text(QString &setting, const QString &fallback)
+    {
+        const std::optional<QString> line = next();
+        setting = line ? *line : fallback;
+    }
+    void number(int &setting, int fallback)
+    {
+        const std::optional<QString> line = next();
+        setting = line ? platform::leadingInt(*line) : fallback;
+    }
+    void flag(bool &setting, bool fallback)
+    {
+        const std::optional<QString> line = next();
+        setting = line ? platform::leadingInt(*line) != 0 : fallback;
+    }
+    // The writer never produces parts outside 0-255; a hand-edited file is brought into range.
+    void colourPart(int &part, int fallback)
+    {
+        number(part, fallback);
+        part = std::clamp(part, 0, 255);
+    }
+    // nullopt when the line is missing.
+    std::optional<QString> next()
+    {
+        QString line = in_.readLine();
+        if (in_.pastEnd())
+            return std::nullopt;
+        return line;
+    }
+
+private:
+    platform::TextFileReader &in_;
+};
 
 void reportPrefsNotSaved()
 {
@@ -132,59 +159,76 @@ void DocumentOps::LoadPrefs()
     const QString path = preferenceFilePath();
     platform::TextFileReader in;
     if (path.isEmpty() || !QFileInfo(path).isFile() || !in.open(path, platform::TextEncoding::Utf8)) {
-        setDefaultPreferences();
+        setDefaultPreferences(Globals);
         Instruct();
         return;
     }
 
-    // Lines past the end of a short file read as empty: 0, False or an empty text.
+    GlobalsModule defaults = Globals;
+    setDefaultPreferences(defaults);
+    GlobalsModule &g = Globals;
+    PrefsLines lines(in);
+
     for (int k = 1; k <= 8; ++k) {
-        const int r = colourPart(in);
-        const int g = colourPart(in);
-        const int b = colourPart(in);
-        *namedColour(k) = platform::Colour{r, g, b};
+        platform::Colour colour;
+        const platform::Colour &fallback = namedColour(defaults, k);
+        lines.colourPart(colour.r, fallback.r);
+        lines.colourPart(colour.g, fallback.g);
+        lines.colourPart(colour.b, fallback.b);
+        namedColour(g, k) = colour;
     }
     for (int k = 1; k <= 8; ++k)
-        Globals.ColourPit(k) = *namedColour(k);
+        g.ColourPit(k) = namedColour(g, k);
 
-    Globals.printborder = in.readInt() != 0;
-    Globals.printpuzzle = in.readInt() != 0;
-    Globals.printclues = in.readInt() != 0;
-    Globals.printcolour = in.readInt() != 0;
-    Globals.printpuzzcolour = in.readInt() != 0;
-    Globals.printsolution = in.readInt() != 0;
-    Globals.solution = Globals.printsolution ? 1 : 0;
+    lines.flag(g.printborder, defaults.printborder);
+    lines.flag(g.printpuzzle, defaults.printpuzzle);
+    lines.flag(g.printclues, defaults.printclues);
+    lines.flag(g.printcolour, defaults.printcolour);
+    lines.flag(g.printpuzzcolour, defaults.printpuzzcolour);
+    lines.flag(g.printsolution, defaults.printsolution);
+    g.solution = g.printsolution ? 1 : 0;
 
-    Globals.acrosstitle = in.readLine();
-    Globals.downtitle = in.readLine();
-    Globals.startpos = in.readInt();
-    Globals.gposition = in.readInt();
-    Globals.hints = in.readInt();
-    Globals.blackouts = in.readInt();
-    Globals.cluesize = in.readInt();
-    Globals.numbersize = in.readInt();
-    Globals.cluecolumns = in.readInt();
-    Globals.solutiontype = in.readInt();
-    Globals.cluefont = in.readLine();
-    Globals.titlefont = in.readLine();
-    Globals.scaletofit = in.readInt();
-    Globals.borderthickness = in.readInt();
-    Globals.headingtype = in.readInt();
-    Globals.titlesize = in.readInt();
+    lines.text(g.acrosstitle, defaults.acrosstitle);
+    lines.text(g.downtitle, defaults.downtitle);
+    lines.number(g.startpos, defaults.startpos);
+    lines.number(g.gposition, defaults.gposition);
+    // Documents take the position from here, and their readers refuse positions outside 0-6.
+    if (g.gposition < 0 || g.gposition > kMaxPicturePosition)
+        g.gposition = defaults.gposition;
+    lines.number(g.hints, defaults.hints);
+    lines.number(g.blackouts, defaults.blackouts);
+    lines.number(g.cluesize, defaults.cluesize);
+    lines.number(g.numbersize, defaults.numbersize);
+    lines.number(g.cluecolumns, defaults.cluecolumns);
+    lines.number(g.solutiontype, defaults.solutiontype);
+    lines.text(g.cluefont, defaults.cluefont);
+    lines.text(g.titlefont, defaults.titlefont);
+    lines.number(g.scaletofit, defaults.scaletofit);
+    lines.number(g.borderthickness, defaults.borderthickness);
+    lines.number(g.headingtype, defaults.headingtype);
+    lines.number(g.titlesize, defaults.titlesize);
 
-    Globals.footer = in.readLine();
-    // An empty footer leaves the footer switch as it was.
-    if (!Globals.footer.isEmpty())
-        Globals.printfooter = true;
-    Globals.Playerpassword = in.readLine();
+    // The footer switch follows a footer of the file only, as without the file.
+    if (const std::optional<QString> footer = lines.next()) {
+        g.footer = *footer;
+        if (!g.footer.isEmpty())
+            g.printfooter = true;
+    } else {
+        g.footer = defaults.footer;
+    }
+    lines.text(g.Playerpassword, defaults.Playerpassword);
 
-    Globals.tempsearchtime = in.readLine();
-    if (Globals.tempsearchtime == QLatin1String("Quick"))
-        Globals.searchtime = 2;
-    else if (Globals.tempsearchtime == QLatin1String("Medium"))
-        Globals.searchtime = 20;
-    else if (Globals.tempsearchtime == QLatin1String("Long"))
-        Globals.searchtime = 100;
+    if (const std::optional<QString> searchTime = lines.next()) {
+        g.tempsearchtime = *searchTime;
+        if (g.tempsearchtime == QLatin1String("Quick"))
+            g.searchtime = 2;
+        else if (g.tempsearchtime == QLatin1String("Medium"))
+            g.searchtime = 20;
+        else if (g.tempsearchtime == QLatin1String("Long"))
+            g.searchtime = 100;
+    } else {
+        g.searchtime = defaults.searchtime;
+    }
 }
 
 bool GlobalsModule::Saveprefs()

@@ -1,10 +1,11 @@
-// A short seeded fuzz run of each reader: random bytes and mutated hand-written files must be
-// read or refused, never crash, hang or leave values outside the puzzle's arrays.
+// A short seeded fuzz run of the ways a document comes in (dropped or handed over, File > Open,
+// the version 3/4 import), judged by rules of the test's own rather than the readers': a file
+// that is read gives a puzzle the program can use, which saves and opens again as the same
+// puzzle; a file that is refused leaves the puzzle, its title and its save target as they were.
 #include "DocumentTestSupport.h"
 
-#include "maker/model/DocumentReader.h"
-#include "maker/model/OlderDocuments.h"
 #include "platform/Dialogs.h"
+#include "platform/MacRoman.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -28,7 +29,7 @@ public:
     {
         QByteArray bytes(below(maxLength + 1), '\0');
         // Mostly digits and line breaks now and then, so that some lines read as numbers.
-        static const char alphabet[] = "0123456789\n\n\r-ABCxyz~*BMP";
+        static const char alphabet[] = "0123456789\n\n\r-ABCxyz~*BMP\xA7\xDE\t";
         const bool text = below(2) == 0;
         for (char &b : bytes)
             b = text ? alphabet[below(sizeof alphabet - 1)] : static_cast<char>(below(256));
@@ -37,15 +38,18 @@ public:
 
     QByteArray mutate(const QByteArray &original)
     {
-        QList<QByteArray> lines = linesOf(original);
-        const int edits = 1 + below(4);
+        // The picture block stays whole unless an edit reaches it.
+        const qsizetype block = original.indexOf("*BMP*");
+        QList<QByteArray> lines = linesOf(block < 0 ? original : original.left(block));
+        const QByteArray picture = block < 0 ? QByteArray() : original.mid(block);
+        const int edits = 1 + below(3);
         for (int e = 0; e < edits && !lines.isEmpty(); ++e) {
             const int at = below(static_cast<int>(lines.size()));
-            switch (below(6)) {
-            case 0: // a number line takes an extreme or odd value
+            switch (below(8)) {
+            case 0: // a line takes an extreme or odd value
             {
-                static const char *values[] = {"-1", "0", "26", "201", "2147483647", "-2147483648", "1e9", "",
-                                               "12", "3", "~"};
+                static const char *values[] = {"-1", "0", "1", "2", "6", "7", "11", "12", "14", "15",
+                                               "26", "201", "2147483647", "", "~", "A", "a", "AB"};
                 lines[at] = values[below(sizeof values / sizeof *values)];
                 break;
             }
@@ -61,14 +65,29 @@ public:
             case 4:
                 lines[at] = randomBytes(12);
                 break;
+            case 5: // a long line of a letter whose upper case grows
+                lines[at] = QByteArray(20 + below(40), '\xA7');
+                break;
+            case 6: // two lines change places
+                lines.swapItemsAt(at, below(static_cast<int>(lines.size())));
+                break;
             default:
                 lines[at] = QByteArray::number(below(30) - 5);
                 break;
             }
         }
-        QByteArray bytes = joinLines(lines);
-        if (below(4) == 0)
+        QByteArray bytes = joinLines(lines) + picture;
+        switch (below(8)) {
+        case 0:
             bytes += randomBytes(64);
+            break;
+        case 1: // an older writer's line ends: CR, none after the last line
+            if (picture.isEmpty() && !bytes.isEmpty())
+                bytes = bytes.replace('\n', '\r').chopped(1);
+            break;
+        default:
+            break;
+        }
         return bytes;
     }
 
@@ -87,129 +106,102 @@ QByteArray jpegBytes()
     return bytes;
 }
 
-void expectWithinArrays(const maker::CrosswordFile &f)
+// The puzzle as a save and a new open must give it back. A document always stores kind 1 and
+// upper-cases its entered words; the grid's states follow the picture position when there is a
+// picture (position 6 draws a new area each time), and the picture's settings matter only then.
+std::vector<QString> savedPuzzle()
 {
-    EXPECT_GE(f.xzone, 1);
-    EXPECT_LE(f.xzone, 25);
-    EXPECT_GE(f.yzone, 1);
-    EXPECT_LE(f.yzone, 20);
-    EXPECT_GE(f.direction, 0);
-    EXPECT_LE(f.direction, 2);
-    for (int count : {f.totalwords, f.wcnt, f.ucnt}) {
-        EXPECT_GE(count, 0);
-        EXPECT_LE(count, 200);
-    }
-    for (int i = 1; i <= f.totalwords; ++i)
-        EXPECT_TRUE(maker::recordInsideGrid(f.list(i), f.listd(i), f.listx(i), f.listy(i)));
-}
-
-TEST(DocumentFuzz, DocumentAndPlayerReadersReadOrRefuse)
-{
-    const QByteArray seeds[] = {
-        readBytes(fixture("doc6-5x4.qz5")),
-        readBytes(fixture("doc5-5x4-shape.qz5")),
-        readBytes(fixture("player-5x4.qzp")),
-        readBytes(fixture("expected-player-7x5.qzp")),
-    };
-    // A document with a picture block, so that damaged images reach the decoder.
-    QList<QByteArray> withPicture = linesOf(seeds[0]);
-    withPicture.last() = "11";
-    const QByteArray pictureDocument = joinLines(withPicture) + "*BMP*" + jpegBytes();
-
-    Mutator m(20240611);
-    int read = 0;
-    for (int round = 0; round < 400; ++round) {
-        QByteArray bytes;
-        switch (round % 4) {
-        case 0:
-            bytes = m.randomBytes(1500);
-            break;
-        case 1: {
-            bytes = pictureDocument;
-            // Damage the image: flipped bytes, or cut short.
-            const int at = static_cast<int>(bytes.indexOf("*BMP*")) + 5 + m.below(200);
-            if (m.below(2) == 0)
-                bytes.truncate(at);
-            else
-                for (int k = 0; k < 8 && at + k < bytes.size(); ++k)
-                    bytes[at + k] = static_cast<char>(m.below(256));
-            break;
-        }
-        default:
-            bytes = m.mutate(seeds[m.below(4)]);
-            break;
-        }
-        const bool playerName = m.below(3) == 0;
-        const maker::DocumentReadResult result = maker::readCrosswordFile(bytes, playerName, m.below(2));
-        if (result.status == maker::DocumentReadResult::Read) {
-            ++read;
-            expectWithinArrays(result.file);
-        }
-    }
-    // The run reached past the checks, not only into refusals.
-    EXPECT_GT(read, 20);
-}
-
-TEST(DocumentFuzz, OldDocumentReaderReadsOrRefuses)
-{
-    const QByteArray seed = readBytes(fixture("old-v4.qzw"));
-    Mutator m(77);
-    int read = 0;
-    for (int round = 0; round < 300; ++round) {
-        const QByteArray bytes = round % 3 == 0 ? m.randomBytes(1500) : m.mutate(seed);
-        const maker::OldDocumentReadResult result = maker::readOldDocument(bytes);
-        if (result.status != maker::OldDocumentReadResult::Read)
+    const bool picture = Globals.newbmp == 1;
+    std::vector<QString> values;
+    const std::vector<Field> &fields = documentFields();
+    for (const Field &field : fields) {
+        const QString name = QString::fromLatin1(field.name);
+        if (name == "worksheet" || (picture && name == "grid") ||
+            (!picture && (name == "stretch" || name == "picture size")))
             continue;
-        ++read;
-        const maker::OldDocument &d = result.document;
-        EXPECT_GE(d.totalwords, 0);
-        EXPECT_LE(d.totalwords, 200);
-        EXPECT_GE(d.xzone, 1);
-        EXPECT_LE(d.xzone, 25);
-        EXPECT_GE(d.yzone, 1);
-        EXPECT_LE(d.yzone, 20);
+        values.push_back(name == "words" ? platform::upperMacRoman(field.value()) : field.value());
     }
-    EXPECT_GT(read, 10);
+    return values;
 }
 
-// The entry points end to end on a smaller run: whatever the file, the puzzle afterwards is
-// one the program can use.
-TEST(DocumentFuzz, OpeningDamagedFilesKeepsThePuzzleUsable)
+struct Seed
+{
+    const char *name;
+    QByteArray bytes;
+    const char *suffix; // the kind of file by its name
+};
+
+TEST(DocumentFuzz, ReadFilesAreSoundAndRefusedFilesChangeNothing)
 {
     testsupport::TempDir dir;
     platform::DialogScript script;
     maker::MainWindow1 *w = freshPuzzle();
-    const QByteArray seeds[] = {readBytes(fixture("doc6-5x4.qz5")), readBytes(fixture("player-5x4.qzp")),
-                                readBytes(fixture("old-v4.qzw"))};
-    const char *names[] = {"f.qz5", "f.qzp", "f.qzw"};
-    Mutator m(4242);
-    for (int round = 0; round < 60; ++round) {
-        const int kind = m.below(3);
-        const QString path = dir.path(names[kind]);
-        writeBytes(path, m.mutate(seeds[kind]));
-        switch (round % 3) {
-        case 0:
-            w->newkv();
-            Globals.OpenKV(path);
-            break;
-        case 1:
-            script.answerFile(path);
-            w->LoadKV();
-            break;
-        default:
+
+    QList<QByteArray> withPicture = linesOf(readBytes(fixture("doc6-5x4.qz5")));
+    withPicture.last() = "12";
+    const Seed seeds[] = {
+        {"layout 6", readBytes(fixture("doc6-5x4.qz5")), "qz5"},
+        {"layout 5 with a shape", readBytes(fixture("doc5-5x4-shape.qz5")), "qzw"},
+        {"layout 6 with a picture", joinLines(withPicture) + "*BMP*" + jpegBytes(), "qz5"},
+        {"layout 6 with a shape and a picture", readBytes(fixture("damaged/F6-doc6-shape-and-picture.qz5")), "qz5"},
+        {"player file", readBytes(fixture("player-5x4.qzp")), "qzp"},
+        {"player file 7 x 5", readBytes(fixture("expected-player-7x5.qzp")), "qzp"},
+        {"player file with a picture", readBytes(fixture("damaged/F12-player-flag-11.qzp")), "qzp"},
+        {"version 4", readBytes(fixture("old-v4.qzw")), "old"},
+    };
+    const QString savedPath = dir.path("saved.qz5");
+
+    Mutator m(20240611);
+    int read = 0;
+    constexpr int kRounds = 500;
+    for (int round = 0; round < kRounds; ++round) {
+        const Seed &seed = seeds[m.below(std::size(seeds))];
+        const bool random = m.below(8) == 0;
+        const QByteArray bytes = random ? m.randomBytes(1500) : m.mutate(seed.bytes);
+        const QString path = dir.path(QStringLiteral("f%1.%2").arg(round).arg(seed.suffix));
+        writeBytes(path, bytes);
+        SCOPED_TRACE(QStringLiteral("round %1, %2%3").arg(round).arg(seed.name).arg(random ? ", random" : "").toStdString());
+
+        const std::vector<QString> before = snapshot();
+        const QString titleBefore = w->windowTitle();
+        const QString targetBefore = Globals.savevolfile;
+        const QString nameBefore = Globals.currentfile;
+        script.clear();
+        if (QLatin1String(seed.suffix) == QLatin1String("old")) {
             script.answerFile(path);
             w->LoadQZOld();
-            break;
+        } else if (m.below(2) == 0) {
+            Globals.OpenKV(path);
+        } else {
+            script.answerFile(path);
+            w->LoadKV();
         }
-        ASSERT_GE(Globals.xzone, 1);
-        ASSERT_LE(Globals.xzone, 25);
-        ASSERT_GE(Globals.yzone, 1);
-        ASSERT_LE(Globals.yzone, 20);
-        ASSERT_LE(Globals.totalwords, 200);
-        ASSERT_LE(Globals.wcnt, 200);
-        ASSERT_EQ(w->ListBox1->count(), Globals.totalwords);
+
+        if (!script.messages().empty()) {
+            expectSameFields(before, snapshot());
+            ASSERT_EQ(w->windowTitle(), titleBefore);
+            ASSERT_EQ(Globals.savevolfile, targetBefore);
+            ASSERT_EQ(Globals.currentfile, nameBefore);
+            continue;
+        }
+        ++read;
+        ASSERT_TRUE(puzzleIsSound());
+
+        const std::vector<QString> shown = savedPuzzle();
+        Globals.savevolfile = savedPath;
+        ASSERT_TRUE(w->SaveKV());
+        script.answerFile(savedPath);
+        w->LoadKV();
+        ASSERT_TRUE(script.messages().empty()) << script.messages().front().message.toStdString();
+        const std::vector<QString> reopened = savedPuzzle();
+        ASSERT_EQ(reopened.size(), shown.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            ASSERT_EQ(reopened[i].toStdString(), shown[i].toStdString()) << i;
     }
-    maker::resetGlobals();
+    // The run reached past the checks, not only into refusals, and into them as well.
+    EXPECT_GT(read, kRounds / 8);
+    EXPECT_LT(read, kRounds * 7 / 8);
+    leavePuzzle();
 }
 
 } // namespace

@@ -2,17 +2,25 @@
 // player files, and what refused and damaged files leave behind.
 #include "DocumentTestSupport.h"
 
+#include "maker/app/App.h"
+#include "maker/app/FileTypesTable.h"
+#include "maker/model/DocumentReader.h"
+
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/FileTypes.h"
 #include "platform/TabPanel.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using maker::Globals;
 using namespace documenttest;
@@ -23,100 +31,15 @@ class DocumentReaderTest : public ::testing::Test
 {
 protected:
     void SetUp() override { window = freshPuzzle(); }
-    void TearDown() override { maker::resetGlobals(); }
+    void TearDown() override { leavePuzzle(); }
 
-    // Opens the file as a drop does: the empty puzzle first, then the read.
-    void drop(const QString &path)
-    {
-        window->newkv();
-        Globals.OpenKV(path);
-    }
+    // Opens the file as a drop or the desktop does.
+    void drop(const QString &path) { Globals.OpenKV(path); }
 
     maker::MainWindow1 *window = nullptr;
     testsupport::TempDir dir;
     platform::DialogScript script;
 };
-
-// The fields the document carries, each as text.
-struct Field
-{
-    const char *name;
-    std::function<QString()> value;
-};
-
-QString cells(const std::function<QString(int, int)> &cell)
-{
-    QStringList texts;
-    for (int y = 1; y <= Globals.yzone; ++y)
-        for (int x = 1; x <= Globals.xzone; ++x)
-            texts << cell(x, y);
-    return texts.join(u',');
-}
-
-QString entries(int count, const std::function<QString(int)> &entry)
-{
-    QStringList texts;
-    for (int i = 1; i <= count; ++i)
-        texts << entry(i);
-    return texts.join(u'|');
-}
-
-const std::vector<Field> &documentFields()
-{
-    static const std::vector<Field> fields = {
-        {"xzone", [] { return QString::number(Globals.xzone); }},
-        {"yzone", [] { return QString::number(Globals.yzone); }},
-        {"worksheet", [] { return QString::number(Globals.worksheet); }},
-        {"direction", [] { return QString::number(Globals.direction); }},
-        {"totalwords", [] { return QString::number(Globals.totalwords); }},
-        {"author", [] { return Globals.author; }},
-        {"Puzzletitle", [] { return Globals.Puzzletitle; }},
-        {"instructions", [] { return Globals.instructions; }},
-        {"savepuzzletitle", [] { return Globals.savepuzzletitle; }},
-        {"applyshape", [] { return QString::number(Globals.applyshape); }},
-        {"letter", [] { return cells([](int x, int y) { return Globals.letter(x, y); }); }},
-        {"grid", [] { return cells([](int x, int y) { return QString::number(Globals.grid(x, y)); }); }},
-        {"shapegrid", [] { return cells([](int x, int y) { return QString::number(Globals.shapegrid(y, x)); }); }},
-        {"placed words",
-         [] {
-             return entries(Globals.totalwords, [](int i) {
-                 return QStringLiteral("%1 %2 %3 %4 %5")
-                     .arg(Globals.list(i))
-                     .arg(Globals.listd(i))
-                     .arg(Globals.listx(i))
-                     .arg(Globals.listy(i))
-                     .arg(Globals.clist(i));
-             });
-         }},
-        {"wcnt", [] { return QString::number(Globals.wcnt); }},
-        {"words", [] { return entries(Globals.wcnt, [](int i) { return Globals.words(i); }); }},
-        {"clues", [] { return entries(Globals.wcnt, [](int i) { return Globals.clues(i); }); }},
-        {"ucnt", [] { return QString::number(Globals.ucnt); }},
-        {"ulist", [] { return entries(Globals.ucnt, [](int i) { return Globals.ulist(i); }); }},
-        {"Playerpassword", [] { return Globals.Playerpassword; }},
-        {"gposition", [] { return QString::number(Globals.gposition); }},
-        {"newbmp", [] { return QString::number(Globals.newbmp); }},
-        {"stretch", [] { return QString::number(Globals.stretch); }},
-        {"picture size",
-         [] { return QStringLiteral("%1x%2").arg(Globals.Clipart.width()).arg(Globals.Clipart.height()); }},
-    };
-    return fields;
-}
-
-std::vector<QString> snapshot()
-{
-    std::vector<QString> values;
-    for (const Field &field : documentFields())
-        values.push_back(field.value());
-    return values;
-}
-
-void expectSameFields(const std::vector<QString> &before, const std::vector<QString> &after)
-{
-    const std::vector<Field> &fields = documentFields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << fields[i].name;
-}
 
 TEST_F(DocumentReaderTest, RoundTripGivesBackWhatTheDocumentCarries)
 {
@@ -442,7 +365,7 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
     const char *kind = "Try Importing Old QZ Files from the File menu option.";
     const std::vector<Case> cases = {
         {"truncated", Drop, doc6("t.qz5", [](auto &l) { l = l.mid(0, 40); }), "Invalid File Error", invalid},
-        {"truncated, File > Open", FileOpen, doc6("t.qz5", [](auto &l) { l = l.mid(0, kFlag); }),
+        {"two last lines missing, File > Open", FileOpen, doc6("t.qz5", [](auto &l) { l = l.mid(0, kFlag - 1); }),
          "File Loading Error", loading},
         {"width 26", Drop, doc6("w.qz5", [](auto &l) { l[1] = "26"; }), "Invalid File Error", invalid},
         {"width 0", FileOpen, doc6("w.qz5", [](auto &l) { l[1] = ""; }), "File Loading Error", loading},
@@ -469,7 +392,10 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
          kind},
         {"random bytes", Drop, bytes("random.qz5", random), "Invalid File Error", invalid},
         {"random bytes, File > Open", FileOpen, bytes("random.qzw", random), "File Loading Error", loading},
-        {"empty file", FileOpen, bytes("empty.qz5", ""), "File Loading Error", loading},
+        {"empty file", FileOpen, [] { return fixture("damaged/F3-F4-empty-file.qz5"); }, "File Loading Error",
+         loading},
+        {"empty file, dropped", Drop, [] { return fixture("damaged/F3-F4-empty-file.qz5"); }, "Invalid File Error",
+         invalid},
         {"missing file", Drop, [this] { return dir.path("none.qz5"); }, "Invalid File Error", invalid},
         {"missing file, File > Open", FileOpen, [this] { return dir.path("none.qz5"); }, "File Loading Error",
          loading},
@@ -494,7 +420,8 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         window = freshPuzzle();
-        drop(fixture("doc6-5x4.qz5"));
+        const QString document = fixture("doc6-5x4.qz5");
+        drop(document);
         Globals.gsavecrossword = true;
         const QString titleBefore = window->windowTitle();
         script.clear();
@@ -520,7 +447,8 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
         if (c.explanation) {
             EXPECT_EQ(shown.explanation, c.explanation);
         }
-        // The open puzzle is as it was; only the refused file's save target is gone.
+        // The open puzzle is as it was, with its name, title and save target; a file chosen in a
+        // dialog is where the next dialog starts.
         EXPECT_EQ(Globals.totalwords, 2);
         EXPECT_EQ(Globals.list(1), "CAT");
         EXPECT_EQ(Globals.xzone, 5);
@@ -530,10 +458,126 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
         EXPECT_TRUE(Globals.gsavecrossword);
         EXPECT_EQ(Globals.currentfile, "doc6-5x4.qz5");
         EXPECT_EQ(window->windowTitle(), titleBefore);
-        if (c.entry != OldImport) {
-            EXPECT_TRUE(Globals.savevolfile.isEmpty());
-        }
+        EXPECT_EQ(Globals.savevolfile, document);
+        EXPECT_EQ(Globals.currentdir, c.entry == Drop ? document : path);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(DocumentReaderTest, ARefusedOpenThenSaveWritesTheDocumentStillShown)
+{
+    const QString document = dir.path("pets.qz5");
+    ASSERT_TRUE(QFile::copy(fixture("doc6-5x4.qz5"), document));
+    script.answerFile(document);
+    window->LoadKV();
+    Globals.Puzzletitle = Globals.savepuzzletitle = "Pets, edited";
+    Globals.gsavecrossword = true;
+
+    const QString refused = fixture("damaged/F3-F4-empty-file.qz5");
+    script.answerFile(refused);
+    window->LoadKV();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(Globals.savevolfile, document);
+    EXPECT_EQ(Globals.currentfile, "pets.qz5");
+    EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - pets.qz5");
+    EXPECT_EQ(Globals.currentdir, refused); // the next dialog starts where the user looked
+
+    // Save asks for nothing and writes the document still shown.
+    const size_t dialogs = script.fileDialogs().size();
+    ASSERT_TRUE(window->SaveKV());
+    EXPECT_EQ(script.fileDialogs().size(), dialogs);
+    window = freshPuzzle();
+    drop(document);
+    EXPECT_EQ(Globals.Puzzletitle, "Pets, edited");
+    EXPECT_EQ(Globals.totalwords, 2);
+}
+
+// A document dropped on the window or its grid, or handed over by the desktop, is read and
+// checked before it replaces the puzzle.
+TEST_F(DocumentReaderTest, ARefusedDropOrDesktopOpenKeepsThePuzzle)
+{
+    // The desktop hand-over knows a document by its registered type.
+    struct RegisteredTypes
+    {
+        RegisteredTypes()
+        {
+            platform::FileTypes::reset();
+            maker::FileTypes._Initialize();
+        }
+        ~RegisteredTypes() { platform::FileTypes::reset(); }
+    } types;
+    auto urls = [](const QString &path) {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls({QUrl::fromLocalFile(path)});
+        return data;
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> open;
+    };
+    const Case cases[] = {
+        {"desktop", [](const QString &path) { maker::App::Event_OpenDocument(path); }},
+        {"drop on the window", [&](const QString &path) { window->Event_DropObject(urls(path).get()); }},
+        {"drop on the grid", [&](const QString &path) { window->Canvas1_DropObject(urls(path).get()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window = freshPuzzle();
+        const QString document = fixture("doc6-5x4.qz5");
+        drop(document);
+        const QString title = window->windowTitle();
+        script.clear();
+
+        c.open(fixture("damaged/F3-F4-empty-file.qz5"));
+        ASSERT_EQ(script.messages().size(), 1u);
+        EXPECT_EQ(script.messages().front().message, "Invalid File Error");
+        EXPECT_EQ(Globals.totalwords, 2);
+        EXPECT_EQ(Globals.list(2), "CAR");
+        EXPECT_EQ(Globals.letter(3, 1), "T");
+        EXPECT_EQ(window->ListBox1->count(), 2);
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(Globals.currentfile, "doc6-5x4.qz5");
+        EXPECT_EQ(Globals.savevolfile, document);
+
+        // A readable document still replaces the puzzle.
+        script.clear();
+        c.open(fixture("doc5-5x4-shape.qz5"));
+        EXPECT_TRUE(script.messages().empty());
+        EXPECT_EQ(Globals.applyshape, 1);
+        EXPECT_EQ(Globals.currentfile, "doc5-5x4-shape.qz5");
+    }
+}
+
+TEST_F(DocumentReaderTest, AnEmptyLastLineMayLackItsLineEnd)
+{
+    const QByteArray doc6 = readBytes(fixture("doc6-5x4.qz5"));
+    const QByteArray player = readBytes(fixture("player-5x4.qzp"));
+    auto withoutLastLine = [](const QByteArray &bytes) { return bytes.left(bytes.lastIndexOf('\n', bytes.size() - 2) + 1); };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool playerFile;
+        bool read;
+    };
+    const Case cases[] = {
+        {"layout 6 without its last line end", doc6.chopped(1), false, true},
+        {"layout 6 with CR line ends, the last one missing", QByteArray(doc6).replace('\n', '\r').chopped(1), false,
+         true},
+        {"layout 6 whose empty last line is missing", withoutLastLine(doc6), false, true},
+        {"player file whose empty last line is missing", withoutLastLine(player), true, true},
+        {"layout 6 missing its last two lines", withoutLastLine(withoutLastLine(doc6)), false, false},
+        {"layout 6 ending without a line end, one line short", withoutLastLine(doc6).chopped(1), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const maker::DocumentReadResult result = maker::readCrosswordFile(c.bytes, c.playerFile, 0);
+        EXPECT_EQ(result.status == maker::DocumentReadResult::Read, c.read);
+        if (c.read) {
+            EXPECT_EQ(result.file.totalwords, 2);
+            EXPECT_EQ(result.file.list(2), "CAR");
+        }
     }
 }
 

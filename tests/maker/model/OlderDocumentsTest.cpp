@@ -75,6 +75,16 @@ TEST_F(OlderDocumentsTest, ImportsTheHandWrittenDocument)
     EXPECT_EQ(Globals.currentdir, path);
 }
 
+// The 500 letter lines of a document whose only letters are the last two: column 25, rows 19
+// and 20.
+QByteArray letterLines(const QByteArray &row19, const QByteArray &row20)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= 498; ++i)
+        bytes += "\n";
+    return bytes + row19 + "\n" + row20 + "\n";
+}
+
 TEST_F(OlderDocumentsTest, ReadsCountsAndLettersAsTheLayoutPlacesThem)
 {
     struct Case
@@ -85,21 +95,47 @@ TEST_F(OlderDocumentsTest, ReadsCountsAndLettersAsTheLayoutPlacesThem)
     };
     const Case cases[] = {
         {"no answers", "0\n25\n20\n", 0},
-        {"one answer in the last column", "1\n25\n20\nab\n1\n25\n19\nclue\n", 1},
+        {"one answer in the last column", "1\n25\n20\naz\n1\n25\n19\nclue\n", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QByteArray bytes = c.head;
-        for (int i = 1; i <= 500; ++i)
-            bytes += (i == 500 ? "z" : "") + QByteArray("\n");
-        const maker::OldDocumentReadResult result = maker::readOldDocument(bytes);
+        const maker::OldDocumentReadResult result = maker::readOldDocument(c.head + letterLines("a", "z"));
         ASSERT_EQ(result.status, maker::OldDocumentReadResult::Read);
         EXPECT_EQ(result.document.totalwords, c.totalwords);
+        EXPECT_EQ(result.document.letter(25, 19), "A");
         EXPECT_EQ(result.document.letter(25, 20), "Z"); // the 500th letter line
     }
     // A version 3/4 document of exactly five answers starts like a layout 5 document.
     EXPECT_EQ(maker::readOldDocument("5\n7\n5\n").status, maker::OldDocumentReadResult::CurrentLayout);
     EXPECT_EQ(maker::readOldDocument("50\n7\n5\n").status, maker::OldDocumentReadResult::Damaged);
+}
+
+TEST_F(OlderDocumentsTest, AnEmptyLastLetterMayLackItsLine)
+{
+    // The older writers ended a file whose last cell is empty with the line end before it.
+    const QByteArray head = "0\n25\n20\n";
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        maker::OldDocumentReadResult::Status status;
+    };
+    const Case cases[] = {
+        {"last letter line missing", head + letterLines("a", "").chopped(1), maker::OldDocumentReadResult::Read},
+        {"last letter line missing, CR line ends", QByteArray(head + letterLines("a", "").chopped(1)).replace('\n', '\r'),
+         maker::OldDocumentReadResult::Read},
+        {"last two letter lines missing", head + letterLines("", "").chopped(2), maker::OldDocumentReadResult::Damaged},
+        {"stops mid-grid", head + letterLines("a", "").left(200), maker::OldDocumentReadResult::Damaged},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const maker::OldDocumentReadResult result = maker::readOldDocument(c.bytes);
+        ASSERT_EQ(result.status, c.status);
+        if (c.status == maker::OldDocumentReadResult::Read) {
+            EXPECT_EQ(result.document.letter(25, 19), "A");
+            EXPECT_EQ(result.document.letter(25, 20), "");
+        }
+    }
 }
 
 TEST_F(OlderDocumentsTest, CancelledImportChangesNothing)

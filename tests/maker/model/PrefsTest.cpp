@@ -1,4 +1,6 @@
 // The preference file: its 49 lines, the built-in defaults without it, and damaged files.
+#include "DocumentTestSupport.h"
+
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "maker/model/Prefs.h"
@@ -296,6 +298,11 @@ TEST_F(PrefsTest, SingleLinesAreReadAsTheyStand)
         {1, "300", [] { EXPECT_EQ(Globals.HeaderColour.r, 255); }},
         {2, "-4", [] { EXPECT_EQ(Globals.HeaderColour.g, 0); }},
         {33, "12.7", [] { EXPECT_EQ(Globals.startpos, 12); }},
+        {34, "6", [] { EXPECT_EQ(Globals.gposition, 6); }},
+        {34, "0", [] { EXPECT_EQ(Globals.gposition, 0); }},
+        // A position no document can hold is not taken.
+        {34, "7", [] { EXPECT_NE(Globals.gposition, 7); }},
+        {34, "-1", [] { EXPECT_NE(Globals.gposition, -1); }},
     };
     for (const Case &c : cases) {
         maker::resetGlobals();
@@ -325,27 +332,64 @@ TEST_F(PrefsTest, AnyLineEndingIsRead)
     EXPECT_EQ(Globals.tempsearchtime, "Long");
 }
 
-TEST_F(PrefsTest, ShortFileReadsTheMissingLinesAsEmpty)
+// The settings the file holds, in its order, each as text.
+QStringList fileSettings()
 {
-    QStringList lines = fullFileLines().mid(0, 24);
-    writePrefs(fileOf(lines));
-    Globals.printfooter = true;
-    Globals.searchtime = 20;
-    Globals.printborder = true;
-    Globals.Playerpassword = "plomek";
-    loadPrefs();
+    QStringList values;
+    for (const Colour &c : {Globals.HeaderColour, Globals.InstructionColour, Globals.PuzzleColour,
+                            Globals.WordlistHeadingColour, Globals.WordlistColour, Globals.BorderColour,
+                            Globals.FooterColour, Globals.BoxfillColour})
+        values << QStringLiteral("%1,%2,%3").arg(c.r).arg(c.g).arg(c.b);
+    for (bool flag : {Globals.printborder, Globals.printpuzzle, Globals.printclues, Globals.printcolour,
+                      Globals.printpuzzcolour, Globals.printsolution})
+        values << QString::number(flag);
+    values << Globals.acrosstitle << Globals.downtitle;
+    for (int number : {Globals.startpos, Globals.gposition, Globals.hints, Globals.blackouts, Globals.cluesize,
+                       Globals.numbersize, Globals.cluecolumns, Globals.solutiontype})
+        values << QString::number(number);
+    values << Globals.cluefont << Globals.titlefont;
+    for (int number : {Globals.scaletofit, Globals.borderthickness, Globals.headingtype, Globals.titlesize})
+        values << QString::number(number);
+    values << Globals.footer << Globals.Playerpassword << QString::number(Globals.searchtime)
+           << QString::number(Globals.solution) << QString::number(Globals.printfooter);
+    return values;
+}
 
-    EXPECT_EQ(Globals.HeaderColour, (Colour{10, 20, 30}));
-    EXPECT_EQ(Globals.BoxfillColour, (Colour{220, 230, 240}));
+TEST_F(PrefsTest, AnEmptyOrShortFileKeepsTheDefaultOfEveryMissingLine)
+{
+    Globals.blackouts = 3; // no default: kept
+    loadPrefs();
+    const QStringList withoutFile = fileSettings();
+
+    // An empty file gives the settings of no file at all.
+    maker::resetGlobals();
+    Globals.blackouts = 3;
+    writePrefs(documenttest::readBytes(documenttest::fixture("damaged/F11-prefs-empty-file")));
+    loadPrefs();
+    EXPECT_EQ(fileSettings(), withoutFile);
+    const Colour named[] = {Globals.HeaderColour,   Globals.InstructionColour, Globals.PuzzleColour,
+                            Globals.WordlistHeadingColour, Globals.WordlistColour, Globals.BorderColour,
+                            Globals.FooterColour,   Globals.BoxfillColour};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(Globals.ColourPit(k), named[k - 1]) << k;
+
+    // A file of the eight colours only: the colours from the file, every other setting its default.
+    maker::resetGlobals();
+    Globals.blackouts = 3;
+    writePrefs(fileOf(fullFileLines().mid(0, 24)));
+    loadPrefs();
+    const QStringList shortFile = fileSettings();
+    EXPECT_EQ(shortFile[0], "10,20,30");
+    EXPECT_EQ(shortFile[7], "220,230,240");
     EXPECT_EQ(Globals.ColourPit(8), (Colour{220, 230, 240}));
-    EXPECT_FALSE(Globals.printborder);
-    EXPECT_EQ(Globals.solution, 0);
-    EXPECT_EQ(Globals.acrosstitle, "");
-    EXPECT_EQ(Globals.titlesize, 0);
-    EXPECT_EQ(Globals.Playerpassword, "");
-    EXPECT_EQ(Globals.footer, "");
-    EXPECT_TRUE(Globals.printfooter);
-    EXPECT_EQ(Globals.searchtime, 20);
+    EXPECT_EQ(shortFile.mid(8), withoutFile.mid(8));
+
+    // A line that is there but empty is read as it stands.
+    maker::resetGlobals();
+    writePrefs(fileOf(fullFileLines().mid(0, 31) << ""));
+    loadPrefs();
+    EXPECT_EQ(Globals.downtitle, "");
+    EXPECT_EQ(Globals.acrosstitle, "Across");
 }
 
 TEST_F(PrefsTest, AFailedSaveIsReportedAndKeepsTheOldFile)
