@@ -298,9 +298,9 @@ QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
     return lines;
 }
 
-double Graphics::StringHeight(const QString &text, double wrapWidth) const
+int Graphics::StringHeight(const QString &text, double wrapWidth) const
 {
-    return layoutLines(text, wrapWidth).size() * TextHeight();
+    return static_cast<int>(std::ceil(layoutLines(text, wrapWidth).size() * TextHeight() - 1e-6));
 }
 
 void Graphics::DrawString(const QString &text, double x, double y, double wrapWidth, bool condense)

@@ -151,8 +151,9 @@ public:
     // shortened to the wrap width when it is wider.
     void DrawString(const QString &text, double x, double y, double wrapWidth = 0, bool condense = false);
     double StringWidth(const QString &text) const;
-    // The height DrawString gives the text with that wrap width: its lines times TextHeight.
-    double StringHeight(const QString &text, double wrapWidth) const;
+    // The height of the text laid out as DrawString lays it out with that wrap width: its
+    // lines times TextHeight, rounded up to whole units so that a box of that height holds it.
+    int StringHeight(const QString &text, double wrapWidth) const;
     // The line height (ascent, descent and leading) and the ascent of the current font.
     double TextHeight() const;
     double TextAscent() const;
@@ -195,8 +196,8 @@ public:
     int SheetsSent() const { return sheetsSent_; }
     bool OutputFailed() const { return outputFailed_; }
 
-    // The old framework's choice of text renderer; kept for the drawing code that sets it, it
-    // changes nothing here.
+    // The old framework's choice of renderer. Kept for the drawing code that sets it; Qt has
+    // one renderer, so it changes nothing drawn.
     void UseOldRenderer(bool on) { useOldRenderer_ = on; }
     bool UseOldRenderer() const { return useOldRenderer_; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 using namespace platform;
 
@@ -309,14 +310,15 @@ TEST(Graphics, StringHeightCountsTheLinesDrawStringMakes)
     g->TextFont("Arial");
     g->TextSize(12);
     const double line = g->TextHeight();
-    EXPECT_DOUBLE_EQ(g->StringHeight("Pet that purrs", 0), line);
+    const auto whole = [](double height) { return static_cast<int>(std::ceil(height - 1e-6)); };
+    EXPECT_EQ(g->StringHeight("Pet that purrs", 0), whole(line));
     // Line breaks start lines with or without a wrap width.
-    EXPECT_DOUBLE_EQ(g->StringHeight("ACROSS: \r1.CAT   \r\rDOWN: ", 0), 4 * line);
+    EXPECT_EQ(g->StringHeight("ACROSS: \r1.CAT   \r\rDOWN: ", 0), whole(4 * line));
     const QString text = "The quick brown fox jumps over the lazy dog";
     g->DrawString(text, 0, 20, 60);
     ASSERT_GE(trace.findText(text)->lines.size(), 3);
-    EXPECT_DOUBLE_EQ(g->StringHeight(text, 60), trace.findText(text)->lines.size() * line);
-    EXPECT_DOUBLE_EQ(g->StringHeight(" ", 200), line);
+    EXPECT_EQ(g->StringHeight(text, 60), whole(trace.findText(text)->lines.size() * line));
+    EXPECT_EQ(g->StringHeight(" ", 200), whole(line));
 }
 
 TEST(Graphics, PagedSheetsAreSentAtEachPageAndAtReleaseUnlessCleared)
