@@ -1,0 +1,26 @@
+#pragma once
+// The editor window's operations that draw the printed crossword sheets and build the hint
+// forms of the crossword clue lists. MainWindow1 inherits them, so that
+// MainWindow1::instance()->ScrambleCross() reads as ever; they keep no state of their own, so
+// the print engine, the web pages and the tests run them without a window.
+
+#include <QString>
+
+namespace maker {
+
+class CrosswordSheets
+{
+public:
+    // Rebuilds the hint of every placed word, Globals.anagram(1..totalwords), in the form
+    // Globals.wordlisttype selects: 2 the anagram form, 3 the missing-letters form, 4 a blank of
+    // sixteen underscores. Other types leave the hints as they are. Anagrams are drawn anew at
+    // every call.
+    static void ScrambleCross();
+    // The word's characters in a random order: each step takes one of the positions not yet
+    // taken, drawn from the program's random source, so every order is equally likely.
+    static QString anagramForm(const QString &word);
+    // The word with each character at an even position (counting from 1) shown as "__".
+    static QString missingLettersForm(const QString &word);
+};
+
+} // namespace maker
