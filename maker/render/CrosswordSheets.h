@@ -6,7 +6,13 @@
 
 #include <QString>
 
+namespace platform {
+class Graphics;
+} // namespace platform
+
 namespace maker {
+
+struct PageArea;
 
 class CrosswordSheets
 {
@@ -21,6 +27,12 @@ public:
     static QString anagramForm(const QString &word);
     // The word with each character at an even position (counting from 1) shown as "__".
     static QString missingLettersForm(const QString &word);
+
+    // The printed crossword grid on the page's surface g: its used rows and columns only,
+    // centred across the print area with the top 15 units above the page's current line, which
+    // it leaves where it is. x, the left of the 500-unit band some sheets centre in, is not
+    // used.
+    static void DrawCrossword(const PageArea &page, platform::Graphics &g, int x);
 };
 
 } // namespace maker
