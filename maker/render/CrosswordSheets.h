@@ -33,6 +33,16 @@ public:
     // it leaves where it is. x, the left of the 500-unit band some sheets centre in, is not
     // used.
     static void DrawCrossword(const PageArea &page, platform::Graphics &g, int x);
+
+    // The answer page's three styles, drawn at fixed places from the top of the surface. The
+    // full answer grid: every cell of the grid with its letter and clue number, centred in the
+    // 500-unit band from x.
+    static void DrawCrosswordSol(platform::Graphics &g, int x);
+    // The small answer grid centred on the surface (x is not used), the answers boxed below it.
+    static void DrawCrosswordSolSmall(platform::Graphics &g, int x);
+    // The answers as text in a box: below the full answer grid when Globals.solutiontype is 0,
+    // near the top of the sheet otherwise.
+    static void DrawCrosswordSolText(platform::Graphics &g);
 };
 
 } // namespace maker
