@@ -1,7 +1,7 @@
 #pragma once
 // The part of the sheet being printed that the grid renderers read: where the page body's
 // current line stands and the printable area across the sheet, in units of the page's surface.
-// The print engine's Page derives from it, so the renderers need nothing of the print area.
+// The print engine's Page derives from it, so the renderers depend on nothing of the engine.
 
 namespace maker {
 
