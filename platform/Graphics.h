@@ -118,6 +118,9 @@ public:
     // being broken between characters; each line is drawn one TextHeight below the one before.
     void DrawString(const QString &text, double x, double y, double wrapWidth = 0);
     double StringWidth(const QString &text) const;
+    // The height of the text laid out as DrawString lays it out with that wrap width: its
+    // lines times TextHeight, rounded up to whole units so that a box of that height holds it.
+    int StringHeight(const QString &text, double wrapWidth) const;
     // The line height (ascent, descent and leading) and the ascent of the current font.
     double TextHeight() const;
     double TextAscent() const;
@@ -139,6 +142,11 @@ public:
 
     // Sets the one-unit square at (x, y) to the colour.
     void Pixel(double x, double y, Colour colour);
+
+    // The old framework's choice of renderer. Kept for the drawing code that sets it; Qt has
+    // one renderer, so it changes nothing drawn.
+    void UseOldRenderer(bool on) { useOldRenderer_ = on; }
+    bool UseOldRenderer() const { return useOldRenderer_; }
 
     // The surface's size in whole units.
     int Width() const;
@@ -169,6 +177,7 @@ private:
     bool underline_ = false;
     int penWidth_ = 1;
     int penHeight_ = 1;
+    bool useOldRenderer_ = false;
     QFont font_;
 };
 
