@@ -243,6 +243,11 @@ double Graphics::StringWidth(const QString &text) const
     return QFontMetricsF(font_).horizontalAdvance(text);
 }
 
+int Graphics::StringHeight(const QString &text, double wrapWidth) const
+{
+    return static_cast<int>(std::ceil(layoutLines(text, wrapWidth).size() * TextHeight() - 1e-6));
+}
+
 double Graphics::TextHeight() const
 {
     return QFontMetricsF(font_).lineSpacing();

@@ -179,6 +179,11 @@ public:
     // throws the sheet away, so that nothing of it is sent.
     void ClearRect(double x, double y, double width, double height);
 
+    // The old framework's choice of renderer. Kept for the drawing code that sets it; Qt has
+    // one renderer, so it changes nothing drawn.
+    void UseOldRenderer(bool on) { useOldRenderer_ = on; }
+    bool UseOldRenderer() const { return useOldRenderer_; }
+
     // The surface's size in whole units.
     int Width() const;
     int Height() const;
@@ -231,6 +236,7 @@ private:
     bool underline_ = false;
     int penWidth_ = 1;
     int penHeight_ = 1;
+    bool useOldRenderer_ = false;
     QFont font_;
 
     // Paged surfaces: the sheet recorder and the printer it sends to (none for a trace), the

@@ -9,6 +9,7 @@
 #include "maker/mainwindow/MenuItems.h"
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
+#include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
 #include "platform/CheckedArray.h"
 
@@ -65,7 +66,8 @@ class MainWindow1 : public QMainWindow,
                     public EditorView,
                     public DocumentOps,
                     public GeneratorOps,
-                    public EditorRenderers
+                    public EditorRenderers,
+                    public CrosswordSheets
 {
     Q_OBJECT
 

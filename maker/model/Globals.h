@@ -9,7 +9,7 @@
 // indexed (row, column). An index outside the bounds throws platform::IndexError.
 //
 // The word counts (totalwords, wcnt, ucnt, fwcnt, ftotalwords) stay within 0..200 and the clue
-// counts (ac, dc) within 0..100, so every used entry lies inside its array.
+// counts (ac, dc) within 0..200, so every used entry lies inside its array.
 
 #include "platform/CheckedArray.h"
 #include "platform/Colour.h"
@@ -127,12 +127,14 @@ struct GlobalsModule
     bool oldpuzzle = false;                         // last file read was a player file; nothing reads it
 
     // ---- Results of clue numbering ----
+    // Room for an entry per placed word in each list, so no numbered cell is without its clue.
+    static constexpr int kClueListBound = 200;
     int ac = 0;                                     // entries in the across list
     int dc = 0;                                     // entries in the down list
-    platform::Array<int> aq{100};                   // clue number of the across entry
-    platform::Array<int> dq{100};                   // clue number of the down entry
-    platform::Array<int> acl{100};                  // placed-word index of the across entry
-    platform::Array<int> dcl{100};                  // placed-word index of the down entry
+    platform::Array<int> aq{kClueListBound};        // clue number of the across entry
+    platform::Array<int> dq{kClueListBound};        // clue number of the down entry
+    platform::Array<int> acl{kClueListBound};       // placed-word index of the across entry
+    platform::Array<int> dcl{kClueListBound};       // placed-word index of the down entry
     platform::Array<int> clue{100};                 // numbering's working list of directions
 
     // ---- Contents of the other puzzle kinds' sheets ----

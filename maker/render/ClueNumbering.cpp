@@ -28,9 +28,8 @@ void EditorRenderers::cluenum()
     // The whole array, so that a grid made smaller leaves no numbers outside itself.
     G.clnum.fill(0);
 
-    // The lists hold 100 entries each; a grid that would need more keeps the first 100.
-    const int listEnd = G.aq.ubound();
-
+    // Each entry has a placed word of its own, so the lists, which have room for every placed
+    // word, never run out.
     for (int y = 1; y <= G.yzone; ++y) {
         for (int x = 1; x <= G.xzone; ++x) {
             if (G.letter(x, y).isEmpty())
@@ -59,12 +58,12 @@ void EditorRenderers::cluenum()
                 continue;
 
             G.clnum(x, y) = ++number;
-            if (down != 0 && G.dc < listEnd) {
+            if (down != 0) {
                 ++G.dc;
                 G.dq(G.dc) = number;
                 G.dcl(G.dc) = down;
             }
-            if (across != 0 && G.ac < listEnd) {
+            if (across != 0) {
                 ++G.ac;
                 G.aq(G.ac) = number;
                 G.acl(G.ac) = across;

@@ -228,6 +228,20 @@ TEST(Graphics, AWrapWidthBreaksTextAtSpacesIntoLinesOneTextHeightApart)
     EXPECT_LE(inkOf(image, QRect(0, 0, 140, 200)).bounds.right(), 106);
 }
 
+TEST(Graphics, StringHeightIsTheWrappedLinesTimesTheTextHeightRoundedUp)
+{
+    QImage image = whiteImage(10, 10);
+    Graphics g(image);
+    g.TextFont("Times");
+    g.TextSize(12);
+    const double line = g.TextHeight();
+    // A carriage return starts a line, an empty line counts, and a wrap width of 0 keeps one line.
+    EXPECT_EQ(g.StringHeight("A", 30), static_cast<int>(std::ceil(line)));
+    EXPECT_EQ(g.StringHeight("ACROSS: \r1.CAT\r\rDOWN: ", 500), static_cast<int>(std::ceil(4 * line)));
+    EXPECT_EQ(g.StringHeight("one two three four", 30), static_cast<int>(std::ceil(4 * line)));
+    EXPECT_EQ(g.StringHeight("one two three four", 0), static_cast<int>(std::ceil(line)));
+}
+
 TEST(Graphics, TheTraceRecordsEachCallAsAskedInUnits)
 {
     QImage image = whiteImage(100, 100);

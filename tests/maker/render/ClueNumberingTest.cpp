@@ -155,21 +155,23 @@ TEST_F(ClueNumberingTest, NoPlacedWordsLeavesEmptyListsAndTouchesNoPosition)
     EXPECT_EQ(Globals.dcl(1), 3);
 }
 
-TEST_F(ClueNumberingTest, MoreThanAHundredAcrossStartsFillTheListWithoutFailing)
+TEST_F(ClueNumberingTest, TwoHundredAcrossStartsAllGetTheirEntries)
 {
-    // 120 one-letter across words, six in each of 20 rows.
-    grid(24, 20);
+    // 200 one-letter across words, ten in each of 20 rows: every placed word starts a clue.
+    grid(25, 20);
     for (int row = 1; row <= 20; ++row)
-        for (int column = 1; column <= 23; column += 4)
+        for (int column = 1; column <= 19; column += 2)
             place(QStringLiteral("A"), 2, column, row);
-    ASSERT_EQ(Globals.totalwords, 120);
+    ASSERT_EQ(Globals.totalwords, 200);
 
     ASSERT_NO_THROW(maker::EditorRenderers::cluenum());
-    EXPECT_EQ(Globals.ac, 100);
-    EXPECT_EQ(Globals.aq(100), 100);
-    EXPECT_EQ(Globals.acl(100), 100);
-    // Numbering runs on past the list's end: every start cell keeps its number.
-    EXPECT_EQ(Globals.clnum(21, 20), 120);
+    ASSERT_EQ(Globals.ac, 200);
+    EXPECT_EQ(Globals.dc, 0);
+    for (int k = 1; k <= 200; ++k) {
+        EXPECT_EQ(Globals.aq(k), k);
+        EXPECT_EQ(Globals.acl(k), k);
+    }
+    EXPECT_EQ(Globals.clnum(19, 20), 200);
 }
 
 } // namespace

@@ -45,6 +45,16 @@ protected:
         return k;
     }
 
+    // The small crossword of the sheet tests: CAT across and COW down from (1, 1), WEB across
+    // from (1, 3), with their clues.
+    static void smallCrossword()
+    {
+        maker::GlobalsModule &G = maker::Globals;
+        G.clist(place(QStringLiteral("CAT"), 2, 1, 1)) = QStringLiteral("Pet that purrs");
+        G.clist(place(QStringLiteral("COW"), 1, 1, 1)) = QStringLiteral("Farm animal");
+        G.clist(place(QStringLiteral("WEB"), 2, 1, 3)) = QStringLiteral("Spider's home");
+    }
+
     testsupport::RecordingView view;
 };
 

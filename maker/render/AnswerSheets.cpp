@@ -1,0 +1,142 @@
+// The answer page shared by the standard, no-peeky and communicative crosswords: the full
+// answer grid with its clue numbers, the small answer grid, and the answers as text in a
+// rounded box. They draw at fixed places from the top of the sheet and number the clues
+// themselves, so the page matches the grid when the job runs.
+#include "maker/model/Globals.h"
+#include "maker/render/CrosswordSheets.h"
+#include "maker/render/EditorRenderers.h"
+
+#include "platform/Graphics.h"
+
+namespace maker {
+
+namespace {
+
+const platform::Colour kWhite{255, 255, 255};
+const platform::Colour kBlack{0, 0, 0};
+const platform::Colour kEmptyCell{100, 100, 100};
+
+const QChar kCR(13);
+
+// The grids' first row stands this far from the top of the sheet.
+constexpr int kGridTop = 90;
+
+// Real values become units by dropping their fraction, toward zero.
+int trunc(double v)
+{
+    return static_cast<int>(v);
+}
+
+QString shown(const GlobalsModule &G, const QString &letter)
+{
+    return G.lettercase == 1 ? letter : letter.toLower();
+}
+
+// "ACROSS: ", the across entries as one paragraph, a blank line, "DOWN: " and the down
+// entries: each entry its number, ".", the word in capitals and three spaces.
+QString answerText(const GlobalsModule &G)
+{
+    QString text = QStringLiteral("ACROSS: ") + kCR;
+    for (int k = 1; k <= G.ac; ++k)
+        text += QString::number(G.aq(k)) + u'.' + G.list(G.acl(k)).toUpper() + QStringLiteral("   ");
+    text += kCR;
+    text += kCR;
+    text += QStringLiteral("DOWN: ") + kCR;
+    for (int k = 1; k <= G.dc; ++k)
+        text += QString::number(G.dq(k)) + u'.' + G.list(G.dcl(k)).toUpper() + QStringLiteral("   ");
+    return text;
+}
+
+} // namespace
+
+void CrosswordSheets::DrawCrosswordSol(platform::Graphics &g, int x)
+{
+    GlobalsModule &G = Globals;
+    g.UseOldRenderer(true);
+    // Centres the grid, at pitch 20, in the 500-unit band from x.
+    const int left = x + (25 - G.xzone) * 20 / 2;
+    EditorRenderers::cluenum();
+
+    for (int r = 1; r <= G.yzone; ++r) {
+        const int cy = kGridTop + (r - 1) * 20;
+        for (int c = 1; c <= G.xzone; ++c) {
+            const int cx = left + (c - 1) * 20;
+            g.ForeColor(kBlack);
+            const QString &letter = G.letter(c, r);
+            if (G.totalwords <= 0 || letter.isEmpty() || letter == QLatin1String("~"))
+                continue;
+            g.DrawRect(cx, cy, 21, 21);
+            if (G.clnum(c, r) > 0) {
+                g.TextFont(QStringLiteral("Times"));
+                g.TextSize(G.numbersize);
+                g.DrawString(QString::number(G.clnum(c, r)), cx + 2, cy + G.numbersize - 1);
+            }
+            g.TextSize(12);
+            g.TextFont(G.puzzlefont);
+            const double width = g.StringWidth(letter);
+            g.DrawString(shown(G, letter), cx + trunc((20 - width) / 2 + 1), cy + 18);
+        }
+    }
+}
+
+void CrosswordSheets::DrawCrosswordSolSmall(platform::Graphics &g, int /*x*/)
+{
+    GlobalsModule &G = Globals;
+    g.UseOldRenderer(true);
+    const int W = g.Width();
+    const int left = trunc(W / 2.0 - G.xzone * 10 / 2.0);
+
+    for (int r = 1; r <= G.yzone; ++r) {
+        const int cy = kGridTop + (r - 1) * 10;
+        for (int c = 1; c <= G.xzone; ++c) {
+            const int cx = left + (c - 1) * 10;
+            g.ForeColor(kBlack);
+            const QString &letter = G.letter(c, r);
+            if (G.totalwords <= 0 || letter == QLatin1String("~"))
+                continue;
+            // Every cell is a box: the answer cells white with their letter, the others grey.
+            g.ForeColor(letter.isEmpty() ? kEmptyCell : kWhite);
+            g.FillRect(cx, cy, 11, 11);
+            g.ForeColor(kBlack);
+            g.DrawRect(cx, cy, 11, 11);
+            if (letter.isEmpty())
+                continue;
+            g.TextFont(QStringLiteral("Times"));
+            g.TextSize(6);
+            const int v = trunc(10 - g.TextHeight() / 2 + 1);
+            const int h = trunc((10 - g.StringWidth(letter)) / 2);
+            g.DrawString(shown(G, letter), cx + h, cy + v);
+        }
+    }
+
+    EditorRenderers::cluenum();
+    const QString text = answerText(G);
+    const int gridBottom = kGridTop + 10 * G.yzone;
+    const int boxLeft = trunc(W / 2.0 - 125);
+    g.TextFont(QStringLiteral("Times"));
+    g.TextSize(12);
+    const int height = g.StringHeight(text, 240);
+    g.DrawRoundRect(boxLeft, gridBottom + 10, 250, height + 20, 20, 20);
+    g.DrawString(text, boxLeft + 10, gridBottom + 25, 240);
+}
+
+void CrosswordSheets::DrawCrosswordSolText(platform::Graphics &g)
+{
+    GlobalsModule &G = Globals;
+    EditorRenderers::cluenum();
+    const QString text = answerText(G);
+
+    // Below the full answer grid in the full style, near the top of the sheet in the text style.
+    const int top = G.solutiontype == 0 ? 130 + 20 * G.yzone : 100;
+    const int W = g.Width();
+    const int left = (W - 520) / 2;
+    const int width = W - left - 60;
+    g.TextFont(QStringLiteral("Times"));
+    g.TextSize(12);
+    // Measured at the box's width and drawn 10 narrower.
+    const int height = g.StringHeight(text, width);
+    g.DrawRoundRect(left, top, width, height + 30, 20, 20);
+    g.DrawString(text, left + 10, top + 20, width - 10);
+}
+
+} // namespace maker

@@ -1,0 +1,48 @@
+#pragma once
+// The editor window's operations that draw the printed crossword sheets and build the hint
+// forms of the crossword clue lists. MainWindow1 inherits them, so that
+// MainWindow1::instance()->ScrambleCross() reads as ever; they keep no state of their own, so
+// the print engine, the web pages and the tests run them without a window.
+
+#include <QString>
+
+namespace platform {
+class Graphics;
+} // namespace platform
+
+namespace maker {
+
+struct PageArea;
+
+class CrosswordSheets
+{
+public:
+    // Rebuilds the hint of every placed word, Globals.anagram(1..totalwords), in the form
+    // Globals.wordlisttype selects: 2 the anagram form, 3 the missing-letters form, 4 a blank of
+    // sixteen underscores. Other types leave the hints as they are. Anagrams are drawn anew at
+    // every call.
+    static void ScrambleCross();
+    // The word's characters in a random order: each step takes one of the positions not yet
+    // taken, drawn from the program's random source, so every order is equally likely.
+    static QString anagramForm(const QString &word);
+    // The word with each character at an even position (counting from 1) shown as "__".
+    static QString missingLettersForm(const QString &word);
+
+    // The printed crossword grid on the page's surface g: its used rows and columns only,
+    // centred across the print area with the top 15 units above the page's current line, which
+    // it leaves where it is. x, the left of the 500-unit band some sheets centre in, is not
+    // used.
+    static void DrawCrossword(const PageArea &page, platform::Graphics &g, int x);
+
+    // The answer page's three styles, drawn at fixed places from the top of the surface. The
+    // full answer grid: every cell of the grid with its letter and clue number, centred in the
+    // 500-unit band from x.
+    static void DrawCrosswordSol(platform::Graphics &g, int x);
+    // The small answer grid centred on the surface (x is not used), the answers boxed below it.
+    static void DrawCrosswordSolSmall(platform::Graphics &g, int x);
+    // The answers as text in a box: below the full answer grid when Globals.solutiontype is 0,
+    // near the top of the sheet otherwise.
+    static void DrawCrosswordSolText(platform::Graphics &g);
+};
+
+} // namespace maker
