@@ -303,11 +303,6 @@ QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
     return lines;
 }
 
-int Graphics::StringHeight(const QString &text, double wrapWidth) const
-{
-    return static_cast<int>(std::ceil(layoutLines(text, wrapWidth).size() * TextHeight() - 1e-6));
-}
-
 void Graphics::DrawString(const QString &text, double x, double y, double wrapWidth, bool condense)
 {
     if (released_)

@@ -201,11 +201,6 @@ public:
     int SheetsSent() const { return sheetsSent_; }
     bool OutputFailed() const { return outputFailed_; }
 
-    // The old framework's choice of renderer. Kept for the drawing code that sets it; Qt has
-    // one renderer, so it changes nothing drawn.
-    void UseOldRenderer(bool on) { useOldRenderer_ = on; }
-    bool UseOldRenderer() const { return useOldRenderer_; }
-
     // For the few callers that need Qt directly; it paints in units.
     QPainter &painter() { return *painter_; }
 
@@ -249,7 +244,6 @@ private:
     int sheetsSent_ = 0;
     bool released_ = false;
     bool outputFailed_ = false;
-    bool useOldRenderer_ = false;
 };
 
 } // namespace platform

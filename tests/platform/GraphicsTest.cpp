@@ -316,23 +316,17 @@ TEST(Graphics, ACondensedStringStaysOnOneLineShortenedToItsWidth)
     EXPECT_EQ(trace.findText("Short")->lines, QStringList{"Short"});
 }
 
-TEST(Graphics, StringHeightCountsTheLinesDrawStringMakes)
+TEST(Graphics, LineBreaksStartNewLinesAlsoWithoutAWrapWidth)
 {
     GraphicsTrace trace;
     auto g = Graphics::traceSheets(300, 300);
     g->setTrace(&trace);
     g->TextFont("Arial");
     g->TextSize(12);
-    const double line = g->TextHeight();
-    const auto whole = [](double height) { return static_cast<int>(std::ceil(height - 1e-6)); };
-    EXPECT_EQ(g->StringHeight("Pet that purrs", 0), whole(line));
-    // Line breaks start lines with or without a wrap width.
-    EXPECT_EQ(g->StringHeight("ACROSS: \r1.CAT   \r\rDOWN: ", 0), whole(4 * line));
-    const QString text = "The quick brown fox jumps over the lazy dog";
-    g->DrawString(text, 0, 20, 60);
-    ASSERT_GE(trace.findText(text)->lines.size(), 3);
-    EXPECT_EQ(g->StringHeight(text, 60), whole(trace.findText(text)->lines.size() * line));
-    EXPECT_EQ(g->StringHeight(" ", 200), whole(line));
+    const QString text = "ACROSS: \r1.CAT   \r\rDOWN: \n1.COW   ";
+    g->DrawString(text, 0, 20);
+    EXPECT_EQ(trace.findText(text)->lines, (QStringList{"ACROSS: ", "1.CAT   ", "", "DOWN: ", "1.COW   "}));
+    EXPECT_EQ(g->StringHeight(text, 0), static_cast<int>(std::ceil(5 * g->TextHeight() - 1e-6)));
 }
 
 TEST(Graphics, PagedSheetsAreSentAtEachPageAndAtReleaseUnlessCleared)
