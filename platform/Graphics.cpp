@@ -470,10 +470,9 @@ void Graphics::ClearRect(double x, double y, double width, double height)
     item.wholeSheet = x <= 0 && y <= 0 && x + width >= Width() && y + height >= Height();
     record(item);
     if (item.wholeSheet && sheets_) {
-        if (sheets_->printer) {
+        if (sheets_->recorder.isActive())
             sheets_->recorder.end();
-            beginSheet();
-        }
+        beginSheet();
         return;
     }
     if (canDraw() && width > 0 && height > 0)
@@ -527,6 +526,8 @@ void Graphics::Release(bool sendLastSheet)
 void Graphics::beginSheet()
 {
     Sheets &sheets = *sheets_;
+    if (!sheets.printer)
+        return;
     sheets.picture = QPicture();
     sheets.recorder.begin(&sheets.picture);
     sheets.recorder.setRenderHint(QPainter::Antialiasing, false);
