@@ -4,6 +4,7 @@
 // with offsets of 18 units, whose printable area is 576 x 756.
 
 #include "maker/model/Globals.h"
+#include "maker/print/CrosswordReport.h"
 #include "maker/print/Page.h"
 #include "maker/print/Printer.h"
 #include "platform/Graphics.h"
@@ -49,6 +50,15 @@ inline void printSettings()
     g.numbersize = 8;
     g.puzzlefont = QStringLiteral("Arial");
     g.lettercase = 1;
+}
+
+// The answers as the answer sheets write them: each list after its heading, each entry its
+// number, ".", the answer and three spaces.
+inline QString smallCrosswordAnswerText()
+{
+    const QChar cr(13);
+    return QStringLiteral("ACROSS: ") + cr + QStringLiteral("1.CAT   2.WEB   ") + cr + cr + QStringLiteral("DOWN: ") + cr
+           + QStringLiteral("1.COW   ");
 }
 
 inline void placeWord(int k, const QString &word, int dir, int x, int y, const QString &clue)
@@ -131,6 +141,17 @@ struct TraceJob
     platform::GraphicsTrace trace; // outlives the surface
     std::unique_ptr<maker::Printer> printer;
     std::unique_ptr<maker::Page> page;
+};
+
+// The one report, run on a trace printer; its page stays open until the report goes.
+class ReportRun : public maker::CrosswordReport
+{
+public:
+    explicit ReportRun(platform::GraphicsTrace &trace, int first = 1, int last = platform::Graphics::kAllPages)
+    {
+        myPrinter = tracePrinter(trace, first, last);
+    }
+    maker::Page *page() { return myPage.get(); }
 };
 
 } // namespace printtest
