@@ -1,0 +1,132 @@
+// The report's first sheet: the border, the header line with the print date and the footer
+// box (DrawBord), and the title with the instructions under it (DrawTitle).
+#include "maker/model/Globals.h"
+#include "maker/print/CrosswordReport.h"
+#include "maker/print/Page.h"
+#include "maker/print/PrintColours.h"
+#include "platform/Graphics.h"
+
+namespace maker {
+
+namespace {
+
+const platform::Colour kBlack{0, 0, 0};
+const platform::Colour kWhite{255, 255, 255};
+
+void takeStyle(Page &page, const HeaderFooter &band)
+{
+    page.FontName(band.FontName);
+    page.FontSize(band.FontSize);
+    page.FontBold(band.FontBold);
+    page.FontItalic(band.FontItalic);
+    page.FontUnderline(band.FontUnderline);
+}
+
+void drawBandTexts(Page &page, const HeaderFooter &band)
+{
+    page.DrawLeft(page.ReplaceConstants(band.TextLeft));
+    page.DrawCenter(page.ReplaceConstants(band.TextCenter));
+    page.DrawRight(page.ReplaceConstants(band.TextRight));
+}
+
+} // namespace
+
+void CrosswordReport::DrawBord()
+{
+    Page &page = *myPage;
+    if (Globals.worksheet <= 0 || !page.g)
+        return;
+    platform::Graphics &g = *page.g;
+    const int line = page.CurrentLine;
+    const QString font = g.TextFont();
+    const int size = static_cast<int>(g.TextSize());
+    const bool bold = g.Bold();
+    const bool italic = g.Italic();
+    const bool underline = g.Underline();
+
+    if (Globals.printborder) {
+        g.PenWidth(2);
+        g.PenHeight(2);
+        g.ForeColor(sheetColour(Globals.BorderColour));
+        g.DrawRoundRect(page.PrintAreaLeft(), page.HeaderTop(), page.PrintAreaWidth(),
+                        page.PrintAreaHeight() - (Globals.printfooter ? 11 : 4), 20, 20);
+        g.PenWidth(1);
+        g.PenHeight(1);
+    }
+
+    if (Globals.PrintDate) {
+        takeStyle(page, page.Header);
+        page.CurrentLine = static_cast<int>(page.HeaderTop() + g.TextAscent() + 3);
+        g.ForeColor(sheetColour(Globals.FooterColour));
+        drawBandTexts(page, page.Header);
+    }
+
+    // The box is drawn after the border, so its white covers the border's bottom edge where
+    // the footer text stands; the text takes the border's colour.
+    if (Globals.printfooter) {
+        g.ForeColor(kWhite);
+        g.FillRect(page.PrintAreaLeft() + 100, page.FooterTop() + 15, page.PrintAreaRight() - 200, 15);
+        g.ForeColor(sheetColour(Globals.BorderColour));
+        g.DrawRect(page.PrintAreaLeft() + 100, page.FooterTop() + 15, page.PrintAreaRight() - 200, 15);
+        takeStyle(page, page.Footer);
+        page.CurrentLine = page.FooterBottom() - 9;
+        drawBandTexts(page, page.Footer);
+    }
+
+    g.TextFont(font);
+    g.TextSize(size);
+    g.Bold(bold);
+    g.Italic(italic);
+    g.Underline(underline);
+    page.CurrentLine = line;
+}
+
+void CrosswordReport::DrawTitle()
+{
+    Page &page = *myPage;
+    platform::Graphics &g = *page.g;
+    // An answer sheet's title and instructions are black even in colour.
+    g.ForeColor(Globals.solution != 0 ? kBlack : sheetColour(Globals.HeaderColour));
+    switch (Globals.headingtype) {
+    case 0:
+        g.Bold(true);
+        g.Underline(true);
+        break;
+    case 1:
+        g.Bold(true);
+        break;
+    case 2:
+        g.Underline(true);
+        break;
+    case 3:
+        g.Bold(false);
+        g.Underline(false);
+        break;
+    default:
+        break;
+    }
+    g.TextSize(Globals.titlesize);
+    g.TextFont(Globals.titlefont);
+    // On the fresh sheet the page first puts the line on the body's first line, measured in
+    // the title font.
+    page.DrawCenter(Globals.Puzzletitle);
+
+    g.TextSize(12);
+    g.Bold(false);
+    g.Underline(false);
+    page.NextLine(0.5);
+
+    g.ForeColor(Globals.solution != 0 ? kBlack : sheetColour(Globals.InstructionColour));
+    if (!Globals.instructions.isEmpty()) {
+        page.NextLine(1);
+        g.Italic(true);
+        g.TextFont(QStringLiteral("Arial"));
+        page.DrawCenterInstruct(Globals.instructions);
+        g.Italic(false);
+        page.NextLine(1);
+    } else {
+        page.NextLine(1.5);
+    }
+}
+
+} // namespace maker

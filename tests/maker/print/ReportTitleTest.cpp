@@ -1,0 +1,185 @@
+// The report's first sheet: the border, the header line with the date, the footer box and the
+// title with the instructions.
+#include "PrintFixture.h"
+
+#include <QDate>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+using maker::Globals;
+using maker::Page;
+using platform::Colour;
+using platform::GraphicsTraceItem;
+
+namespace {
+
+const Colour kBlack{0, 0, 0};
+
+class ReportTitleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        printtest::printSettings();
+        // A kind whose sheet draws nothing: only the report's own drawing is traced.
+        Globals.worksheet = 5;
+        Globals.printborder = false;
+        Globals.printfooter = false;
+        Globals.PrintDate = false;
+    }
+
+    // Runs the report without a dialog; its page stays open for the test.
+    printtest::ReportRun &run()
+    {
+        report = std::make_unique<printtest::ReportRun>(trace);
+        report->Run(false, nullptr);
+        return *report;
+    }
+
+    std::vector<GraphicsTraceItem> items(GraphicsTraceItem::Kind kind) const { return trace.ofKind(kind); }
+
+    platform::GraphicsTrace trace;
+    std::unique_ptr<printtest::ReportRun> report;
+};
+
+} // namespace
+
+TEST_F(ReportTitleTest, TheBorderIsShorterWithAFooterWhoseBoxCoversItsEdge)
+{
+    Globals.printborder = true;
+    run();
+    ASSERT_EQ(items(GraphicsTraceItem::RoundRect).size(), 1u);
+    const GraphicsTraceItem border = items(GraphicsTraceItem::RoundRect)[0];
+    EXPECT_EQ((std::array{border.x, border.y, border.width, border.height}), (std::array{3.0, 10.0, 568.0, 723.0}));
+    EXPECT_EQ((std::array{border.ovalWidth, border.ovalHeight}), (std::array{20.0, 20.0}));
+    EXPECT_EQ(border.penWidth, 2);
+    EXPECT_TRUE(items(GraphicsTraceItem::FillRect).empty());
+
+    trace.clear();
+    Globals.printfooter = true;
+    Globals.footer = QStringLiteral("Page *PageNumber*");
+    Globals.printpuzzcolour = true;
+    Globals.BorderColour = Colour{27, 64, 143};
+    run();
+    EXPECT_EQ(items(GraphicsTraceItem::RoundRect)[0].height, 727 - 11);
+    const GraphicsTraceItem box = items(GraphicsTraceItem::FillRect)[0];
+    EXPECT_EQ((std::array{box.x, box.y, box.width, box.height}), (std::array{103.0, 716.0, 371.0, 15.0}));
+    EXPECT_EQ(items(GraphicsTraceItem::Rect)[0].colour, Globals.BorderColour);
+    const GraphicsTraceItem *footer = trace.findText(QStringLiteral("Page 1"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->y, 736 - 9);
+    EXPECT_EQ(footer->colour, Globals.BorderColour);
+    EXPECT_EQ(footer->fontSize, 9);
+
+    // Without a border the footer box and text stand alone.
+    trace.clear();
+    Globals.printborder = false;
+    run();
+    EXPECT_TRUE(items(GraphicsTraceItem::RoundRect).empty());
+    EXPECT_EQ(items(GraphicsTraceItem::FillRect).size(), 1u);
+    EXPECT_NE(trace.findText(QStringLiteral("Page 1")), nullptr);
+}
+
+TEST_F(ReportTitleTest, TheDateStandsRightOnTheFirstLineInTheFooterColour)
+{
+    Globals.PrintDate = true;
+    Globals.printpuzzcolour = true;
+    Globals.FooterColour = Colour{90, 90, 90};
+    run();
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const GraphicsTraceItem *date = nullptr;
+    for (const GraphicsTraceItem &item : trace.items()) {
+        if (item.kind == GraphicsTraceItem::Text && item.text.startsWith(today))
+            date = &item;
+    }
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->colour, Globals.FooterColour);
+    EXPECT_EQ(date->fontSize, 9);
+    // Right-aligned: it ends 2 units before the print area's right edge.
+    auto measure = platform::Graphics::traceSheets(100, 100);
+    measure->TextSize(9);
+    EXPECT_NEAR(date->x + measure->StringWidth(date->text), 571 - 2, 1.0);
+    EXPECT_EQ(date->y, std::trunc(10 + measure->TextAscent() + 3));
+}
+
+TEST_F(ReportTitleTest, WithoutColourOrOnAnAnswerSheetTheTitleIsBlack)
+{
+    Globals.printpuzzcolour = true;
+    Globals.HeaderColour = Colour{43, 34, 168};
+    Globals.InstructionColour = Colour{0, 171, 0};
+    Globals.BorderColour = Colour{27, 64, 143};
+    Globals.printborder = true;
+    run();
+    EXPECT_EQ(trace.findText(Globals.Puzzletitle)->colour, Globals.HeaderColour);
+    EXPECT_EQ(trace.findText(Globals.instructions)->colour, Globals.InstructionColour);
+
+    trace.clear();
+    Globals.solution = 1;
+    run();
+    EXPECT_EQ(trace.findText(Globals.Puzzletitle)->colour, kBlack);
+    EXPECT_EQ(trace.findText(Globals.instructions)->colour, kBlack);
+    EXPECT_EQ(items(GraphicsTraceItem::RoundRect)[0].colour, Globals.BorderColour);
+
+    trace.clear();
+    Globals.solution = 0;
+    Globals.printpuzzcolour = false;
+    run();
+    EXPECT_EQ(trace.findText(Globals.Puzzletitle)->colour, kBlack);
+    EXPECT_EQ(items(GraphicsTraceItem::RoundRect)[0].colour, kBlack);
+}
+
+TEST_F(ReportTitleTest, TheHeadingTypeSetsTheTitlesStyle)
+{
+    struct Case
+    {
+        int type;
+        bool bold;
+        bool underline;
+    };
+    for (const Case c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, true}, Case{3, false, false},
+                         Case{7, false, false}}) {
+        SCOPED_TRACE(c.type);
+        trace.clear();
+        Globals.headingtype = c.type;
+        run();
+        const GraphicsTraceItem *title = trace.findText(Globals.Puzzletitle);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->bold, c.bold);
+        EXPECT_EQ(title->underline, c.underline);
+        EXPECT_EQ(title->fontSize, Globals.titlesize);
+        EXPECT_EQ(title->fontName, Globals.titlefont);
+    }
+}
+
+TEST_F(ReportTitleTest, TheTitleAndInstructionsLeaveTheLineBelowThem)
+{
+    Globals.worksheet = 0; // no border; the title is still printed
+    Globals.printborder = true;
+    Page &page = *run().page();
+    EXPECT_TRUE(items(GraphicsTraceItem::RoundRect).empty());
+
+    const GraphicsTraceItem *instructions = trace.findText(Globals.instructions);
+    ASSERT_NE(instructions, nullptr);
+    EXPECT_TRUE(instructions->italic);
+    EXPECT_EQ(instructions->fontName, QStringLiteral("Arial"));
+    EXPECT_EQ(instructions->fontSize, 12);
+    EXPECT_GT(instructions->y, trace.findText(Globals.Puzzletitle)->y);
+    // The surface is left at 12 points, plain, in Arial.
+    EXPECT_EQ(page.FontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(page.FontSize(), 12);
+    EXPECT_FALSE(page.FontItalic());
+    EXPECT_FALSE(page.FontBold());
+
+    // Without instructions: half a line and one and a half lines at 12 points in the title font.
+    trace.clear();
+    Globals.instructions.clear();
+    Page &plain = *run().page();
+    EXPECT_EQ(plain.FontName(), Globals.titlefont);
+    const int lineHeight = plain.BodyFirstLine() - plain.BodyTop();
+    const double titleLine = trace.findText(Globals.Puzzletitle)->y;
+    const int afterHalf = static_cast<int>(titleLine + 0.5 * lineHeight);
+    EXPECT_EQ(plain.CurrentLine, static_cast<int>(afterHalf + 1.5 * lineHeight));
+}
