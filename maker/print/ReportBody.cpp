@@ -1,0 +1,132 @@
+// The report's body: the puzzle sheet of the current kind, the clue columns and the word list
+// under a crossword, and the answer sheet on a sheet of its own.
+#include "maker/model/Globals.h"
+#include "maker/print/CrosswordReport.h"
+#include "maker/print/Page.h"
+#include "maker/print/PrintColours.h"
+#include "maker/print/PrintPages.h"
+#include "maker/print/Printer.h"
+#include "maker/print/SheetTable.h"
+#include "platform/Graphics.h"
+
+namespace maker {
+
+namespace {
+
+// The left of a 500-unit band (a full 25-column grid) centred on the sheet.
+int gridOffset(const platform::Graphics &g)
+{
+    return static_cast<int>((g.Width() - 500) / 2.0);
+}
+
+void moveBelowPuzzle(Page &page, SheetAdvance advance)
+{
+    switch (advance) {
+    case SheetAdvance::TrimmedGrid:
+        page.CurrentLine = static_cast<int>((page.CurrentLine + Globals.yzone * 20 + 15)
+                                            - (Globals.xblankcntop + Globals.xblankcntbottom) * 20
+                                                  * Globals.scalecrossy);
+        break;
+    case SheetAdvance::FullGrid:
+        page.CurrentLine = page.CurrentLine + Globals.yzone * 20 + 15;
+        break;
+    case SheetAdvance::SecondGrid:
+        page.CurrentLine = page.CurrentLine + Globals.fyzone * 20;
+        page.NextLine(1.5);
+        break;
+    case SheetAdvance::None:
+        break;
+    }
+}
+
+// The headings above the text columns; the number columns have no name.
+void drawColumnHeadings(Page &page)
+{
+    page.CurrentLineAcross = page.CurrentLine;
+    page.CurrentLineDown = page.CurrentLine;
+    page.FontName(Globals.cluefont);
+    page.FontSize(Globals.cluesize + 2);
+    page.FontBold(true);
+    page.FontUnderline(true);
+    page.heading = true;
+    if (page.g)
+        page.g->ForeColor(sheetColour(Globals.WordlistHeadingColour));
+    for (int i = 1; i <= static_cast<int>(page.Columns.size()); ++i)
+        page.DrawColumn(i, page.Columns[i - 1].Name);
+    page.heading = false;
+    page.FontUnderline(false);
+    page.FontSize(Globals.cluesize);
+    page.FontBold(false);
+    page.NextLine(1.5);
+    page.CurrentLineAcross = page.CurrentLine;
+    page.CurrentLineDown = page.CurrentLine;
+    page.PrintAcross = true;
+    page.PrintDown = true;
+}
+
+} // namespace
+
+void CrosswordReport::DrawBody()
+{
+    Page &page = *myPage;
+    if (!myPrinter->isPrinting() || !page.g)
+        return;
+    const PuzzleKindSheets *sheets = sheetsOfKind(Globals.worksheet);
+    const bool crosswordLists = sheets && sheets->lists == SheetLists::CrosswordClues;
+
+    // A picture sits 3 units further left in the puzzle grid.
+    const int x = gridOffset(*page.g) - (Globals.newbmp == 1 ? 3 : 0);
+    PrintPages::drawpgrid(page, x);
+    if (sheets)
+        moveBelowPuzzle(page, sheets->advance);
+
+    if (Globals.printclues && crosswordLists) {
+        drawColumnHeadings(page);
+        if (Globals.cluecolumns == 1)
+            PrintPages::printcrossclues1(page, *myPrinter);
+        else if (Globals.cluecolumns == 2)
+            PrintPages::printcrossclues21(page, *myPrinter);
+    }
+
+    if (Globals.printwordlist && crosswordLists) {
+        // Without clues the word list starts below the grid.
+        if (!Globals.printclues) {
+            page.CurrentLineAcross = page.CurrentLine;
+            page.CurrentLineDown = page.CurrentLine;
+        }
+        PrintPages::WordlistPuzzle1(page, *myPrinter);
+    }
+
+    if (Globals.printsolution && page.g) {
+        // The answer sheet starts straight on the surface: the page's sheet number and range
+        // stay, and the report gives it no border, header line or footer.
+        // Both get their job values back however the answer sheet ends.
+        struct AnswerSheetState
+        {
+            bool footer = Globals.printfooter;
+            ~AnswerSheetState()
+            {
+                Globals.printfooter = footer;
+                Globals.solution = 0;
+            }
+        } restore;
+        Globals.printfooter = false;
+        Globals.solution = 1;
+        platform::Graphics &g = *page.g;
+        g.NextPage();
+        page.CurrentLine = page.BodyFirstLine() + 20;
+        page.CurrentLineAcross = page.CurrentLine;
+        page.CurrentLineDown = page.CurrentLine;
+        g.ForeColor({0, 0, 0});
+        g.Bold(true);
+        g.Underline(true);
+        g.TextSize(24);
+        page.DrawCenter(Globals.Puzzletitle + QStringLiteral(" Solution"));
+        g.TextSize(10);
+        g.Bold(false);
+        g.Underline(false);
+        PrintPages::drawpgrid(page, gridOffset(g));
+    }
+}
+
+} // namespace maker
