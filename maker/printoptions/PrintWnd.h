@@ -1,0 +1,122 @@
+#pragma once
+// The "Printing Options" window of the standard and the no-peeky crossword: the title and
+// instructions printed at the top of the sheet, the clue style and answer length, the answer
+// hints, one or two clue columns, the grid style and which parts are printed. Every control
+// writes its option into Globals as soon as its value changes, also when Open loads it; OK
+// stores the two texts, checks the title's length against the title size and prints. Cancel
+// takes back only the four print flags saved at Open.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace maker {
+
+class SelectAllField;
+
+class PrintWnd : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The open window, or a new one made and loaded from Globals (a closed one is discarded).
+    static PrintWnd *instance();
+    // Shows the window modal within the parent (the main window). While a dialog script is
+    // active (tests) it is only shown, so the test drives it.
+    void ShowModalWithin(QWidget *parent);
+
+    // The instructions area takes at most this many characters.
+    static constexpr int kInstructionsLimit = 180;
+
+    // Handlers: each writes its control's option into Globals.
+    void RadioButton4_Action();
+    void RadioButton5_Action();
+    void RadioButton6_Action();
+    void AnswerLenBox_Action();
+    void CancelBtn_Action();
+    void OKBtn_Action();
+    void RadioButton1_Action();
+    void RadioButton2_Action();
+    void RadioButton3_Action();
+    void RadioButton14_Action();
+    void PopupMenu1_Change();
+    void CheckBox2_Action();
+    void CheckBox3_Action();
+    void CheckBox1_Action();
+    void CheckBox5_Action();
+    void DateCB_Action();
+    void ColourBtn_Action();
+    void CheckBox6_Action();
+    void PushButton3_Action();
+    void ColumnsBtn1_Action();
+    void ColumnsBtn2_Action();
+    // Loads every control from Globals, running its handler.
+    void Event_Open();
+
+    QGroupBox *GroupBox4 = nullptr;
+    QFrame *Separator1 = nullptr;
+    QRadioButton *RadioButton4 = nullptr;
+    QRadioButton *RadioButton5 = nullptr;
+    QRadioButton *RadioButton6 = nullptr;
+    QCheckBox *AnswerLenBox = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    SelectAllField *EditField1 = nullptr;
+    QPlainTextEdit *EditField2 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+    QRadioButton *RadioButton14 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *CheckBox3 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox5 = nullptr;
+    QCheckBox *DateCB = nullptr;
+    QCheckBox *ColourBtn = nullptr;
+    QCheckBox *CheckBox6 = nullptr;
+    QPushButton *PushButton3 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QRadioButton *ColumnsBtn1 = nullptr;
+    QRadioButton *ColumnsBtn2 = nullptr;
+
+protected:
+    PrintWnd();
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+
+    // Every way of closing (the buttons, Escape, the close box) ends here.
+    void done(int result) override;
+    // Escape presses Cancel; the close box only closes.
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // The four print flags as they stood at Open, for Cancel.
+    bool oldx = false; // printpuzzle
+    bool oldy = false; // printborder
+    bool oldz = false; // printclues
+    bool olds = false; // printsolution
+
+private:
+    // The clue style chosen: 1 standard, 2 anagram, 3 mystery.
+    int chosenClueStyle() const;
+    // Keeps the instructions within their limit as the user types or pastes.
+    void keepInstructionsLimit();
+
+    bool closed_ = false;
+};
+
+} // namespace maker
