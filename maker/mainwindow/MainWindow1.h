@@ -9,6 +9,7 @@
 #include "maker/mainwindow/MenuItems.h"
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
+#include "maker/print/PrintPages.h"
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
 #include "platform/CheckedArray.h"
@@ -67,7 +68,8 @@ class MainWindow1 : public QMainWindow,
                     public DocumentOps,
                     public GeneratorOps,
                     public EditorRenderers,
-                    public CrosswordSheets
+                    public CrosswordSheets,
+                    public PrintPages
 {
     Q_OBJECT
 
@@ -143,6 +145,8 @@ public:
     bool _FileSaveAs_Action();
     bool _FileSaveAsPlayerFile_Action();
     bool _FileQuit_Action();
+    // File > Print: the crossword's print options (maker/printoptions/PrintCommands.cpp).
+    bool _FilePrint_Action();
     // Before a command replaces a puzzle with unsaved changes: sets Globals.saveaction to 2,
     // asks "Save changes...?" and closes the prompt. True when the command may go on: "Don't
     // Save", or "Save" and the document was written (or there were no placed words to save).

@@ -47,10 +47,10 @@ void MainWindow1::bindFileMenu()
     bind("ExportWordClueListTabSeparated", &MainWindow1::_ExportWordClueListTabSeparated_Action);
     bind("ExportWordClueListColonSeparated", &MainWindow1::_ExportWordClueListColonSeparated_Action);
     bind("ExportFormattedClues", &MainWindow1::_ExportFormattedClues_Action);
+    bind("FilePrint", &MainWindow1::_FilePrint_Action);
 
     // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
     // whose arrival binds them here.
-    //   FilePrint                          print options window (PrintWnd)
     //   ExportAsHTMLStaticWebPage,
     //   ExportAsHTMLPlayableWebPage        web page options window (PrintHTMLWnd)
     // The submenu titles FileImportWordClue and FileExportHTML raise no command and have none.

@@ -100,6 +100,11 @@ void editTool(MainWindow1 &window)
     window._OptionsEditWordlist_Action();
 }
 
+void printTool(MainWindow1 &window)
+{
+    window._FilePrint_Action();
+}
+
 void helpTool(MainWindow1 &window)
 {
     window._HelpCrosswordZantor_Action();
@@ -111,13 +116,14 @@ struct ToolCommand
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Print, Auto Create, Edit Clues, Add Shape and
+// The tools whose command exists. Auto Create, Edit Clues, Add Shape and
 // the puzzle-type chooser open windows that are not part of the program yet: their tools stay
 // disabled and have no entry until those windows exist.
 const ToolCommand kToolCommands[] = {
     {"newtool", &newTool},
     {"opentool", &openTool},
     {"savetool", &saveTool},
+    {"printtool", &printTool},
     {"sizetool", &sizeTool},
     {"regeneratetool", &regenerateTool},
     {"graphictool", &graphicTool},
@@ -129,8 +135,7 @@ const ToolCommand kToolCommands[] = {
     {"helptool", &helpTool},
 };
 
-const char *const kToolsAwaitingTheirWindows[] = {"printtool", "autotool", "cluetool", "shapetool",
-                                                  "ExtraPuzzlesTool"};
+const char *const kToolsAwaitingTheirWindows[] = {"autotool", "cluetool", "shapetool", "ExtraPuzzlesTool"};
 
 } // namespace
 

@@ -279,11 +279,11 @@ TEST_P(MenuEnablingByState, ItemsFollowTheirRules)
 INSTANTIATE_TEST_SUITE_P(States, MenuEnablingByState, ::testing::ValuesIn(kStates),
                          [](const ::testing::TestParamInfo<State> &info) { return std::string(info.param.name); });
 
-// Print and the web pages wait for their areas: with nothing behind
+// The web pages wait for their area: with nothing behind
 // them they stay disabled whatever the puzzle, while the commands built here follow their rules.
 TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
 {
-    const char *waiting[] = {"FilePrint", "ExportAsHTMLStaticWebPage", "ExportAsHTMLPlayableWebPage"};
+    const char *waiting[] = {"ExportAsHTMLStaticWebPage", "ExportAsHTMLPlayableWebPage"};
     const char *built[] = {"FileNew",
                            "FileOpen",
                            "AppkFileOpenV4Crosswords",
@@ -297,7 +297,8 @@ TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
                            "ImportWordClueListColonSeparated",
                            "ExportWordClueListTabSeparated",
                            "ExportWordClueListColonSeparated",
-                           "ExportFormattedClues"};
+                           "ExportFormattedClues",
+                           "FilePrint"};
 
     enterSomeWords();
     const int placed = Globals.totalwords;

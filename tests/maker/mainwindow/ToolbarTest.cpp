@@ -107,8 +107,7 @@ const ItemRow kItems[] = {
 };
 
 // Tools whose window is not part of the program yet.
-const QSet<QString> kAwaitingTheirWindows = {"printtool", "autotool", "cluetool", "shapetool",
-                                             "ExtraPuzzlesTool"};
+const QSet<QString> kAwaitingTheirWindows = {"autotool", "cluetool", "shapetool", "ExtraPuzzlesTool"};
 
 } // namespace
 
@@ -244,7 +243,7 @@ TEST_F(ToolbarTest, ClickingAToolButtonRunsItsCommandOnlyWhileEnabled)
     Globals.gsavecrossword = false;
     window->EnableToolbarItems();
 
-    QTest::mouseClick(toolbar()->widgetForAction(toolbar()->printtool), Qt::LeftButton);
+    QTest::mouseClick(toolbar()->widgetForAction(toolbar()->shapetool), Qt::LeftButton);
     EXPECT_TRUE(dialogs.messages().empty()) << "a disabled tool ran";
 
     QTest::mouseClick(toolbar()->widgetForAction(toolbar()->Newtool), Qt::LeftButton);

@@ -1,0 +1,24 @@
+// File > Print and the print tool: the crossword's print options, for a puzzle with placed
+// words.
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/Globals.h"
+#include "maker/printoptions/PrintWnd.h"
+
+namespace maker {
+
+bool MainWindow1::_FilePrint_Action()
+{
+    if (Globals.totalwords < 1) {
+        Globals.MessageOkCancel(QStringLiteral("Printing Error"), QStringLiteral("There is no Puzzle to Print yet."),
+                                QString());
+        return false;
+    }
+    Globals.worksheet = 1;
+    // A puzzle read from a file keeps the title and instructions stored with it.
+    if (Globals.loadpuzzle == 0)
+        Instruct();
+    PrintWnd::instance()->ShowModalWithin(this);
+    return false;
+}
+
+} // namespace maker
