@@ -339,7 +339,7 @@ struct GlobalsModule
     void resetgrid();
     void resetwords2();
     void Searchwords2();
-    // Relocation (maker/generator/Removal.cpp, Relocation.cpp): where MainWindow1::removeold
+    // Relocation (maker/generator/Removal.cpp, Relocation.cpp): where GeneratorOps::removeold
     // last took a word from, so that a relocation that finds no other place can put the word
     // back where it stood.
     struct RemovedWord
