@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace platform {
@@ -33,6 +34,13 @@ struct GlobalsModule
     int xzone = 0;                                  // grid width in cells (columns 1..xzone), at most 25
     int yzone = 0;                                  // grid height in cells (rows 1..yzone), at most 20
     platform::Grid<QString> letter{25, 20};         // solution letter per cell; "" empty, "~" cut out by a shape
+    // letter as the crossing search compares it: the cellCode of every cell, column by column
+    // (letterCodeIndex), so that the fit test compares letters without building strings.
+    // setLetter writes a cell and its code together. Documents, start-up, shapes and pictures
+    // write letter alone, so the generator brings every code in step (recodeLetters) when one of
+    // its operations begins, and writes letters only through setLetter while it runs.
+    std::array<char32_t, 26 * 21> lettercode{};
+    int lettercodeusers = 0;                        // generator operations under way that read lettercode
     platform::Grid<int> grid{25, 20};               // cell state: 0 free, 1 picture area or outside the shape, 2 inside the shape
     platform::Grid<int> shapegrid{20, 25};          // shape editor's mask, (row, column): 0 none, 1 outside, 2 inside
     int applyshape = 0;                             // 1 while a shape is applied to the grid
@@ -321,6 +329,12 @@ struct GlobalsModule
     void searchfwords();
     void checkFfit(int x, int y);
 
+    // The one writer of crossword letters: letter(x, y) and its code in lettercode. A cell
+    // outside the grid arrays raises IndexError before anything is written.
+    void setLetter(int x, int y, const QString &text);
+    // Every code of lettercode computed afresh from letter.
+    void recodeLetters();
+
     // Crossword placement (maker/generator): the fit test at a start cell (result in check and
     // section), placement at one cell, the typed word's placement, the crossing search, one
     // retry pass over the unused words, removal of the last word and its relocation.
@@ -352,6 +366,31 @@ struct GlobalsModule
     };
     RemovedWord removedword;
 };
+
+// Letter codes: two letters have the same code exactly when QString::compare(...,
+// Qt::CaseInsensitive) finds them equal (Qt compares each character's case folding). A cell that
+// holds one letter other than "~" has that letter's code; an empty cell has kEmptyCell; a cut-out
+// cell ("~") or a cell holding more than one character has kNoLetterCell: it is filled but holds
+// no letter of any word. Codes of letters carry kLetterFlag, so no letter, not even U+0000, has
+// either of the other two codes.
+constexpr char32_t kEmptyCell = 0;
+constexpr char32_t kNoLetterCell = 1;
+constexpr char32_t kLetterFlag = 0x80000000;
+inline char32_t letterCode(QChar letter)
+{
+    // Qt folds each UTF-16 unit on its own when it compares one-character strings, so half of a
+    // surrogate pair is its own code. Of the ASCII characters only A-Z fold, to a-z.
+    const char16_t unit = letter.unicode();
+    if (unit < 0x80)
+        return kLetterFlag | (unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    return kLetterFlag | QChar::toCaseFolded(char32_t{unit});
+}
+char32_t cellCode(const QString &cell);
+// Where the code of cell (column, row) stands in lettercode.
+constexpr int letterCodeIndex(int column, int row)
+{
+    return column * 21 + row;
+}
 
 extern GlobalsModule Globals;
 
