@@ -3,6 +3,7 @@
 #include "maker/generator/FitRules.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
+#include "platform/MacRoman.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -191,7 +192,7 @@ std::optional<Crossing> findCrossing(GlobalsModule &g)
 
 QString listCase(const GlobalsModule &g, const QString &word)
 {
-    return g.lettercase == 1 ? word.toUpper() : word.toLower();
+    return g.lettercase == 1 ? platform::upperMacRoman(word) : platform::lowerMacRoman(word);
 }
 
 void writeLetters(GlobalsModule &g, const QString &word, int x, int y, int dir)

@@ -8,7 +8,7 @@
 
 #include "GeneratorFixture.h"
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/generator/GeneratorOps.h"
 #include "maker/model/Globals.h"
 #include "platform/Random.h"
 
@@ -144,12 +144,12 @@ void regenerateAfterImport(const QStringList &words, int startpos, std::uint64_t
     Globals.resetwords2();
 }
 
-void reorder(const QStringList &words, std::uint64_t seed, const std::function<void(maker::MainWindow1 &)> &order)
+void reorder(const QStringList &words, std::uint64_t seed, const std::function<void()> &order)
 {
     enter(words);
     Globals.startpos = 0;
     platform::Random::seed(seed);
-    order(*maker::MainWindow1::instance());
+    order();
 }
 
 std::vector<Scenario> scenarios()
@@ -157,18 +157,18 @@ std::vector<Scenario> scenarios()
     const QStringList pool = readLines(QStringLiteral("words.txt"));
     const QStringList mixed = readLines(QStringLiteral("words-mixed.txt"));
     const QStringList hundred = pick(pool, 100, 4);
-    using W = maker::MainWindow1;
+    using G = maker::GeneratorOps;
     return {
         {"regenerate-050-random", [=] { regenerate(pick(pool, 50, 1), 0, 11); }},
         {"regenerate-100-random", [=] { regenerate(pick(pool, 100, 2), 0, 12); }},
         {"regenerate-200-random", [=] { regenerate(pick(pool, 200, 3), 0, 13); }},
         {"regenerate-100-down-middle", [=] { regenerate(pick(pool, 100, 2), 1, 14); }},
         {"regenerate-100-across-middle", [=] { regenerate(pick(pool, 100, 2), 2, 15); }},
-        {"order-random", [=] { reorder(hundred, 21, [](W &w) { w.wordrandom(); }); }},
-        {"order-length-long-first", [=] { reorder(hundred, 22, [](W &w) { w.wordlength(1); }); }},
-        {"order-length-short-first", [=] { reorder(hundred, 23, [](W &w) { w.wordlength(2); }); }},
-        {"order-alpha-a-z", [=] { reorder(hundred, 24, [](W &w) { w.wordalpha(1); }); }},
-        {"order-alpha-z-a", [=] { reorder(hundred, 25, [](W &w) { w.wordalpha(2); }); }},
+        {"order-random", [=] { reorder(hundred, 21, [] { G::wordrandom(); }); }},
+        {"order-length-long-first", [=] { reorder(hundred, 22, [] { G::wordlength(1); }); }},
+        {"order-length-short-first", [=] { reorder(hundred, 23, [] { G::wordlength(2); }); }},
+        {"order-alpha-a-z", [=] { reorder(hundred, 24, [] { G::wordalpha(1); }); }},
+        {"order-alpha-z-a", [=] { reorder(hundred, 25, [] { G::wordalpha(2); }); }},
         {"shape-regenerate-100",
          [=] {
              applyOvalShape();
