@@ -19,9 +19,6 @@ namespace maker {
 
 namespace {
 
-constexpr int kMaxColumns = 25;
-constexpr int kMaxRows = 20;
-constexpr int kMaxWords = 200;
 // Layout 5 and player files carry the real puzzle kind; kinds above 11 are refused with a hint.
 constexpr int kMaxKind = 11;
 // Layout 6 always stores 1, but any puzzle kind of the program is a well-formed value.

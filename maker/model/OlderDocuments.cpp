@@ -27,7 +27,7 @@ OldDocument readDocument(Lines &in, const QString &firstLine)
     d.totalwords = platform::leadingInt(firstLine);
     d.xzone = in.number();
     d.yzone = in.number();
-    if (d.totalwords < 0 || d.totalwords > 200 || d.xzone < 1 || d.xzone > 25 || d.yzone < 1 || d.yzone > 20)
+    if (d.totalwords < 0 || d.totalwords > kMaxWords || d.xzone < 1 || d.xzone > kMaxColumns || d.yzone < 1 || d.yzone > kMaxRows)
         throw Damaged{};
     // Lengths are checked before any case work: words and letters keep their length when
     // upper-cased.

@@ -38,8 +38,6 @@ namespace maker {
 
 namespace {
 
-// The word store's capacity: entries 1 to 200 of Globals.words.
-constexpr int kMaxWords = 200;
 
 QPointer<CreateWnd> &theInstance()
 {
