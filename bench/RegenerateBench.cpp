@@ -2,6 +2,10 @@
 // everyday words, rebuilt into a 25 x 20 grid with a random first-word start, the main window's
 // lists and captions updated as in the program. The rebuild after an import is measured for
 // 200 words as well.
+//
+// ZANTOR_BENCH_WORDS names a file of words to use instead (one word per line, upper case, at
+// most 200), so that the same lists can be measured with other tools: each benchmark takes its
+// first 50, 100 or 200 words in file order.
 
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
@@ -9,6 +13,7 @@
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -63,7 +68,43 @@ void ensureApplication()
     static platform::DialogScript answers;
 }
 
-// The puzzle of a fresh start-up with `count` words drawn without repeats from the list.
+// The words of the file named by ZANTOR_BENCH_WORDS, upper-cased, blank lines left out; an
+// empty list when the variable is not set. A file that cannot be read or holds more than 200
+// words is an error.
+struct WordFile
+{
+    QStringList words;
+    QString error;
+};
+
+const WordFile &wordFile()
+{
+    static const WordFile file = [] {
+        WordFile read;
+        const QString path = qEnvironmentVariable("ZANTOR_BENCH_WORDS");
+        if (path.isEmpty())
+            return read;
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            read.error = QStringLiteral("cannot read ZANTOR_BENCH_WORDS file ") + path;
+            return read;
+        }
+        for (const QByteArray &line : in.readAll().split('\n')) {
+            const QString word = QString::fromUtf8(line).trimmed().toUpper();
+            if (!word.isEmpty())
+                read.words << word;
+        }
+        if (read.words.size() > 200)
+            read.error = QStringLiteral("ZANTOR_BENCH_WORDS file holds more than 200 words: ") + path;
+        else if (read.words.isEmpty())
+            read.error = QStringLiteral("ZANTOR_BENCH_WORDS file holds no words: ") + path;
+        return read;
+    }();
+    return file;
+}
+
+// The puzzle of a fresh start-up with `count` words: the first ones of the word file, or drawn
+// without repeats from the built-in list.
 void setUpPuzzle(int count)
 {
     maker::resetGlobals();
@@ -76,18 +117,27 @@ void setUpPuzzle(int count)
     g.scalex = 1;
     g.scaley = 1;
 
-    std::vector<const char *> pool(std::begin(kWordList), std::end(kWordList));
-    std::mt19937 rng(20240611);
-    std::shuffle(pool.begin(), pool.end(), rng);
-    for (int i = 0; i < count; ++i) {
+    QStringList words = wordFile().words.mid(0, count);
+    if (words.isEmpty()) {
+        std::vector<const char *> pool(std::begin(kWordList), std::end(kWordList));
+        std::mt19937 rng(20240611);
+        std::shuffle(pool.begin(), pool.end(), rng);
+        for (int i = 0; i < count; ++i)
+            words << QString::fromLatin1(pool[i]);
+    }
+    for (const QString &word : words) {
         ++g.wcnt;
-        g.words(g.wcnt) = QString::fromLatin1(pool[i]);
-        g.clues(g.wcnt) = QStringLiteral("A clue for ") + g.words(g.wcnt).toLower();
+        g.words(g.wcnt) = word;
+        g.clues(g.wcnt) = QStringLiteral("A clue for ") + word.toLower();
     }
 }
 
 void runRebuild(benchmark::State &state, void (maker::GlobalsModule::*rebuild)())
 {
+    if (!wordFile().error.isEmpty()) {
+        state.SkipWithError(wordFile().error.toStdString().c_str());
+        return;
+    }
     ensureApplication();
     setUpPuzzle(static_cast<int>(state.range(0)));
     maker::MainWindow1::instance();
@@ -100,6 +150,7 @@ void runRebuild(benchmark::State &state, void (maker::GlobalsModule::*rebuild)()
         placed += g.totalwords;
         unused += g.ucnt;
     }
+    state.counters["words"] = g.wcnt;
     state.counters["placed"] = benchmark::Counter(static_cast<double>(placed), benchmark::Counter::kAvgIterations);
     state.counters["unused"] = benchmark::Counter(static_cast<double>(unused), benchmark::Counter::kAvgIterations);
 }

@@ -101,18 +101,31 @@ bool inMacRoman(QChar c)
     return c.unicode() < 0x80 || reverseTable().holds(c.unicode());
 }
 
-QString upperMacRoman(QStringView word)
+namespace {
+// QChar's case mappings give one character for one (the sharp s and the ligatures stay as they
+// are); a mapping the documents cannot hold keeps the letter as it was.
+template<typename Map>
+QString mapWithinMacRoman(QStringView word, Map map)
 {
-    QString upper(word.size(), Qt::Uninitialized);
-    QChar *out = upper.data();
+    QString mapped(word.size(), Qt::Uninitialized);
+    QChar *out = mapped.data();
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar c = word.at(i);
-        // QChar::toUpper maps one character to one (the sharp s and ligatures stay as they are);
-        // a capital the documents cannot hold keeps the small letter.
-        const QChar u = c.toUpper();
-        out[i] = inMacRoman(c) && !inMacRoman(u) ? c : u;
+        const QChar m = map(c);
+        out[i] = inMacRoman(c) && !inMacRoman(m) ? c : m;
     }
-    return upper;
+    return mapped;
+}
+} // namespace
+
+QString upperMacRoman(QStringView word)
+{
+    return mapWithinMacRoman(word, [](QChar c) { return c.toUpper(); });
+}
+
+QString lowerMacRoman(QStringView word)
+{
+    return mapWithinMacRoman(word, [](QChar c) { return c.toLower(); });
 }
 
 } // namespace platform

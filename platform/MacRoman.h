@@ -25,5 +25,7 @@ bool inMacRoman(QChar c);
 // Callers check a word's length before upper-casing it: the time is linear, but the text may be
 // long.
 QString upperMacRoman(QStringView word);
+// The lower case by the same rule (capital omega stays: its small letter has no byte).
+QString lowerMacRoman(QStringView word);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "maker/generator/FindAWordFill.h"
 
 #include "maker/model/Globals.h"
+#include "platform/MacRoman.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ void GlobalsModule::searchfwords()
                     flistd(index) = pdir;
                     flistx(index) = x;
                     flisty(index) = y;
-                    flist(index) = lettercase == 1 ? word.toUpper() : word.toLower();
+                    flist(index) = lettercase == 1 ? platform::upperMacRoman(word) : platform::lowerMacRoman(word);
                     const int dx = pdir == 2 ? 1 : 0;
                     const int dy = pdir == 1 ? 1 : 0;
                     for (int k = 0; k < len; ++k)

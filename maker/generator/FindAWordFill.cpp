@@ -4,6 +4,7 @@
 #include "maker/generator/FindAWordFill.h"
 
 #include "maker/model/Globals.h"
+#include "platform/MacRoman.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ void GlobalsModule::Tryfword(int x, int y)
     flistx(index) = x;
     flisty(index) = y;
     currfclues(index) = currentclue;
-    flist(index) = lettercase == 1 ? word.toUpper() : word.toLower();
+    flist(index) = lettercase == 1 ? platform::upperMacRoman(word) : platform::lowerMacRoman(word);
     for (int k = 0; k < len; ++k)
         fletter(x + k * step.dx, y + k * step.dy) = word.mid(k, 1);
     ftotalwords = index;

@@ -198,6 +198,7 @@ void GlobalsModule::Tryword(int x, int y)
 
 void GlobalsModule::Setwords()
 {
+    const SearchSession session(*this);
     try {
         // With nothing placed yet the newest word becomes the first word: a first word that
         // found no place before would find none now either.
@@ -224,8 +225,9 @@ void GlobalsModule::Setwords()
 // search itself works on currword, which the caller has set to that word.
 void GlobalsModule::Searchwords(int /*n*/)
 {
+    const SearchSession session(*this);
     try {
-        const std::optional<Crossing> found = findCrossing(*this, currword);
+        const std::optional<Crossing> found = findCrossing(*this);
         if (!found) {
             check = 0;
             search = 0;

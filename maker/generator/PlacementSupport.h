@@ -1,9 +1,11 @@
 #pragma once
 // Steps the crossword placements share: writing a word into the grid and the placed-word
-// lists, the crossing search over the placed words, and the editor view's word lists and
-// captions.
+// lists, the crossing search over the placed words with the letter codes it compares, and the
+// editor view's word lists and captions.
 
 #include <QString>
+#include <QVarLengthArray>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -25,11 +27,57 @@ struct Crossing
     int dir = 0;
 };
 
-// The crossing search: the placed words from the newest back to the first; within each the
-// letters of word from first to last; for each letter its occurrences in the placed word in
-// order. The first candidate inside the grid that passes the fit test wins. pdir and check are
-// left as the last fit test set them.
-std::optional<Crossing> findCrossing(GlobalsModule &g, const QString &word);
+// Keeps lettercode in step with letter while a generator operation runs. Letters are also
+// written outside the generator (documents, start-up, shapes, the picture), straight into
+// letter, so the outermost session computes every code afresh; inside it the generator writes
+// letters only through setLetter, which keeps each code in step, and nested sessions find the
+// codes ready. Every operation that reads the codes, or calls the fit test many times, holds
+// one.
+class SearchSession
+{
+public:
+    explicit SearchSession(GlobalsModule &g);
+    ~SearchSession();
+    SearchSession(const SearchSession &) = delete;
+    SearchSession &operator=(const SearchSession &) = delete;
+
+private:
+    GlobalsModule &g_;
+};
+
+// The letter codes of a word (letterCode), in order and followed by kEmptyCell, with a mask of
+// one bit per code (letterBit) for a quick test of which letters a placed word may share.
+class WordCodes
+{
+public:
+    explicit WordCodes(const QString &word);
+    const char32_t *codes() const { return codes_.data(); }
+    int length() const { return length_; }
+    quint64 mask() const { return mask_; }
+
+private:
+    QVarLengthArray<char32_t, 32> codes_;
+    int length_ = 0;
+    quint64 mask_ = 0;
+};
+
+// The bit of a letter code in a WordCodes mask: codes with different bits differ, and A-Z
+// each have their own bit.
+inline quint64 letterBit(char32_t code)
+{
+    return quint64{1} << (code & 63);
+}
+
+// The fit test (Globals.checkfit) for the word whose letter codes are word[0..length - 1],
+// followed by kEmptyCell, with its first letter at (x, y) in direction pdir: sets check and
+// section. Needs a SearchSession.
+void fitTest(GlobalsModule &g, const char32_t *word, int length, int x, int y);
+
+// The crossing search for currword: the placed words from the newest back to the first;
+// within each the letters of currword from first to last; for each letter its occurrences in
+// the placed word in order. The first candidate inside the grid that passes the fit test wins.
+// pdir and check are left as the last fit test set them.
+std::optional<Crossing> findCrossing(GlobalsModule &g);
 
 // The word as the placed-word and unused-word lists hold it, by lettercase.
 QString listCase(const GlobalsModule &g, const QString &word);

@@ -1,5 +1,6 @@
 // Rebuilding the crossword from the entered word list (the Regenerate commands, a new size or
 // shape, an opened word list), clearing it first, and laying out the cells on the canvas.
+#include "maker/generator/PlacementSupport.h"
 #include "maker/generator/RegenerateLists.h"
 
 #include "maker/model/EditorView.h"
@@ -121,7 +122,7 @@ void GlobalsModule::ClearWords()
 {
     for (int y = 0; y <= letter.ubound2(); ++y) {
         for (int x = 0; x <= letter.ubound1(); ++x) {
-            letter(x, y).clear();
+            setLetter(x, y, QString());
             // Outside the crossword kind no shape or picture area stands in the grid.
             if (worksheet != 1)
                 grid(x, y) = 0;
@@ -142,6 +143,7 @@ void GlobalsModule::ClearWords()
 void GlobalsModule::resetwords()
 {
     std::optional<platform::BusyCursor> busy(std::in_place);
+    const placement::SearchSession session(*this);
     try {
         ClearWords();
         totalwords = 0;

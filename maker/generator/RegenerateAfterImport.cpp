@@ -208,7 +208,7 @@ public:
         }
         for (int y = 0; y <= g.letter.ubound2(); ++y) {
             for (int x = 0; x <= g.letter.ubound1(); ++x)
-                g.letter(x, y) = g.lettertemp(x, y);
+                g.setLetter(x, y, g.lettertemp(x, y));
         }
         for (int i = 1; i <= ucnt_; ++i)
             g.ulist(i) = g.ulisttemp(i);
@@ -227,6 +227,7 @@ private:
 void GlobalsModule::resetwords2()
 {
     std::optional<platform::BusyCursor> busy(std::in_place);
+    const placement::SearchSession session(*this);
     std::optional<PuzzleSnapshot> before;
     try {
         before.emplace(*this);
@@ -263,7 +264,7 @@ void GlobalsModule::Searchwords2()
     try {
         // The same candidates in the same order as the typed word's search; a candidate that
         // starts outside an applied shape is refused by the fit test's shape test.
-        const std::optional<placement::Crossing> found = placement::findCrossing(*this, currword);
+        const std::optional<placement::Crossing> found = placement::findCrossing(*this);
         if (!found) {
             check = 0;
             search = 0;

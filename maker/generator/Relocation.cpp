@@ -28,6 +28,7 @@ void showRelocated(const GlobalsModule &g)
 
 void GlobalsModule::relosearch2()
 {
+    const SearchSession session(*this);
     const int savedRelnum = relnum;
     const int savedReolet = reolet;
     const int savedRenlet = renlet;

@@ -41,7 +41,7 @@ void clearUnsharedCells(GlobalsModule &g, int a)
             else
                 shared = true; // outside the grid: no side cells to go by, so it stays
             if (!shared)
-                g.letter(x, y).clear();
+                g.setLetter(x, y, QString());
             ++y;
         } else {
             bool shared = false;
@@ -54,7 +54,7 @@ void clearUnsharedCells(GlobalsModule &g, int a)
             else
                 shared = true;
             if (!shared)
-                g.letter(x, y).clear();
+                g.setLetter(x, y, QString());
             ++x;
         }
     }

@@ -13,6 +13,7 @@ void GlobalsModule::tryunusedwords()
 {
     if (ucnt == 0)
         return;
+    const SearchSession session(*this);
     usearch = 1;
 
     // ucnt is read afresh for every word: a placed word leaves the list, and the word that moves
@@ -23,14 +24,20 @@ void GlobalsModule::tryunusedwords()
         // The clue of the first entered word equal to it. A word no longer among the entered
         // words gets no clue rather than the clue of the word tried before it.
         currentclue.clear();
+        // Words of another length or with another first letter cannot be equal; testing that
+        // first spares most of the comparisons.
+        const char32_t first = currword.isEmpty() ? kEmptyCell : letterCode(currword.at(0));
         for (int k = 1; k <= wcnt; ++k) {
-            if (words(k).compare(currword, Qt::CaseInsensitive) == 0) {
+            const QString &entered = words(k);
+            if (entered.size() != currword.size() || (!entered.isEmpty() && letterCode(entered.at(0)) != first))
+                continue;
+            if (entered.compare(currword, Qt::CaseInsensitive) == 0) {
                 currentclue = clues(k);
                 break;
             }
         }
 
-        const std::optional<Crossing> found = findCrossing(*this, currword);
+        const std::optional<Crossing> found = findCrossing(*this);
         if (!found) {
             usearch = 0;
             check = 0;

@@ -130,7 +130,7 @@ void EditFieldCentred::EnterWord()
         refusal = Refusal::Characters;
 
     const bool adding = refusal == Refusal::Duplicate || (refusal == Refusal::None && !word.isEmpty());
-    if (adding && g.wcnt >= kMaxEnteredWords) {
+    if (adding && g.wcnt >= kMaxWords) {
         platform::Dialogs::showSimpleMessage(wordListFullMessage());
     } else {
         switch (refusal) {

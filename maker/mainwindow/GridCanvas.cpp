@@ -185,35 +185,13 @@ void MainWindow1::Canvas1_DropObject(const QMimeData *obj)
         // The question has only these two answers; leaving it otherwise takes nothing.
         if (answer != 1 && answer != 3)
             return;
-        G.stretch = (answer == 3);
-
-        // A picture and a shape exclude each other: the shape goes without a word.
-        if (G.applyshape == 1) {
-            G.applyshape = 0;
-            for (int x = 0; x <= 25; ++x) {
-                for (int y = 0; y <= 20; ++y) {
-                    G.grid(x, y) = 0;
-                    if (G.letter(x, y) == QLatin1String("~"))
-                        G.letter(x, y).clear();
-                }
-            }
-        }
-
-        // Behind the whole grid, setting no cells aside.
-        G.Clipart = picture;
-        G.showgrid = false;
-        nographicselected = true;
-        G.newbmp = 1;
-        G.gposition = 0;
-        SetGraphicLocation();
-        Canvas1->update();
+        // The shape goes without a word; the picture lies behind the whole grid.
+        installPicture(picture, answer == 3);
 
         outcome = PictureTaken;
         nohtmlselected = true;
         noexportselected = true;
-        G.gsavecrossword = true;
         G.saveaction = 2;
-        G.cansave = true;
         G.cansaveas = true;
     }
 

@@ -104,21 +104,6 @@ public:
     // Globals.wcnt before a word/clue import, so that cancelling the import can restore it.
     int oldwcnt = 0;
 
-    // Picture (defined in maker/model).
-    // Marks the cells set aside for the picture and records every cell's pixel position.
-    void SetGraphicLocation();
-    // Options > Add Graphic and Remove Graphic.
-    void Loadgraphic();
-    void removegraphic();
-    // Passes the puzzle picture through the BMP format and back.
-    void ReformatGraphic();
-
-    // Crossword documents (defined in maker/model): File > Open; the version 3/4 import; and
-    // the older reader no command reaches.
-    void LoadKV();
-    void LoadQZOld();
-    void LoadKV4();
-
     // ---- Menu bar binding and enabling, File menu commands (maker/mainwindow/MenuBinding.cpp,
     // MenuEnabling.cpp, FileCommands.cpp) ----
     // One accessor per menu bar item, named like the item: FileSave() returns the item FileSave.

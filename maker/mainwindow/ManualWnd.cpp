@@ -189,7 +189,7 @@ void ManualWnd::PushButton1_Action()
     }
     const DraggedWord dragged = locateDragged(window->ListBox2);
     const bool freesEntry = dragged.row >= 0 && dragged.entry > 0;
-    if (g.wcnt - (freesEntry ? 1 : 0) >= kMaxEnteredWords) {
+    if (g.wcnt - (freesEntry ? 1 : 0) >= kMaxWords) {
         platform::Dialogs::showSimpleMessage(wordListFullMessage());
         return;
     }

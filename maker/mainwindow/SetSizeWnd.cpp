@@ -19,8 +19,8 @@ namespace {
 
 // The grid arrays hold 25 columns and 20 rows; a grid is never smaller than 5 x 5.
 constexpr int kMinSize = 5;
-constexpr int kMaxWidth = 25;
-constexpr int kMaxHeight = 20;
+constexpr int kMaxWidth = kMaxColumns;
+constexpr int kMaxHeight = kMaxRows;
 
 QPointer<SetSizeWnd> &current()
 {

@@ -2,11 +2,11 @@
 // The entered word list's limit: Globals.words holds entries 1 to 200, so the word entry and
 // the manual-mode window refuse a 201st word with this message instead of writing past it.
 
+#include "maker/model/Globals.h"
+
 #include <QString>
 
 namespace maker {
-
-inline constexpr int kMaxEnteredWords = 200;
 
 inline QString wordListFullMessage()
 {

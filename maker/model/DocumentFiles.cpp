@@ -2,6 +2,7 @@
 
 #include "maker/model/Globals.h"
 #include "platform/FileTypes.h"
+#include "platform/PictureCodec.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -62,6 +63,8 @@ QString oneLine(const QString &text)
     return line;
 }
 
+namespace {
+
 QImage bitmapRendering(const QImage &picture)
 {
     if (picture.isNull())
@@ -73,6 +76,27 @@ QImage bitmapRendering(const QImage &picture)
     QPainter painter(&bitmap);
     painter.drawImage(0, 0, picture);
     return bitmap;
+}
+
+} // namespace
+
+QByteArray pictureBlockImage(GlobalsModule &g)
+{
+    if (g.newbmp != 1 || g.Clipart.isNull())
+        return QByteArray();
+    const QImage bitmap = bitmapRendering(g.Clipart);
+    if (bitmap.isNull())
+        return QByteArray();
+    g.Clipart = bitmap;
+    return platform::PictureToJPEGString(g.Clipart);
+}
+
+void writePictureBlock(platform::TextFileWriter &out, const QByteArray &image)
+{
+    if (image.isEmpty())
+        return;
+    out.writeRaw("*BMP*");
+    out.writeRaw(image);
 }
 
 QByteArray bytesAfterPictureMarker(const QByteArray &rest)

@@ -6,7 +6,6 @@
 #include "platform/CheckedArray.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -40,9 +39,14 @@ bool isPlayerFileName(const QString &path);
 // after it.
 QString oneLine(const QString &text);
 
-// The picture rendered into plain pixels, as the files store it; null when it cannot be
-// rendered (the caller then keeps the picture it had).
-QImage bitmapRendering(const QImage &picture);
+// The picture block's image, when the puzzle has a picture to store (its flag is 1 and there is
+// a picture): the puzzle's picture becomes its rendering into plain pixels, as the files hold
+// it, and its JPEG bytes are the image. Empty when there is nothing to store; a picture that
+// cannot be rendered is kept as it was and not stored.
+QByteArray pictureBlockImage(GlobalsModule &g);
+// The picture block after the picture flag's line: the marker "*BMP*", then the image; nothing
+// for an empty image.
+void writePictureBlock(platform::TextFileWriter &out, const QByteArray &image);
 
 // The bytes of the picture block's image: everything after the first "*BMP*" (any letter
 // case); empty when there is no marker.

@@ -1,8 +1,10 @@
 #pragma once
 // The editor window's operations that belong to the model: the start-up defaults, the empty
-// puzzle, the titles and the document save. MainWindow1 inherits them, so that
+// puzzle, the titles, the documents and the puzzle picture. MainWindow1 inherits them, so that
 // MainWindow1::instance()->newkv() reads as ever; they keep no state of their own (what they
 // show goes through editorView()), so the model and its tests call them without a window.
+
+class QImage;
 
 namespace maker {
 
@@ -21,6 +23,22 @@ public:
     static void Instruct();
     // The document save: true only when the file was written.
     static bool SaveKV();
+    // File > Open; the version 3/4 import; and the older reader no command reaches.
+    static void LoadKV();
+    static void LoadQZOld();
+    static void LoadKV4();
+
+    // The puzzle picture (Picture.cpp).
+    // Marks the cells set aside for the picture and records every cell's pixel position.
+    static void SetGraphicLocation();
+    // Options > Add Graphic and Remove Graphic.
+    static void Loadgraphic();
+    static void removegraphic();
+    // Makes picture the puzzle's, stretched or in proportion, behind the whole grid: a shape
+    // goes (without a word: a caller that warns does so first) and the puzzle is changed.
+    static void installPicture(const QImage &picture, bool stretch);
+    // Passes the puzzle picture through the BMP format and back.
+    static void ReformatGraphic();
 };
 
 } // namespace maker

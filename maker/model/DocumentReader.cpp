@@ -2,28 +2,23 @@
 // the first line, read and checked in full, then put into Globals and shown in the main window.
 #include "maker/model/DocumentReader.h"
 
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
 #include "platform/PictureCodec.h"
-#include "platform/TabPanel.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace maker {
 
 namespace {
 
-constexpr int kMaxColumns = 25;
-constexpr int kMaxRows = 20;
-constexpr int kMaxWords = 200;
 // Layout 5 and player files carry the real puzzle kind; kinds above 11 are refused with a hint.
 constexpr int kMaxKind = 11;
 // Layout 6 always stores 1, but any puzzle kind of the program is a well-formed value.
@@ -231,31 +226,20 @@ void putIntoPuzzle(CrosswordFile &f, GlobalsModule &g)
     g.loadpuzzle = 1;
 }
 
-void showWordLists(MainWindow1 *w)
-{
-    w->ListBox1->clear();
-    for (int i = 1; i <= Globals.totalwords; ++i)
-        w->ListBox1->addItem(Globals.list(i));
-    w->ListBox2->clear();
-    for (int i = 1; i <= Globals.ucnt; ++i)
-        w->ListBox2->addItem(Globals.ulist(i));
-    w->TabPanel1->setTabText(0, QStringLiteral("Current (") + QString::number(Globals.totalwords) + QStringLiteral(")"));
-    w->TabPanel1->setTabText(1, QStringLiteral("Unused (") + QString::number(Globals.ucnt) + QStringLiteral(")"));
-}
-
 // The updates after a read: the picture or the grid lines, the word lists and the flags of a
 // freshly opened puzzle.
-void showOpenedPuzzle(MainWindow1 *w)
+void showOpenedPuzzle()
 {
+    EditorView &view = editorView();
     if (Globals.newbmp == 1) {
-        w->nographicselected = true;
-        w->SetGraphicLocation();
+        view.nographicselected = true;
+        DocumentOps::SetGraphicLocation();
         Globals.showgrid = false;
     } else {
         Globals.showgrid = true;
-        w->nographicselected = false;
+        view.nographicselected = false;
     }
-    showWordLists(w);
+    view.showWordLists(Globals);
     Globals.reolet = 1;
     Globals.renlet = 0;
     Globals.relnum = 1;
@@ -316,7 +300,7 @@ void takeDocumentFile(const QString &path, bool nameAPlayerFile)
     Globals.currentdir = path;
     Globals.currentfile = playerFile && !nameAPlayerFile ? QString() : QFileInfo(path).fileName();
     Globals.savevolfile = playerFile ? QString() : path;
-    MainWindow1::instance()->setWindowTitle(documentWindowTitle(Globals.currentfile));
+    editorView().setDocumentTitle(documentWindowTitle(Globals.currentfile));
 }
 
 } // namespace
@@ -342,19 +326,19 @@ void GlobalsModule::OpenKV(const QString &path)
         return;
 
     // Only a file that was read replaces the puzzle: the empty puzzle first, then the file.
-    MainWindow1 *w = MainWindow1::instance();
-    w->newkv();
+    DocumentOps::newkv();
     takeDocumentFile(path, false);
     putIntoPuzzle(*file, *this);
-    showOpenedPuzzle(w);
-    w->noexportselected = true;
+    showOpenedPuzzle();
+    EditorView &view = editorView();
+    view.noexportselected = true;
     if (worksheet == 1)
-        w->nohtmlselected = true;
-    w->CurrentClueEF->setText(clist(pick));
-    w->Canvas1->update();
+        view.nohtmlselected = true;
+    view.showClue(clist(pick));
+    view.gridChanged();
 }
 
-void MainWindow1::LoadKV()
+void DocumentOps::LoadKV()
 {
     platform::FileDialogSpec spec;
     spec.kind = platform::FileDialogSpec::Open;
@@ -374,15 +358,15 @@ void MainWindow1::LoadKV()
 
     takeDocumentFile(path, true);
     putIntoPuzzle(*file, Globals);
-    showOpenedPuzzle(this);
-    CurrentClueEF->setText(Globals.clist(Globals.totalwords));
-    noexportselected = true;
-    nohtmlselected = true;
+    showOpenedPuzzle();
+    EditorView &view = editorView();
+    view.showClue(Globals.clist(Globals.totalwords));
+    view.noexportselected = true;
+    view.nohtmlselected = true;
     // Selecting the last word runs the list's selection handler: pick, clue field and frame.
-    if (ListBox1->count() > 0)
-        ListBox1->setCurrentRow(ListBox1->count() - 1);
-    Canvas1->update();
-    update();
+    if (Globals.totalwords > 0)
+        view.selectPlacedRow(Globals.totalwords - 1);
+    view.gridChanged();
 }
 
 } // namespace maker

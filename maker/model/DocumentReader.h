@@ -1,7 +1,7 @@
 #pragma once
 // Reading crossword documents (layouts "6" and "5") and player files. A file is read and checked
 // whole before anything of the open puzzle changes, so a refused or damaged file leaves the
-// puzzle as it was; OpenKV and MainWindow1::LoadKV then put what was read into Globals.
+// puzzle as it was; OpenKV and DocumentOps::LoadKV then put what was read into Globals.
 
 #include "platform/CheckedArray.h"
 

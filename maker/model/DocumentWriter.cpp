@@ -6,7 +6,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
-#include "platform/PictureCodec.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
@@ -15,20 +14,6 @@
 namespace maker {
 
 namespace {
-
-// The picture block's image, when the puzzle has a picture to store. The shared picture
-// becomes its bitmap rendering, as the file holds it; a picture that cannot be rendered is
-// kept as it was and not stored.
-QByteArray pictureBlockImage(GlobalsModule &g)
-{
-    if (g.newbmp != 1 || g.Clipart.isNull())
-        return QByteArray();
-    const QImage bitmap = bitmapRendering(g.Clipart);
-    if (bitmap.isNull())
-        return QByteArray();
-    g.Clipart = bitmap;
-    return platform::PictureToJPEGString(g.Clipart);
-}
 
 // Writes the document; false when the file could not be written. An index outside the
 // puzzle's arrays (a count above 200, a grid above 25 by 20) throws before anything is
@@ -70,11 +55,7 @@ bool writeDocument(const QString &path, GlobalsModule &g)
     number(g.gposition);
     // "11" a picture in proportion, "12" a stretched one, otherwise the flag itself ("0").
     line(g.newbmp == 1 ? QString::number(g.newbmp) + QChar(g.stretch ? u'2' : u'1') : QString::number(g.newbmp));
-    const QByteArray image = pictureBlockImage(g);
-    if (!image.isEmpty()) {
-        out.writeRaw("*BMP*");
-        out.writeRaw(image);
-    }
+    writePictureBlock(out, pictureBlockImage(g));
     return out.commit();
 }
 

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace platform {
@@ -25,6 +26,12 @@ class Graphics;
 
 namespace maker {
 
+// The puzzle's capacities: the word arrays hold entries 1..kMaxWords, the grid arrays columns
+// 1..kMaxColumns and rows 1..kMaxRows. Every limit the program checks is one of these.
+constexpr int kMaxWords = 200;
+constexpr int kMaxColumns = 25;
+constexpr int kMaxRows = 20;
+
 class ADictionary;
 
 struct GlobalsModule
@@ -32,38 +39,45 @@ struct GlobalsModule
     // ---- Crossword grid ----
     int xzone = 0;                                  // grid width in cells (columns 1..xzone), at most 25
     int yzone = 0;                                  // grid height in cells (rows 1..yzone), at most 20
-    platform::Grid<QString> letter{25, 20};         // solution letter per cell; "" empty, "~" cut out by a shape
-    platform::Grid<int> grid{25, 20};               // cell state: 0 free, 1 picture area or outside the shape, 2 inside the shape
-    platform::Grid<int> shapegrid{20, 25};          // shape editor's mask, (row, column): 0 none, 1 outside, 2 inside
+    platform::Grid<QString> letter{kMaxColumns, kMaxRows}; // solution letter per cell; "" empty, "~" cut out by a shape
+    // letter as the crossing search compares it: the cellCode of every cell, column by column
+    // (letterCodeIndex), so that the fit test compares letters without building strings.
+    // setLetter writes a cell and its code together. Documents, start-up, shapes and pictures
+    // write letter alone, so the generator brings every code in step (recodeLetters) when one of
+    // its operations begins, and writes letters only through setLetter while it runs.
+    std::array<char32_t, (kMaxColumns + 1) * (kMaxRows + 1)> lettercode{};
+    int lettercodeusers = 0;                        // generator operations under way that read lettercode
+    platform::Grid<int> grid{kMaxColumns, kMaxRows};    // cell state: 0 free, 1 picture area or outside the shape, 2 inside the shape
+    platform::Grid<int> shapegrid{kMaxRows, kMaxColumns}; // shape editor's mask, (row, column): 0 none, 1 outside, 2 inside
     int applyshape = 0;                             // 1 while a shape is applied to the grid
     platform::Grid<bool> GridSelected{0, 0};        // cells coloured in the shape editor; resized by its cell-grid control
     QString tempshapename;                          // name of the shape last loaded into the shape editor
-    platform::Grid<int> gridx{25, 20};              // left pixel of each cell on the editing canvas
-    platform::Grid<int> gridy{25, 20};              // top pixel of each cell on the editing canvas
-    platform::Grid<int> clnum{25, 20};              // clue number shown in each cell, 0 for none
-    platform::Grid<QString> pletter{25, 20};        // solver's letters carried through documents
+    platform::Grid<int> gridx{kMaxColumns, kMaxRows};   // left pixel of each cell on the editing canvas
+    platform::Grid<int> gridy{kMaxColumns, kMaxRows};   // top pixel of each cell on the editing canvas
+    platform::Grid<int> clnum{kMaxColumns, kMaxRows};   // clue number shown in each cell, 0 for none
+    platform::Grid<QString> pletter{kMaxColumns, kMaxRows}; // solver's letters carried through documents
     int xblankcntop = 0;                            // blank rows above the first used row
     int xblankcntbottom = 0;                        // blank rows below the last used row
     int yblankcntop = 0;                            // blank columns left of the first used column
     int yblankcntbottom = 0;                        // blank columns right of the last used column
     platform::Grid<QString> fill{50, 50};           // random filler letters for the word-search sheets
-    platform::Grid<QString> mletter{25, 20};        // emptied by the empty-puzzle reset; nothing reads it
+    platform::Grid<QString> mletter{kMaxColumns, kMaxRows}; // emptied by the empty-puzzle reset; nothing reads it
 
     // ---- Placed words (parallel arrays, entries 1..totalwords) ----
     int totalwords = 0;                             // number of words placed in the grid
-    platform::Array<QString> list{200};             // placed word, in placement order
-    platform::Array<int> listd{200};                // direction of the placed word: 1 down, 2 across
-    platform::Array<int> listx{200};                // column of the placed word's first letter
-    platform::Array<int> listy{200};                // row of the placed word's first letter
-    platform::Array<QString> clist{200};            // clue of the placed word
-    platform::Array<QString> anagram{200};          // hint form of the placed word for printed lists
+    platform::Array<QString> list{kMaxWords};           // placed word, in placement order
+    platform::Array<int> listd{kMaxWords};              // direction of the placed word: 1 down, 2 across
+    platform::Array<int> listx{kMaxWords};              // column of the placed word's first letter
+    platform::Array<int> listy{kMaxWords};              // row of the placed word's first letter
+    platform::Array<QString> clist{kMaxWords};          // clue of the placed word
+    platform::Array<QString> anagram{kMaxWords};        // hint form of the placed word for printed lists
 
     // ---- Entered words, unused words and the word being placed ----
     int wcnt = 0;                                   // number of entered words
-    platform::Array<QString> words{200};            // entered word, in the order the generator takes them
-    platform::Array<QString> clues{200};            // clue of the entered word
+    platform::Array<QString> words{kMaxWords};          // entered word, in the order the generator takes them
+    platform::Array<QString> clues{kMaxWords};          // clue of the entered word
     int ucnt = 0;                                   // number of words the generator could not place
-    platform::Array<QString> ulist{200};            // unused word
+    platform::Array<QString> ulist{kMaxWords};          // unused word
     QString currword;                               // word being placed
     QString currentclue;                            // clue of the word being placed
     int pdir = 0;                                   // direction of the word being placed (1..8 in the second grid)
@@ -80,27 +94,27 @@ struct GlobalsModule
     int search = 0;                                 // 1 while relocation removes its word (no selection frame)
     int usearch = 0;                                // 1 while unused words are retried
     platform::Array<int> ranlist;                   // shuffled indices for random word orders
-    platform::Array<QString> listtemp{200};         // rebuild snapshot of list
-    platform::Array<int> listdtemp{200};            // rebuild snapshot of listd
-    platform::Array<int> listxtemp{200};            // rebuild snapshot of listx
-    platform::Array<int> listytemp{200};            // rebuild snapshot of listy
-    platform::Array<QString> clisttemp{200};        // rebuild snapshot of clist
-    platform::Grid<QString> lettertemp{25, 20};     // rebuild snapshot of letter
-    platform::Array<QString> ulisttemp{200};        // rebuild snapshot of ulist
+    platform::Array<QString> listtemp{kMaxWords};       // rebuild snapshot of list
+    platform::Array<int> listdtemp{kMaxWords};          // rebuild snapshot of listd
+    platform::Array<int> listxtemp{kMaxWords};          // rebuild snapshot of listx
+    platform::Array<int> listytemp{kMaxWords};          // rebuild snapshot of listy
+    platform::Array<QString> clisttemp{kMaxWords};      // rebuild snapshot of clist
+    platform::Grid<QString> lettertemp{kMaxColumns, kMaxRows}; // rebuild snapshot of letter
+    platform::Array<QString> ulisttemp{kMaxWords};      // rebuild snapshot of ulist
 
     // ---- Second grid and worksheet word lists ----
     int fxzone = 0;                                 // second grid width, at most 25
     int fyzone = 0;                                 // second grid height, at most 20
-    platform::Grid<QString> fletter{25, 20};        // second grid letters; "" empty, "~" cut out
+    platform::Grid<QString> fletter{kMaxColumns, kMaxRows}; // second grid letters; "" empty, "~" cut out
     int fwcnt = 0;                                  // number of worksheet input words
-    platform::Array<QString> fwords{200};           // worksheet input word
-    platform::Array<QString> fclues{200};           // clue of the worksheet input word
+    platform::Array<QString> fwords{kMaxWords};         // worksheet input word
+    platform::Array<QString> fclues{kMaxWords};         // clue of the worksheet input word
     int ftotalwords = 0;                            // words placed in the second grid or listed on the sheet
-    platform::Array<QString> flist{200};            // word of the second grid or worksheet list
-    platform::Array<int> flistd{200};               // direction code 1..8 of the second-grid word
-    platform::Array<int> flistx{200};               // column of the second-grid word's first letter
-    platform::Array<int> flisty{200};               // row of the second-grid word's first letter
-    platform::Array<QString> currfclues{200};       // clue of the second-grid word
+    platform::Array<QString> flist{kMaxWords};          // word of the second grid or worksheet list
+    platform::Array<int> flistd{kMaxWords};             // direction code 1..8 of the second-grid word
+    platform::Array<int> flistx{kMaxWords};             // column of the second-grid word's first letter
+    platform::Array<int> flisty{kMaxWords};             // row of the second-grid word's first letter
+    platform::Array<QString> currfclues{kMaxWords};     // clue of the second-grid word
     int direction = 0;                              // word-search directions: 0 two, 1 four, 2 eight
     platform::Array<int> wordir{3};                 // direction codes allowed per direction setting
     int Puzzleshape = 0;                            // 1 when the second-grid fills keep the editor's shape
@@ -128,7 +142,7 @@ struct GlobalsModule
 
     // ---- Results of clue numbering ----
     // Room for an entry per placed word in each list, so no numbered cell is without its clue.
-    static constexpr int kClueListBound = 200;
+    static constexpr int kClueListBound = kMaxWords;
     int ac = 0;                                     // entries in the across list
     int dc = 0;                                     // entries in the down list
     platform::Array<int> aq{kClueListBound};        // clue number of the across entry
@@ -321,6 +335,12 @@ struct GlobalsModule
     void searchfwords();
     void checkFfit(int x, int y);
 
+    // The one writer of crossword letters: letter(x, y) and its code in lettercode. A cell
+    // outside the grid arrays raises IndexError before anything is written.
+    void setLetter(int x, int y, const QString &text);
+    // Every code of lettercode computed afresh from letter.
+    void recodeLetters();
+
     // Crossword placement (maker/generator): the fit test at a start cell (result in check and
     // section), placement at one cell, the typed word's placement, the crossing search, one
     // retry pass over the unused words, removal of the last word and its relocation.
@@ -339,7 +359,7 @@ struct GlobalsModule
     void resetgrid();
     void resetwords2();
     void Searchwords2();
-    // Relocation (maker/generator/Removal.cpp, Relocation.cpp): where MainWindow1::removeold
+    // Relocation (maker/generator/Removal.cpp, Relocation.cpp): where GeneratorOps::removeold
     // last took a word from, so that a relocation that finds no other place can put the word
     // back where it stood.
     struct RemovedWord
@@ -352,6 +372,31 @@ struct GlobalsModule
     };
     RemovedWord removedword;
 };
+
+// Letter codes: two letters have the same code exactly when QString::compare(...,
+// Qt::CaseInsensitive) finds them equal (Qt compares each character's case folding). A cell that
+// holds one letter other than "~" has that letter's code; an empty cell has kEmptyCell; a cut-out
+// cell ("~") or a cell holding more than one character has kNoLetterCell: it is filled but holds
+// no letter of any word. Codes of letters carry kLetterFlag, so no letter, not even U+0000, has
+// either of the other two codes.
+constexpr char32_t kEmptyCell = 0;
+constexpr char32_t kNoLetterCell = 1;
+constexpr char32_t kLetterFlag = 0x80000000;
+inline char32_t letterCode(QChar letter)
+{
+    // Qt folds each UTF-16 unit on its own when it compares one-character strings, so half of a
+    // surrogate pair is its own code. Of the ASCII characters only A-Z fold, to a-z.
+    const char16_t unit = letter.unicode();
+    if (unit < 0x80)
+        return kLetterFlag | (unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    return kLetterFlag | QChar::toCaseFolded(char32_t{unit});
+}
+char32_t cellCode(const QString &cell);
+// Where the code of cell (column, row) stands in lettercode.
+constexpr int letterCodeIndex(int column, int row)
+{
+    return column * 21 + row;
+}
 
 extern GlobalsModule Globals;
 

@@ -2,14 +2,13 @@
 // command reaches.
 #include "maker/model/OlderDocuments.h"
 
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
-#include "platform/TabPanel.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -28,7 +27,7 @@ OldDocument readDocument(Lines &in, const QString &firstLine)
     d.totalwords = platform::leadingInt(firstLine);
     d.xzone = in.number();
     d.yzone = in.number();
-    if (d.totalwords < 0 || d.totalwords > 200 || d.xzone < 1 || d.xzone > 25 || d.yzone < 1 || d.yzone > 20)
+    if (d.totalwords < 0 || d.totalwords > kMaxWords || d.xzone < 1 || d.xzone > kMaxColumns || d.yzone < 1 || d.yzone > kMaxRows)
         throw Damaged{};
     // Lengths are checked before any case work: words and letters keep their length when
     // upper-cased.
@@ -78,7 +77,7 @@ OldDocumentReadResult readOldDocument(const QByteArray &bytes)
     return result;
 }
 
-void MainWindow1::LoadQZOld()
+void DocumentOps::LoadQZOld()
 {
     platform::FileDialogSpec spec;
     spec.kind = platform::FileDialogSpec::Open;
@@ -110,9 +109,10 @@ void MainWindow1::LoadQZOld()
 
     platform::BusyCursor busy;
     newkv();
+    EditorView &view = editorView();
     // The title names the imported file while the puzzle itself has no document file yet, so
     // the next Save asks for one.
-    setWindowTitle(documentWindowTitle(QFileInfo(path).fileName()));
+    view.setDocumentTitle(documentWindowTitle(QFileInfo(path).fileName()));
 
     OldDocument &d = result.document;
     Globals.totalwords = d.totalwords;
@@ -134,21 +134,18 @@ void MainWindow1::LoadQZOld()
     Globals.level = 1;
     Globals.loadpuzzle = 0;
     Globals.showgrid = true;
-    nographicselected = false;
-    ListBox1->clear();
-    for (int i = 1; i <= Globals.totalwords; ++i)
-        ListBox1->addItem(Globals.list(i));
+    view.nographicselected = false;
+    // The unused words were emptied with the puzzle.
+    view.showWordLists(Globals);
     Globals.cansave = true;
     Globals.cansaveas = true;
-    nohtmlselected = true;
-    noexportselected = true;
-
-    TabPanel1->setTabText(0, QStringLiteral("Current (") + QString::number(Globals.totalwords) + QStringLiteral(")"));
+    view.nohtmlselected = true;
+    view.noexportselected = true;
     Globals.pick = Globals.totalwords;
-    Canvas1->update();
+    view.gridChanged();
 }
 
-void MainWindow1::LoadKV4()
+void DocumentOps::LoadKV4()
 {
     // This reader was never given a file to read; it reports that without touching the puzzle.
     Globals.MessageOkCancel(QStringLiteral("File Loading Error"),

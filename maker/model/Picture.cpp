@@ -1,10 +1,10 @@
 // The puzzle picture: adding and removing it, the grid cells it sets aside, and its scaling
 // for the editing canvas. The canvas paint draws it.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
 #include "platform/PictureCodec.h"
@@ -18,7 +18,7 @@
 
 namespace maker {
 
-void MainWindow1::Loadgraphic()
+void DocumentOps::Loadgraphic()
 {
     // The warning comes before the dialog; the shape itself goes only once a picture is placed.
     if (Globals.applyshape == 1)
@@ -62,10 +62,17 @@ void MainWindow1::Loadgraphic()
         return;
 
     platform::BusyCursor busy;
-    Globals.Clipart = picture;
-    Globals.stretch = (answer == 3);
+    installPicture(picture, answer == 3);
+    Globals.drop = 0;
+}
 
-    // A picture and a shape exclude each other. Letters of placed words stay.
+void DocumentOps::installPicture(const QImage &picture, bool stretch)
+{
+    Globals.Clipart = picture;
+    Globals.stretch = stretch;
+
+    // A picture and a shape exclude each other: the shape goes, with every cut-out mark. Letters
+    // of placed words stay.
     if (Globals.applyshape == 1)
         Globals.applyshape = 0;
     for (int y = 0; y <= 20; ++y) {
@@ -78,19 +85,17 @@ void MainWindow1::Loadgraphic()
 
     Globals.showgrid = false;
     Globals.newbmp = 1;
-    Globals.drop = 0;
-    // A picture added here lies behind the whole grid and sets no cells aside.
+    // A new picture lies behind the whole grid and sets no cells aside.
     Globals.gposition = 0;
     SetGraphicLocation();
 
-    nographicselected = true;
+    editorView().nographicselected = true;
     Globals.cansave = true;
     Globals.gsavecrossword = true;
-    if (Canvas1)
-        Canvas1->update();
+    editorView().gridChanged();
 }
 
-void MainWindow1::removegraphic()
+void DocumentOps::removegraphic()
 {
     if (Globals.newbmp != 1) {
         platform::Dialogs::showSimpleMessage(QStringLiteral("There is no graphic to remove."));
@@ -103,16 +108,15 @@ void MainWindow1::removegraphic()
             Globals.grid(x, y) = 0;
 
     Globals.Clipart = QImage();
-    nographicselected = false;
+    editorView().nographicselected = false;
     Globals.newbmp = 0;
     Globals.showgrid = true;
     Globals.cansave = true;
     Globals.gsavecrossword = true;
-    if (Canvas1)
-        Canvas1->update();
+    editorView().gridChanged();
 }
 
-void MainWindow1::SetGraphicLocation()
+void DocumentOps::SetGraphicLocation()
 {
     const int X = Globals.xzone;
     const int Y = Globals.yzone;
@@ -193,7 +197,7 @@ QImage GlobalsModule::resizepicture(const QImage &picture, int width, int height
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-void MainWindow1::ReformatGraphic()
+void DocumentOps::ReformatGraphic()
 {
     // The picture goes through the BMP format and back, in memory: no scratch files are made.
     if (Globals.Clipart.isNull())

@@ -4,7 +4,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
-#include "platform/PictureCodec.h"
 #include "platform/TextFile.h"
 
 namespace maker {
@@ -42,19 +41,9 @@ bool writePlayerFile(const QString &path, GlobalsModule &g)
     number(g.gposition);
 
     // The flag promises a picture block, so it says 1 only when there is an image to write.
-    QByteArray image;
-    if (g.newbmp == 1 && !g.Clipart.isNull()) {
-        const QImage bitmap = bitmapRendering(g.Clipart);
-        if (!bitmap.isNull()) {
-            g.Clipart = bitmap;
-            image = platform::PictureToJPEGString(g.Clipart);
-        }
-    }
+    const QByteArray image = pictureBlockImage(g);
     number(image.isEmpty() ? 0 : 1);
-    if (!image.isEmpty()) {
-        out.writeRaw("*BMP*");
-        out.writeRaw(image);
-    }
+    writePictureBlock(out, image);
     return out.commit();
 }
 

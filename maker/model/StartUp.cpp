@@ -73,7 +73,7 @@ void DocumentOps::newkv()
     Globals.usearch = 0;
     Globals.wcnt = 0;
 
-    for (int k = 0; k <= 200; ++k) {
+    for (int k = 0; k <= kMaxWords; ++k) {
         Globals.list(k).clear();
         Globals.words(k).clear();
         Globals.ulist(k).clear();

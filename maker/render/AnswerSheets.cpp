@@ -14,7 +14,7 @@ namespace {
 
 const platform::Colour kWhite{255, 255, 255};
 const platform::Colour kBlack{0, 0, 0};
-const platform::Colour kEmptyCell{100, 100, 100};
+const platform::Colour kEmptyCellColour{100, 100, 100};
 
 const QChar kCR(13);
 
@@ -95,7 +95,7 @@ void CrosswordSheets::DrawCrosswordSolSmall(platform::Graphics &g, int /*x*/)
             if (G.totalwords <= 0 || letter == QLatin1String("~"))
                 continue;
             // Every cell is a box: the answer cells white with their letter, the others grey.
-            g.ForeColor(letter.isEmpty() ? kEmptyCell : kWhite);
+            g.ForeColor(letter.isEmpty() ? kEmptyCellColour : kWhite);
             g.FillRect(cx, cy, 11, 11);
             g.ForeColor(kBlack);
             g.DrawRect(cx, cy, 11, 11);

@@ -38,8 +38,6 @@ namespace maker {
 
 namespace {
 
-// The word store's capacity: entries 1 to 200 of Globals.words.
-constexpr int kMaxWords = 200;
 
 QPointer<CreateWnd> &theInstance()
 {
@@ -309,7 +307,7 @@ void CreateWnd::changeBtn_Action()
     // A word with "~" or a control character is refused, silently as everything here.
     if (holdsNonWordCharacter(typed))
         return;
-    const QString newText = g.lettercase == 1 ? platform::upperMacRoman(typed) : typed.toLower();
+    const QString newText = g.lettercase == 1 ? platform::upperMacRoman(typed) : platform::lowerMacRoman(typed);
     myListbox->item(row)->setText(newText);
     if (g.editlistbox) {
         for (int i = 1; i <= g.wcnt; ++i) {

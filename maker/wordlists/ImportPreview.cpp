@@ -23,8 +23,6 @@ namespace {
 
 // The word rule of the import: a word of the grid is at most 20 letters and one word.
 constexpr int kMaxWordLength = 20;
-// The word list holds entries 1..200.
-constexpr int kMaxWords = 200;
 
 QPointer<ImportPreviewWnd> &current()
 {

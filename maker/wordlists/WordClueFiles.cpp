@@ -17,8 +17,6 @@ namespace maker {
 
 namespace {
 
-// The word list holds entries 1..200; Globals.wcnt never counts past them.
-constexpr int kMaxWords = 200;
 
 // The import commands: ask about unsaved changes, start an untitled document and read the file
 // with the given separator (0 TAB, 1 colon). True when the question was cancelled.

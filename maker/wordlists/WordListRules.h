@@ -3,6 +3,7 @@
 // control character, upper-cased as the documents can hold it, and no more than 200 from one
 // source (the entered-word arrays hold 200).
 
+#include "maker/model/Globals.h"
 #include "maker/model/WordCharacters.h"
 #include "platform/MacRoman.h"
 
@@ -10,8 +11,6 @@
 #include <QStringList>
 
 namespace maker {
-
-constexpr int kMaxListWords = 200;
 
 // The word candidate gives, upper-cased; empty when the rule refuses it. The length is judged
 // before the upper-casing: a candidate may be a whole line of any length, and the upper case
@@ -27,7 +26,7 @@ inline QString listWord(QStringView candidate)
 inline bool takeWord(QStringList &accepted, QStringView candidate)
 {
     const QString word = listWord(candidate);
-    if (word.isEmpty() || accepted.size() >= kMaxListWords)
+    if (word.isEmpty() || accepted.size() >= kMaxWords)
         return false;
     accepted << word;
     return true;

@@ -60,3 +60,10 @@ TEST(MacRoman, UpperCaseStaysOneMacRomanLetterPerLetter)
         EXPECT_EQ(upper.size(), c.word.size());
     }
 }
+
+TEST(MacRoman, LowerCaseStaysWithinMacRoman)
+{
+    EXPECT_EQ(platform::lowerMacRoman(QString::fromUtf8("HORSE\xC3\x89")), QString::fromUtf8("horse\xC3\xA9"));
+    // Capital omega (0xBD) has no small letter in Mac Roman.
+    EXPECT_EQ(platform::lowerMacRoman(QString::fromUtf8("\xCE\xA9M")), QString::fromUtf8("\xCE\xA9m"));
+}

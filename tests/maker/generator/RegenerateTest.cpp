@@ -501,3 +501,30 @@ TEST_F(Regenerate, FaultInOneWordsSearchIsReportedAndTheRebuildGoesOn)
     EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (2)"));
     EXPECT_TRUE(Globals.cansave);
 }
+
+// A word whose capitals the documents cannot hold, or that grow into two letters (the fi
+// ligature's FI), keeps one letter per letter: the placed word fits the grid its letters fill.
+TEST_F(Regenerate, PlacedWordsKeepOneLetterPerLetterInBothCases)
+{
+    const QString ligatures = QString(3, QChar(0xFB01));
+    const QString piWord = QStringLiteral("ab") + QChar(0x03C0);
+    for (const int lettercase : {1, 0}) {
+        for (const Rebuild &rebuild : kRebuilds) {
+            SCOPED_TRACE(testing::Message() << rebuild.name << " lettercase " << lettercase);
+            resetGenerator();
+            Globals.lettercase = lettercase;
+            Globals.xzone = 5;
+            Globals.yzone = 5;
+            for (const QString &word : {ligatures, piWord}) {
+                ++Globals.wcnt;
+                Globals.words(Globals.wcnt) = word;
+            }
+            runRebuild(rebuild);
+            ASSERT_GE(Globals.totalwords, 1);
+            for (int i = 1; i <= Globals.totalwords; ++i)
+                EXPECT_EQ(Globals.list(i).size(), 3);
+            EXPECT_EQ(Globals.list(1), ligatures);
+            expectGridConsistent();
+        }
+    }
+}

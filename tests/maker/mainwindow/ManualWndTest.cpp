@@ -302,17 +302,17 @@ TEST_F(ManualWndTest, AWordWithTheCutOutMarkerOrAControlCharacterIsRefused)
 
 TEST_F(ManualWndTest, AFullWordListTakesNoFurtherWord)
 {
-    for (int i = 1; i <= maker::kMaxEnteredWords - 1; ++i)
+    for (int i = 1; i <= maker::kMaxWords - 1; ++i)
         enterWord(QStringLiteral("W%1").arg(i));
     unusedWord(QStringLiteral("DOG"), QStringLiteral("canine"));
-    ASSERT_EQ(Globals.wcnt, maker::kMaxEnteredWords);
+    ASSERT_EQ(Globals.wcnt, maker::kMaxWords);
 
     open();
     manual->ManualEF->setText(QStringLiteral("hen"));
     manual->PushButton1_Action();
     EXPECT_EQ(shownMessages(dialogs), QStringList{maker::wordListFullMessage()});
     EXPECT_TRUE(manual->isVisible());
-    EXPECT_EQ(Globals.wcnt, maker::kMaxEnteredWords);
+    EXPECT_EQ(Globals.wcnt, maker::kMaxWords);
     EXPECT_EQ(Globals.manualmode, 0);
 
     // A dragged word makes its own room.
@@ -321,8 +321,8 @@ TEST_F(ManualWndTest, AFullWordListTakesNoFurtherWord)
     open();
     manual->PushButton1_Action();
     EXPECT_TRUE(closedAndGone());
-    EXPECT_EQ(Globals.wcnt, maker::kMaxEnteredWords);
-    EXPECT_EQ(Globals.words(maker::kMaxEnteredWords), QStringLiteral("DOG"));
+    EXPECT_EQ(Globals.wcnt, maker::kMaxWords);
+    EXPECT_EQ(Globals.words(maker::kMaxWords), QStringLiteral("DOG"));
     EXPECT_EQ(Globals.manualmode, 1);
 }
 

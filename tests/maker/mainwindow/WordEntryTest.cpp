@@ -227,7 +227,7 @@ TEST_F(WordEntryTest, OnlyThePlacedNewWordLosesItsClue)
 
 TEST_F(WordEntryTest, TheTwoHundredAndFirstWordIsRefused)
 {
-    for (int i = 1; i <= maker::kMaxEnteredWords; ++i)
+    for (int i = 1; i <= maker::kMaxWords; ++i)
         enterWord(QStringLiteral("W%1").arg(i));
 
     typeWord(QStringLiteral("fresh"));
@@ -235,8 +235,8 @@ TEST_F(WordEntryTest, TheTwoHundredAndFirstWordIsRefused)
     typeWord(QStringLiteral("w7"));
 
     EXPECT_EQ(shownMessages(dialogs), (QStringList{maker::wordListFullMessage(), maker::wordListFullMessage()}));
-    EXPECT_EQ(Globals.wcnt, maker::kMaxEnteredWords);
-    EXPECT_EQ(Globals.words(maker::kMaxEnteredWords), QStringLiteral("W200"));
+    EXPECT_EQ(Globals.wcnt, maker::kMaxWords);
+    EXPECT_EQ(Globals.words(maker::kMaxWords), QStringLiteral("W200"));
     EXPECT_EQ(Globals.totalwords, 0);
     EXPECT_FALSE(Globals.gsavecrossword);
 }

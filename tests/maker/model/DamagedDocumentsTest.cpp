@@ -14,6 +14,7 @@
 
 #include <functional>
 
+using maker::DocumentOps;
 using maker::Globals;
 using namespace documenttest;
 
@@ -22,16 +23,16 @@ namespace {
 class DamagedDocumentsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { window = freshPuzzle(); }
-    void TearDown() override { leavePuzzle(); }
+    void SetUp() override { freshPuzzle(); }
+    void TearDown() override { maker::resetGlobals(); }
 
     void open(const QString &path)
     {
         script.answerFile(path);
-        window->LoadKV();
+        DocumentOps::LoadKV();
     }
 
-    maker::MainWindow1 *window = nullptr;
+    testsupport::RecordingView view;
     testsupport::TempDir dir;
     platform::DialogScript script;
 };
@@ -78,7 +79,7 @@ TEST_F(DamagedDocumentsTest, TheDamagedFixturesAreRefusedWithTheReadersMessage)
     for (const char *name : {"F2-doc6-placed-word-outside-grid.qz5", "F8-doc6-out-of-range-kind-shape-position.qz5",
                              "F9-doc6-letters-disagree-with-word.qz5"}) {
         SCOPED_TRACE(name);
-        window = freshPuzzle();
+        freshPuzzle();
         open(fixture("doc6-5x4.qz5"));
         const std::vector<QString> before = snapshot();
         script.clear();
@@ -225,7 +226,7 @@ TEST_F(DamagedDocumentsTest, UpperCaseKeepsTheLengthAndStaysInMacRoman)
     EXPECT_EQ(Globals.words(1), QString::fromUtf8("ABπµ"));
     EXPECT_EQ(Globals.words(2), QString::fromUtf8("ﬁÄ"));
 
-    ASSERT_TRUE(window->SaveKV());
+    ASSERT_TRUE(DocumentOps::SaveKV());
     const QList<QByteArray> lines = linesOf(readBytes(path));
     EXPECT_EQ(lines[kEnteredWords], "AB\xB9\xB5");
     EXPECT_EQ(lines[kEnteredWords + 1], "\xDE\x80");
@@ -256,20 +257,20 @@ TEST_F(DamagedDocumentsTest, AShapeAndAPictureTogetherKeepThePictureAndTheLetter
     EXPECT_EQ(Globals.newbmp, 1);
     EXPECT_FALSE(Globals.Clipart.isNull());
     EXPECT_EQ(Globals.letter(1, 1), "A");
-    EXPECT_TRUE(puzzleIsSound());
+    EXPECT_TRUE(puzzleIsSound(view));
 
     // Saved and opened again, the placed letter is still there.
     const QString path = dir.path("saved.qz5");
     Globals.savevolfile = path;
-    ASSERT_TRUE(window->SaveKV());
-    window = freshPuzzle();
+    ASSERT_TRUE(DocumentOps::SaveKV());
+    freshPuzzle();
     open(path);
     ASSERT_TRUE(script.messages().empty());
     EXPECT_EQ(Globals.letter(1, 1), "A");
     EXPECT_EQ(Globals.list(1), "A");
     EXPECT_EQ(Globals.applyshape, 0);
     EXPECT_FALSE(Globals.Clipart.isNull());
-    EXPECT_TRUE(puzzleIsSound());
+    EXPECT_TRUE(puzzleIsSound(view));
 }
 
 TEST_F(DamagedDocumentsTest, APlayerFilesDocumentPictureFlagReadsItsPicture)
@@ -281,13 +282,13 @@ TEST_F(DamagedDocumentsTest, APlayerFilesDocumentPictureFlagReadsItsPicture)
     EXPECT_FALSE(Globals.stretch);
     ASSERT_FALSE(Globals.Clipart.isNull());
     const QSize size = Globals.Clipart.size();
-    EXPECT_TRUE(puzzleIsSound());
+    EXPECT_TRUE(puzzleIsSound(view));
 
     // Saved as a document (a player file is no save target, so Save asks) and opened again.
     const QString path = dir.path("from-player.qz5");
     script.answerFile(path);
-    ASSERT_TRUE(window->SaveKV());
-    window = freshPuzzle();
+    ASSERT_TRUE(DocumentOps::SaveKV());
+    freshPuzzle();
     open(path);
     ASSERT_TRUE(script.messages().empty());
     EXPECT_EQ(Globals.newbmp, 1);
@@ -311,7 +312,7 @@ TEST_F(DamagedDocumentsTest, ALayoutFiveLigatureWordIsReadAsItsThreeLetters)
     ASSERT_EQ(Globals.wcnt, 1);
     // Layout 5 keeps its entered words as stored: three letters, each the fi ligature.
     EXPECT_EQ(Globals.words(1), QString::fromUtf8("\uFB01\uFB01\uFB01"));
-    EXPECT_TRUE(puzzleIsSound());
+    EXPECT_TRUE(puzzleIsSound(view));
 }
 
 } // namespace

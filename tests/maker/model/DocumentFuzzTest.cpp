@@ -13,6 +13,7 @@
 
 #include <random>
 
+using maker::DocumentOps;
 using maker::Globals;
 using namespace documenttest;
 
@@ -133,9 +134,10 @@ struct Seed
 
 TEST(DocumentFuzz, ReadFilesAreSoundAndRefusedFilesChangeNothing)
 {
+    testsupport::RecordingView view;
     testsupport::TempDir dir;
     platform::DialogScript script;
-    maker::MainWindow1 *w = freshPuzzle();
+    freshPuzzle();
 
     QList<QByteArray> withPicture = linesOf(readBytes(fixture("doc6-5x4.qz5")));
     withPicture.last() = "12";
@@ -163,35 +165,35 @@ TEST(DocumentFuzz, ReadFilesAreSoundAndRefusedFilesChangeNothing)
         SCOPED_TRACE(QStringLiteral("round %1, %2%3").arg(round).arg(seed.name).arg(random ? ", random" : "").toStdString());
 
         const std::vector<QString> before = snapshot();
-        const QString titleBefore = w->windowTitle();
+        const QString titleBefore = view.title;
         const QString targetBefore = Globals.savevolfile;
         const QString nameBefore = Globals.currentfile;
         script.clear();
         if (QLatin1String(seed.suffix) == QLatin1String("old")) {
             script.answerFile(path);
-            w->LoadQZOld();
+            DocumentOps::LoadQZOld();
         } else if (m.below(2) == 0) {
             Globals.OpenKV(path);
         } else {
             script.answerFile(path);
-            w->LoadKV();
+            DocumentOps::LoadKV();
         }
 
         if (!script.messages().empty()) {
             expectSameFields(before, snapshot());
-            ASSERT_EQ(w->windowTitle(), titleBefore);
+            ASSERT_EQ(view.title, titleBefore);
             ASSERT_EQ(Globals.savevolfile, targetBefore);
             ASSERT_EQ(Globals.currentfile, nameBefore);
             continue;
         }
         ++read;
-        ASSERT_TRUE(puzzleIsSound());
+        ASSERT_TRUE(puzzleIsSound(view));
 
         const std::vector<QString> shown = savedPuzzle();
         Globals.savevolfile = savedPath;
-        ASSERT_TRUE(w->SaveKV());
+        ASSERT_TRUE(DocumentOps::SaveKV());
         script.answerFile(savedPath);
-        w->LoadKV();
+        DocumentOps::LoadKV();
         ASSERT_TRUE(script.messages().empty()) << script.messages().front().message.toStdString();
         const std::vector<QString> reopened = savedPuzzle();
         ASSERT_EQ(reopened.size(), shown.size());
@@ -201,7 +203,7 @@ TEST(DocumentFuzz, ReadFilesAreSoundAndRefusedFilesChangeNothing)
     // The run reached past the checks, not only into refusals, and into them as well.
     EXPECT_GT(read, kRounds / 8);
     EXPECT_LT(read, kRounds * 7 / 8);
-    leavePuzzle();
+    maker::resetGlobals();
 }
 
 } // namespace

@@ -2,26 +2,18 @@
 // player files, and what refused and damaged files leave behind.
 #include "DocumentTestSupport.h"
 
-#include "maker/app/App.h"
-#include "maker/app/FileTypesTable.h"
 #include "maker/model/DocumentReader.h"
 
-#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/FileTypes.h"
-#include "platform/TabPanel.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
+using maker::DocumentOps;
 using maker::Globals;
 using namespace documenttest;
 
@@ -30,13 +22,13 @@ namespace {
 class DocumentReaderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { window = freshPuzzle(); }
-    void TearDown() override { leavePuzzle(); }
+    void SetUp() override { freshPuzzle(); }
+    void TearDown() override { maker::resetGlobals(); }
 
     // Opens the file as a drop or the desktop does.
     void drop(const QString &path) { Globals.OpenKV(path); }
 
-    maker::MainWindow1 *window = nullptr;
+    testsupport::RecordingView view;
     testsupport::TempDir dir;
     platform::DialogScript script;
 };
@@ -52,7 +44,7 @@ TEST_F(DocumentReaderTest, RoundTripGivesBackWhatTheDocumentCarries)
     const Case cases[] = {{"picture, dropped", true, false}, {"shape, File > Open", false, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        window = freshPuzzle();
+        freshPuzzle();
         makeSamplePuzzle();
         Globals.worksheet = 1;
         Globals.direction = 2;
@@ -66,7 +58,7 @@ TEST_F(DocumentReaderTest, RoundTripGivesBackWhatTheDocumentCarries)
             Globals.newbmp = 1;
             Globals.stretch = true;
             Globals.gposition = 3;
-            window->SetGraphicLocation();
+            DocumentOps::SetGraphicLocation();
         } else {
             // Rows 1-3 inside the shape, rows 4-5 cut out.
             Globals.applyshape = 1;
@@ -85,12 +77,12 @@ TEST_F(DocumentReaderTest, RoundTripGivesBackWhatTheDocumentCarries)
 
         const QString path = dir.path(c.picture ? "picture.qz5" : "shape.qz5");
         script.answerFile(path);
-        ASSERT_TRUE(window->SaveKV());
+        ASSERT_TRUE(DocumentOps::SaveKV());
 
-        window = freshPuzzle();
+        freshPuzzle();
         if (c.throughOpenDialog) {
             script.answerFile(path);
-            window->LoadKV();
+            DocumentOps::LoadKV();
         } else {
             drop(path);
         }
@@ -101,7 +93,7 @@ TEST_F(DocumentReaderTest, RoundTripGivesBackWhatTheDocumentCarries)
             EXPECT_NEAR(qRed(pixel), 30, 4);
             EXPECT_NEAR(qBlue(pixel), 200, 4);
             EXPECT_FALSE(Globals.showgrid);
-            EXPECT_TRUE(window->nographicselected);
+            EXPECT_TRUE(view.nographicselected);
         }
         EXPECT_EQ(Globals.savevolfile, path);
         EXPECT_FALSE(Globals.gsavecrossword);
@@ -142,24 +134,24 @@ TEST_F(DocumentReaderTest, ReadsHandWrittenLayoutSix)
     EXPECT_EQ(Globals.savevolfile, path);
     EXPECT_EQ(Globals.currentdir, path);
     EXPECT_EQ(Globals.currentfile, "doc6-5x4.qz5");
-    EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - doc6-5x4.qz5");
+    EXPECT_EQ(view.title, "Crossword Zantor V5 - doc6-5x4.qz5");
     EXPECT_FALSE(Globals.cansave);
     EXPECT_TRUE(Globals.cansaveas);
     EXPECT_EQ(Globals.pick, 2);
-    EXPECT_EQ(window->CurrentClueEF->text(), "It has four wheels");
-    EXPECT_TRUE(window->nohtmlselected);
-    EXPECT_TRUE(window->noexportselected);
-    ASSERT_EQ(window->ListBox1->count(), 2);
-    EXPECT_EQ(window->ListBox1->item(0)->text(), "CAT");
-    ASSERT_EQ(window->ListBox2->count(), 1);
-    EXPECT_EQ(window->TabPanel1->tabText(0), "Current (2)");
-    EXPECT_EQ(window->TabPanel1->tabText(1), "Unused (1)");
+    EXPECT_EQ(view.clue, "It has four wheels");
+    EXPECT_TRUE(view.nohtmlselected);
+    EXPECT_TRUE(view.noexportselected);
+    EXPECT_EQ(view.placedRows, QStringList({"CAT", "CAR"}));
+    EXPECT_EQ(view.unusedRows, QStringList{"ZEBRA"});
+    EXPECT_EQ(view.placedCaption, "Current (2)");
+    EXPECT_EQ(view.unusedCaption, "Unused (1)");
+    EXPECT_GT(view.repaints, 0);
 }
 
 TEST_F(DocumentReaderTest, ReadsHandWrittenLayoutFiveWithAShape)
 {
     script.answerFile(fixture("doc5-5x4-shape.qz5"));
-    window->LoadKV();
+    DocumentOps::LoadKV();
 
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(Globals.worksheet, 2); // layout 5 keeps its real kind
@@ -180,9 +172,10 @@ TEST_F(DocumentReaderTest, ReadsHandWrittenLayoutFiveWithAShape)
     }
     EXPECT_EQ(Globals.letter(2, 1), "A");
     // File > Open selects the last word and keeps the file's name.
-    EXPECT_EQ(window->ListBox1->currentRow(), 1);
-    EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - doc5-5x4-shape.qz5");
-    EXPECT_TRUE(window->nohtmlselected);
+    EXPECT_EQ(view.placedSelection, 1);
+    EXPECT_EQ(view.clue, "It has four wheels");
+    EXPECT_EQ(view.title, "Crossword Zantor V5 - doc5-5x4-shape.qz5");
+    EXPECT_TRUE(view.nohtmlselected);
 }
 
 TEST_F(DocumentReaderTest, ReadsAPlayerFileFiveColumnsWideByItsName)
@@ -214,7 +207,7 @@ TEST_F(DocumentReaderTest, ReadsAPlayerFileFiveColumnsWideByItsName)
     EXPECT_TRUE(Globals.oldpuzzle);
     // A player file is named nowhere and is not the document's file: the next Save asks.
     EXPECT_TRUE(Globals.currentfile.isEmpty());
-    EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - ");
+    EXPECT_EQ(view.title, "Crossword Zantor V5 - ");
     EXPECT_TRUE(Globals.savevolfile.isEmpty());
 }
 
@@ -292,7 +285,7 @@ TEST_F(DocumentReaderTest, PictureFlagLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        window->newkv();
+        DocumentOps::newkv();
         Globals.newbmp = 1;
         Globals.stretch = true;
         QImage old(5, 5, QImage::Format_RGB32);
@@ -322,13 +315,13 @@ TEST_F(DocumentReaderTest, CancellingFileOpenChangesNothing)
     Globals.gsavecrossword = true;
     Globals.cansave = true;
     Globals.pick = 1;
-    window->ListBox1->setCurrentRow(0);
+    view.selectPlacedRow(0);
     script.answerFile(QString());
-    window->LoadKV();
+    DocumentOps::LoadKV();
     EXPECT_TRUE(Globals.gsavecrossword);
     EXPECT_TRUE(Globals.cansave);
     EXPECT_EQ(Globals.pick, 1);
-    EXPECT_EQ(window->ListBox1->currentRow(), 0);
+    EXPECT_EQ(view.placedSelection, 0);
     EXPECT_EQ(Globals.totalwords, 2);
 }
 
@@ -419,11 +412,11 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
 
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        window = freshPuzzle();
+        freshPuzzle();
         const QString document = fixture("doc6-5x4.qz5");
         drop(document);
         Globals.gsavecrossword = true;
-        const QString titleBefore = window->windowTitle();
+        const QString titleBefore = view.title;
         script.clear();
 
         const QString path = c.file();
@@ -433,11 +426,11 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
             break;
         case FileOpen:
             script.answerFile(path);
-            window->LoadKV();
+            DocumentOps::LoadKV();
             break;
         case OldImport:
             script.answerFile(path);
-            window->LoadQZOld();
+            DocumentOps::LoadQZOld();
             break;
         }
 
@@ -454,10 +447,10 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
         EXPECT_EQ(Globals.xzone, 5);
         EXPECT_EQ(Globals.yzone, 4);
         EXPECT_EQ(Globals.worksheet, 1);
-        EXPECT_EQ(window->ListBox1->count(), 2);
+        EXPECT_EQ(view.placedRows.size(), 2);
         EXPECT_TRUE(Globals.gsavecrossword);
         EXPECT_EQ(Globals.currentfile, "doc6-5x4.qz5");
-        EXPECT_EQ(window->windowTitle(), titleBefore);
+        EXPECT_EQ(view.title, titleBefore);
         EXPECT_EQ(Globals.savevolfile, document);
         EXPECT_EQ(Globals.currentdir, c.entry == Drop ? document : path);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -469,84 +462,27 @@ TEST_F(DocumentReaderTest, ARefusedOpenThenSaveWritesTheDocumentStillShown)
     const QString document = dir.path("pets.qz5");
     ASSERT_TRUE(QFile::copy(fixture("doc6-5x4.qz5"), document));
     script.answerFile(document);
-    window->LoadKV();
+    DocumentOps::LoadKV();
     Globals.Puzzletitle = Globals.savepuzzletitle = "Pets, edited";
     Globals.gsavecrossword = true;
 
     const QString refused = fixture("damaged/F3-F4-empty-file.qz5");
     script.answerFile(refused);
-    window->LoadKV();
+    DocumentOps::LoadKV();
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(Globals.savevolfile, document);
     EXPECT_EQ(Globals.currentfile, "pets.qz5");
-    EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - pets.qz5");
+    EXPECT_EQ(view.title, "Crossword Zantor V5 - pets.qz5");
     EXPECT_EQ(Globals.currentdir, refused); // the next dialog starts where the user looked
 
     // Save asks for nothing and writes the document still shown.
     const size_t dialogs = script.fileDialogs().size();
-    ASSERT_TRUE(window->SaveKV());
+    ASSERT_TRUE(DocumentOps::SaveKV());
     EXPECT_EQ(script.fileDialogs().size(), dialogs);
-    window = freshPuzzle();
+    freshPuzzle();
     drop(document);
     EXPECT_EQ(Globals.Puzzletitle, "Pets, edited");
     EXPECT_EQ(Globals.totalwords, 2);
-}
-
-// A document dropped on the window or its grid, or handed over by the desktop, is read and
-// checked before it replaces the puzzle.
-TEST_F(DocumentReaderTest, ARefusedDropOrDesktopOpenKeepsThePuzzle)
-{
-    // The desktop hand-over knows a document by its registered type.
-    struct RegisteredTypes
-    {
-        RegisteredTypes()
-        {
-            platform::FileTypes::reset();
-            maker::FileTypes._Initialize();
-        }
-        ~RegisteredTypes() { platform::FileTypes::reset(); }
-    } types;
-    auto urls = [](const QString &path) {
-        auto data = std::make_unique<QMimeData>();
-        data->setUrls({QUrl::fromLocalFile(path)});
-        return data;
-    };
-    struct Case
-    {
-        const char *name;
-        std::function<void(const QString &)> open;
-    };
-    const Case cases[] = {
-        {"desktop", [](const QString &path) { maker::App::Event_OpenDocument(path); }},
-        {"drop on the window", [&](const QString &path) { window->Event_DropObject(urls(path).get()); }},
-        {"drop on the grid", [&](const QString &path) { window->Canvas1_DropObject(urls(path).get()); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        window = freshPuzzle();
-        const QString document = fixture("doc6-5x4.qz5");
-        drop(document);
-        const QString title = window->windowTitle();
-        script.clear();
-
-        c.open(fixture("damaged/F3-F4-empty-file.qz5"));
-        ASSERT_EQ(script.messages().size(), 1u);
-        EXPECT_EQ(script.messages().front().message, "Invalid File Error");
-        EXPECT_EQ(Globals.totalwords, 2);
-        EXPECT_EQ(Globals.list(2), "CAR");
-        EXPECT_EQ(Globals.letter(3, 1), "T");
-        EXPECT_EQ(window->ListBox1->count(), 2);
-        EXPECT_EQ(window->windowTitle(), title);
-        EXPECT_EQ(Globals.currentfile, "doc6-5x4.qz5");
-        EXPECT_EQ(Globals.savevolfile, document);
-
-        // A readable document still replaces the puzzle.
-        script.clear();
-        c.open(fixture("doc5-5x4-shape.qz5"));
-        EXPECT_TRUE(script.messages().empty());
-        EXPECT_EQ(Globals.applyshape, 1);
-        EXPECT_EQ(Globals.currentfile, "doc5-5x4-shape.qz5");
-    }
 }
 
 TEST_F(DocumentReaderTest, AnEmptyLastLineMayLackItsLineEnd)

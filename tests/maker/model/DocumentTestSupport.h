@@ -1,11 +1,11 @@
 #pragma once
 // Shared by the document, player-file and older-document tests: fixture files, the lines of a
-// file, and a small puzzle to write.
+// file, and a small puzzle to write. The tests show through a recording editor view, no window.
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 
-#include "platform/TabPanel.h"
+#include "support/RecordingView.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -55,22 +55,10 @@ inline QByteArray joinLines(const QList<QByteArray> &lines)
 }
 
 // An empty puzzle, as every new puzzle starts.
-inline maker::MainWindow1 *freshPuzzle()
+inline void freshPuzzle()
 {
     maker::resetGlobals();
-    maker::MainWindow1 *w = maker::MainWindow1::instance();
-    w->newkv();
-    return w;
-}
-
-// Leaves the state for the next test: no list row selected (a selection reacts to the next
-// reset of the lists), then the module's initial state.
-inline void leavePuzzle()
-{
-    maker::MainWindow1 *w = maker::MainWindow1::instance();
-    w->ListBox1->clear();
-    w->ListBox2->clear();
-    maker::resetGlobals();
+    maker::DocumentOps::newkv();
 }
 
 // A 7 by 5 puzzle: HELLO across and HAT and OWL down, ZEBRA entered but unused.
@@ -199,9 +187,9 @@ inline void expectSameFields(const std::vector<QString> &before, const std::vect
 
 // The program's own view of a usable puzzle, checked without the readers' rules: the grid size
 // and counts within the arrays, every cell empty or one character, every placed word inside the
-// grid with each letter its cell's (in either case), no cut-out mark in a word, and the lists on
-// screen showing what the counts say.
-inline ::testing::AssertionResult puzzleIsSound()
+// grid with each letter its cell's (in either case), no cut-out mark in a word, and the lists the
+// view shows saying what the counts say.
+inline ::testing::AssertionResult puzzleIsSound(const testsupport::RecordingView &view)
 {
     using maker::Globals;
     const int columns = Globals.xzone;
@@ -235,12 +223,11 @@ inline ::testing::AssertionResult puzzleIsSound()
     for (int i = 1; i <= Globals.ucnt; ++i)
         if (Globals.ulist(i).contains(u'~'))
             return ::testing::AssertionFailure() << "unused word " << i << " holds a cut-out mark";
-    const maker::MainWindow1 *w = maker::MainWindow1::instance();
-    if (w->ListBox1->count() != Globals.totalwords || w->ListBox2->count() != Globals.ucnt)
+    if (view.placedRows.size() != Globals.totalwords || view.unusedRows.size() != Globals.ucnt)
         return ::testing::AssertionFailure() << "the lists do not show the counts";
     const QString current = QStringLiteral("Current (%1)").arg(Globals.totalwords);
     const QString unused = QStringLiteral("Unused (%1)").arg(Globals.ucnt);
-    if (w->TabPanel1->tabText(0) != current || w->TabPanel1->tabText(1) != unused)
+    if (view.placedCaption != current || view.unusedCaption != unused)
         return ::testing::AssertionFailure() << "the tab captions do not show the counts";
     return ::testing::AssertionSuccess();
 }

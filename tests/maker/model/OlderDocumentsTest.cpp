@@ -3,11 +3,11 @@
 
 #include "maker/model/OlderDocuments.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+using maker::DocumentOps;
 using maker::Globals;
 using namespace documenttest;
 
@@ -16,10 +16,10 @@ namespace {
 class OlderDocumentsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { window = freshPuzzle(); }
+    void SetUp() override { freshPuzzle(); }
     void TearDown() override { maker::resetGlobals(); }
 
-    maker::MainWindow1 *window = nullptr;
+    testsupport::RecordingView view;
     testsupport::TempDir dir;
     platform::DialogScript script;
 };
@@ -31,10 +31,11 @@ TEST_F(OlderDocumentsTest, ImportsTheHandWrittenDocument)
     Globals.list(1) = "OLD";
     Globals.ucnt = 1;
     Globals.ulist(1) = "GONE";
+    view.showWordLists(Globals);
     Globals.savevolfile = dir.path("old.qz5");
     const QString path = fixture("old-v4.qzw");
     script.answerFile(path);
-    window->LoadQZOld();
+    DocumentOps::LoadQZOld();
 
     EXPECT_TRUE(script.messages().empty());
     ASSERT_EQ(script.fileDialogs().size(), 1u);
@@ -66,10 +67,12 @@ TEST_F(OlderDocumentsTest, ImportsTheHandWrittenDocument)
     EXPECT_TRUE(Globals.cansaveas);
     EXPECT_FALSE(Globals.gsavecrossword);
     EXPECT_EQ(Globals.pick, 2);
-    EXPECT_EQ(window->ListBox1->count(), 2);
-    EXPECT_EQ(window->TabPanel1->tabText(0), "Current (2)");
+    EXPECT_EQ(view.placedRows, QStringList({"HELLO", "HAT"}));
+    EXPECT_TRUE(view.unusedRows.isEmpty());
+    EXPECT_EQ(view.placedCaption, "Current (2)");
+    EXPECT_EQ(view.unusedCaption, "Unused (0)");
     // The title names the imported file; the puzzle has no document file, so Save asks.
-    EXPECT_EQ(window->windowTitle(), "Crossword Zantor V5 - old-v4.qzw");
+    EXPECT_EQ(view.title, "Crossword Zantor V5 - old-v4.qzw");
     EXPECT_TRUE(Globals.currentfile.isEmpty());
     EXPECT_TRUE(Globals.savevolfile.isEmpty());
     EXPECT_EQ(Globals.currentdir, path);
@@ -144,7 +147,7 @@ TEST_F(OlderDocumentsTest, CancelledImportChangesNothing)
     Globals.list(1) = "KEEP";
     Globals.pick = 0;
     script.answerFile(QString());
-    window->LoadQZOld();
+    DocumentOps::LoadQZOld();
     EXPECT_EQ(Globals.totalwords, 1);
     EXPECT_EQ(Globals.list(1), "KEEP");
     EXPECT_EQ(Globals.pick, 0);
@@ -157,7 +160,7 @@ TEST_F(OlderDocumentsTest, TheUnreachedReaderReportsAndKeepsThePuzzle)
     Globals.list(1) = "KEEP";
     Globals.wcnt = 1;
     Globals.words(1) = "KEEP";
-    window->LoadKV4();
+    DocumentOps::LoadKV4();
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages().front().message, "File Loading Error");
     EXPECT_EQ(Globals.list(1), "KEEP");

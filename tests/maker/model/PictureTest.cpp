@@ -1,10 +1,11 @@
 // The puzzle picture: the cells it sets aside, adding and removing it, and its scaling.
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
+#include "support/RecordingView.h"
 #include "support/TestSupport.h"
 
 #include <QColor>
@@ -14,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using maker::Globals;
-using maker::MainWindow1;
+using maker::DocumentOps;
 
 namespace {
 
@@ -42,8 +43,7 @@ protected:
     void SetUp() override
     {
         maker::resetGlobals();
-        window = MainWindow1::instance();
-        window->nographicselected = false;
+        view.nographicselected = false;
     }
     void TearDown() override { maker::resetGlobals(); }
 
@@ -52,7 +52,7 @@ protected:
         Globals.xzone = width;
         Globals.yzone = height;
         Globals.gposition = code;
-        window->SetGraphicLocation();
+        DocumentOps::SetGraphicLocation();
     }
 
     QString writePicture(const QString &name, QColor colour)
@@ -64,7 +64,7 @@ protected:
         return path;
     }
 
-    MainWindow1 *window = nullptr;
+    testsupport::RecordingView view;
     testsupport::TempDir files;
 };
 
@@ -202,7 +202,8 @@ TEST_F(PictureTest, AddGraphicRemovesTheShapeAndLiesBehindTheWholeGrid)
         script.answerMessage(platform::MessageAction); // the shape warning
         script.answerFile(path);
         script.answerMessage(c.answer);
-        window->Loadgraphic();
+        const int repaints = view.repaints;
+        DocumentOps::Loadgraphic();
 
         ASSERT_EQ(script.messages().size(), 2u);
         EXPECT_EQ(script.messages()[0].message, "Shape Crossword Error");
@@ -226,7 +227,8 @@ TEST_F(PictureTest, AddGraphicRemovesTheShapeAndLiesBehindTheWholeGrid)
         EXPECT_EQ(Globals.gposition, 0);
         EXPECT_FALSE(Globals.showgrid);
         EXPECT_EQ(Globals.newbmp, 1);
-        EXPECT_TRUE(window->nographicselected);
+        EXPECT_TRUE(view.nographicselected);
+        EXPECT_GT(view.repaints, repaints);
         EXPECT_TRUE(Globals.cansave);
         EXPECT_TRUE(Globals.gsavecrossword);
         EXPECT_EQ(Globals.currentgdir, path);
@@ -239,9 +241,9 @@ TEST_F(PictureTest, AddGraphicDialogStartsInClipArtThenAtTheLastPicture)
     platform::DialogScript script;
     script.answerFile(path);
     script.answerMessage("Proportional");
-    window->Loadgraphic();
+    DocumentOps::Loadgraphic();
     script.answerFile("");
-    window->Loadgraphic();
+    DocumentOps::Loadgraphic();
 
     ASSERT_EQ(script.fileDialogs().size(), 2u);
     const platform::FileDialogSpec &first = script.fileDialogs()[0];
@@ -272,14 +274,14 @@ TEST_F(PictureTest, CancelledOrRefusedAddGraphicChangesNothing)
         EXPECT_EQ(Globals.grid(2, 2), 2) << what;
         EXPECT_EQ(Globals.letter(1, 1), "~") << what;
         EXPECT_FALSE(Globals.gsavecrossword) << what;
-        EXPECT_FALSE(window->nographicselected) << what;
+        EXPECT_FALSE(view.nographicselected) << what;
     };
 
     {
         setPuzzle();
         platform::DialogScript script;
         script.answerFile("");
-        window->Loadgraphic();
+        DocumentOps::Loadgraphic();
         unchanged("cancelled dialog");
         ASSERT_EQ(script.messages().size(), 1u) << "only the shape warning";
         EXPECT_TRUE(Globals.currentgdir.isEmpty());
@@ -293,7 +295,7 @@ TEST_F(PictureTest, CancelledOrRefusedAddGraphicChangesNothing)
         file.close();
         platform::DialogScript script;
         script.answerFile(notAPicture);
-        window->Loadgraphic();
+        DocumentOps::Loadgraphic();
         unchanged("not a picture");
         ASSERT_EQ(script.messages().size(), 2u);
         EXPECT_EQ(script.messages()[1].message, "Graphic Error");
@@ -305,7 +307,7 @@ TEST_F(PictureTest, CancelledOrRefusedAddGraphicChangesNothing)
         script.answerMessage(platform::MessageAction);
         script.answerFile(writePicture("new.png", Qt::yellow));
         script.answerMessage(platform::MessageNone);
-        window->Loadgraphic();
+        DocumentOps::Loadgraphic();
         unchanged("question dismissed");
     }
 }
@@ -315,7 +317,7 @@ TEST_F(PictureTest, RemoveGraphicKeepsTheWordsAndThePositionCode)
     {
         platform::DialogScript script;
         Globals.grid(3, 3) = 1;
-        window->removegraphic();
+        DocumentOps::removegraphic();
         ASSERT_EQ(script.messages().size(), 1u);
         EXPECT_EQ(script.messages()[0].message, "There is no graphic to remove.");
         EXPECT_EQ(Globals.grid(3, 3), 1);
@@ -331,12 +333,12 @@ TEST_F(PictureTest, RemoveGraphicKeepsTheWordsAndThePositionCode)
     Globals.letter(3, 3) = "A";
     Globals.totalwords = 1;
     Globals.grid.fill(1);
-    window->nographicselected = true;
+    view.nographicselected = true;
 
-    window->removegraphic();
+    DocumentOps::removegraphic();
     EXPECT_TRUE(Globals.Clipart.isNull());
     EXPECT_EQ(Globals.newbmp, 0);
-    EXPECT_FALSE(window->nographicselected);
+    EXPECT_FALSE(view.nographicselected);
     EXPECT_TRUE(Globals.showgrid);
     EXPECT_TRUE(Globals.cansave);
     EXPECT_TRUE(Globals.gsavecrossword);
@@ -353,12 +355,12 @@ TEST_F(PictureTest, ReformatGraphicKeepsThePicture)
     QImage picture(12, 9, QImage::Format_RGB32);
     picture.fill(QColor(10, 200, 30));
     Globals.Clipart = picture;
-    window->ReformatGraphic();
+    DocumentOps::ReformatGraphic();
     ASSERT_FALSE(Globals.Clipart.isNull());
     EXPECT_EQ(Globals.Clipart.size(), QSize(12, 9));
     EXPECT_EQ(Globals.Clipart.pixelColor(5, 5), QColor(10, 200, 30));
 
     Globals.Clipart = QImage();
-    window->ReformatGraphic();
+    DocumentOps::ReformatGraphic();
     EXPECT_TRUE(Globals.Clipart.isNull());
 }

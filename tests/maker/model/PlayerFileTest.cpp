@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using maker::DocumentOps;
 using maker::Globals;
 using namespace documenttest;
 
@@ -17,7 +18,7 @@ class PlayerFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = freshPuzzle();
+        freshPuzzle();
         // HELLO across and HAT down in a 7 by 5 grid.
         Globals.xzone = 7;
         Globals.yzone = 5;
@@ -52,7 +53,7 @@ protected:
         return readBytes(path);
     }
 
-    maker::MainWindow1 *window = nullptr;
+    testsupport::RecordingView view;
     testsupport::TempDir dir;
     platform::DialogScript script;
 };
@@ -131,7 +132,7 @@ TEST_F(PlayerFileTest, IsAnExportThatTheMakerReadsBack)
     EXPECT_EQ(Globals.savevolfile, dir.path("Greetings.qz5"));
     EXPECT_TRUE(Globals.gsavecrossword);
 
-    window->newkv();
+    DocumentOps::newkv();
     Globals.OpenKV(path);
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(Globals.xzone, 5);

@@ -1,7 +1,7 @@
 // The preference file: its 49 lines, the built-in defaults without it, and damaged files.
 #include "DocumentTestSupport.h"
 
-#include "maker/mainwindow/MainWindow1.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 #include "maker/model/Prefs.h"
 
@@ -64,7 +64,7 @@ protected:
         return lines;
     }
 
-    void loadPrefs() { maker::MainWindow1::instance()->LoadPrefs(); }
+    void loadPrefs() { maker::DocumentOps::LoadPrefs(); }
 
     // A complete file of the given colour parts and settings, line by line.
     static QByteArray fileOf(const QStringList &lines) { return lines.join('\n').toUtf8() + '\n'; }
