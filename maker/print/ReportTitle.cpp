@@ -11,7 +11,6 @@ namespace maker {
 namespace {
 
 const platform::Colour kBlack{0, 0, 0};
-const platform::Colour kWhite{255, 255, 255};
 
 void takeStyle(Page &page, const HeaderFooter &band)
 {
@@ -44,15 +43,9 @@ void CrosswordReport::DrawBord()
     const bool italic = g.Italic();
     const bool underline = g.Underline();
 
-    if (Globals.printborder) {
-        g.PenWidth(2);
-        g.PenHeight(2);
-        g.ForeColor(sheetColour(Globals.BorderColour));
-        g.DrawRoundRect(page.PrintAreaLeft(), page.HeaderTop(), page.PrintAreaWidth(),
-                        page.PrintAreaHeight() - (Globals.printfooter ? 11 : 4), 20, 20);
-        g.PenWidth(1);
-        g.PenHeight(1);
-    }
+    // The border and the footer box are those of every later sheet; only the first sheet has
+    // the header line.
+    page.DrawBorder(0);
 
     if (Globals.PrintDate) {
         takeStyle(page, page.Header);
@@ -61,13 +54,9 @@ void CrosswordReport::DrawBord()
         drawBandTexts(page, page.Header);
     }
 
-    // The box is drawn after the border, so its white covers the border's bottom edge where
-    // the footer text stands; the text takes the border's colour.
+    // The footer text stands in the box, in the border's colour.
     if (Globals.printfooter) {
-        g.ForeColor(kWhite);
-        g.FillRect(page.PrintAreaLeft() + 100, page.FooterTop() + 15, page.PrintAreaRight() - 200, 15);
         g.ForeColor(sheetColour(Globals.BorderColour));
-        g.DrawRect(page.PrintAreaLeft() + 100, page.FooterTop() + 15, page.PrintAreaRight() - 200, 15);
         takeStyle(page, page.Footer);
         page.CurrentLine = page.FooterBottom() - 9;
         drawBandTexts(page, page.Footer);
