@@ -16,6 +16,7 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 
 namespace printtest {
