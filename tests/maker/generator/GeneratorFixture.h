@@ -6,6 +6,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "support/MakerDefaults.h"
+#include "support/MakerTest.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/TabPanel.h"
@@ -89,15 +90,12 @@ inline void expectGridConsistent()
     }
 }
 
-// A test with a clean generator state and its own dialog script (answers every message box
-// with its action button and records it).
-class GeneratorTest : public ::testing::Test
+// A test on a fresh maker with the generator's start-up values (its dialog script answers every
+// message box with its action button and records it).
+class GeneratorTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override { resetGenerator(); }
-    void TearDown() override { platform::Random::clearScript(); }
-
-    platform::DialogScript dialogs;
 };
 
 } // namespace generatortest

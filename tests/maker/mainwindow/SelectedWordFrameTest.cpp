@@ -5,8 +5,8 @@
 
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
+#include "support/MakerTest.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -20,26 +20,16 @@ namespace {
 
 const platform::Colour kFrame{200, 0, 200};
 
-class SelectedWordFrameTest : public ::testing::Test
+class SelectedWordFrameTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        maker::resetGlobals();
         Globals.xzone = 25;
         Globals.yzone = 20;
         // Cell positions as a paint at scale s lays them out: column c at 10 + (c - 1) * pitch.
         layOut(1.0, 1.0);
     }
-    void TearDown() override
-    {
-        if (window) {
-            window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        maker::resetGlobals();
-    }
-
     static void layOut(double sx, double sy)
     {
         Globals.scalex = sx;

@@ -33,7 +33,7 @@ protected:
     // A fresh window and state for the next case of a table.
     void restart()
     {
-        TearDown();
+        testsupport::resetMaker();
         SetUp();
         dialogs.clear();
     }

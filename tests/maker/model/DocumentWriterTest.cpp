@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using namespace documenttest;
 
 namespace {
 
-class DocumentWriterTest : public ::testing::Test
+class DocumentWriterTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

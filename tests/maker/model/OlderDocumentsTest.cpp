@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TabPanel.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using namespace documenttest;
 
 namespace {
 
-class OlderDocumentsTest : public ::testing::Test
+class OlderDocumentsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override { window = freshPuzzle(); }

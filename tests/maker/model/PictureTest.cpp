@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ struct Area
     return ::testing::AssertionSuccess();
 }
 
-class PictureTest : public ::testing::Test
+class PictureTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

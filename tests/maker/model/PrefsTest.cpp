@@ -4,6 +4,7 @@
 #include "maker/model/Prefs.h"
 
 #include "platform/Dialogs.h"
+#include "support/MakerTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ using platform::Colour;
 
 namespace {
 
-class PrefsTest : public ::testing::Test
+class PrefsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

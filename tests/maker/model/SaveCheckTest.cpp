@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,7 +18,7 @@ namespace {
 
 const QString kQuestion = QStringLiteral("Save changes to your Crossword before closing?");
 
-class SaveCheckTest : public ::testing::Test
+class SaveCheckTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

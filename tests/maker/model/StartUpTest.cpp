@@ -5,13 +5,13 @@
 
 #include "platform/Random.h"
 #include "platform/TabPanel.h"
+#include "support/MakerTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,22 +21,14 @@ using maker::MainWindow1;
 
 namespace {
 
-class StartUpTest : public ::testing::Test
+class StartUpTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        // Init reads the preference file: never the user's own.
-        QStandardPaths::setTestModeEnabled(true);
+        // The fresh maker has no preference file.
         prefsPath = maker::preferenceFilePath();
-        QFile::remove(prefsPath);
-        maker::resetGlobals();
         window = MainWindow1::instance();
-    }
-    void TearDown() override
-    {
-        QFile::remove(prefsPath);
-        maker::resetGlobals();
     }
 
     QString prefsPath;

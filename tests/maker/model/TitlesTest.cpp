@@ -1,6 +1,7 @@
 // The default title and instructions of each puzzle kind.
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,13 @@ const QString kFind4 = QStringLiteral(
 const QString kJumble =
     QStringLiteral("Unjumble each of the words and then use the boxed letters to form the final Jumble word.");
 
-class TitlesTest : public ::testing::Test
+class TitlesTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
+        // The window sets titles of its own as it opens: made before the titles below.
+        maker::MainWindow1::instance();
         maker::resetGlobals();
         Globals.Puzzletitle = QStringLiteral("previous title");
         Globals.instructions = kKept;

@@ -1,31 +1,19 @@
 #pragma once
-// A small puzzle for the renderer tests: the shared state reset, a grid of the given size and
+// A small puzzle for the renderer tests: on a fresh maker, a grid of the given size and
 // words placed by hand (letters, placed-word arrays), as the generator leaves them.
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
+#include "support/MakerTest.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 namespace rendertest {
 
-class RenderFixture : public ::testing::Test
+class RenderFixture : public testsupport::MakerTest
 {
 protected:
-    void SetUp() override
-    {
-        maker::resetGlobals();
-        grid(10, 8);
-    }
-    void TearDown() override
-    {
-        if (window) {
-            window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        maker::resetGlobals();
-    }
+    void SetUp() override { grid(10, 8); }
 
     static void grid(int columns, int rows)
     {
