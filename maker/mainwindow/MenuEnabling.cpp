@@ -73,7 +73,9 @@ void MainWindow1::Event_EnableMenuItems()
     enable({FileNew(), FileOpen(), FileImportWordClue(), ImportWordClueListTabSeparated(),
             ImportWordClueListColonSeparated(), FileImportWordListFromClipboard(), FileExport(), FileExport2(),
             FilePrint()});
-    setItemEnabled(FileSave(), Globals.cansave);
+    // Save is offered exactly when it has something to write, whatever made the change (an entered
+    // word, a removal, a relocation, a regeneration).
+    setItemEnabled(FileSave(), Globals.hasChangesToSave());
     setItemEnabled(FileSaveAs(), Globals.cansaveas);
     setItemEnabled(FileSaveAsPlayerFile(), Globals.cansaveas);
     for (QAction *item : {FileExportHTML(), ExportAsHTMLStaticWebPage(), ExportAsHTMLPlayableWebPage()})

@@ -28,7 +28,7 @@ void openTool(MainWindow1 &window)
 // Unlike File > Save, the tool tells a user with nothing to save why nothing happened.
 void saveTool(MainWindow1 &window)
 {
-    if (Globals.totalwords > 0 && Globals.gsavecrossword)
+    if (Globals.hasChangesToSave())
         window.SaveKV();
     else if (Globals.totalwords == 0)
         Globals.MessageOkCancel(QStringLiteral("Save Message"),

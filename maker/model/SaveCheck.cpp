@@ -7,7 +7,7 @@ namespace maker {
 
 bool GlobalsModule::SaveCheck()
 {
-    if (totalwords <= 0 || !gsavecrossword)
+    if (!hasChangesToSave())
         return true;
 
     MainWindow1 *window = MainWindow1::instance();

@@ -24,7 +24,7 @@ enum class Rule {
     On,        // enabled at every update
     Auto,      // enabled through the bar's automatic enabling
     TextField, // the focused text field's own (none has the focus here: disabled)
-    CanSave,   // Globals.cansave
+    Save,      // placed words with unsaved changes
     CanSaveAs, // Globals.cansaveas
     Html,      // nohtmlselected
     Export,    // noexportselected
@@ -36,7 +36,7 @@ const std::map<QString, Rule> kRules = {
     {"FileNew", Rule::On},
     {"FileOpen", Rule::On},
     {"AppkFileOpenV4Crosswords", Rule::Auto},
-    {"FileSave", Rule::CanSave},
+    {"FileSave", Rule::Save},
     {"FileSaveAs", Rule::CanSaveAs},
     {"FileSaveAsPlayerFile", Rule::CanSaveAs},
     {"FileImportWordClue", Rule::On},
@@ -137,7 +137,7 @@ bool expectedEnabled(Rule rule, const State &s)
         return true;
     case Rule::TextField:
         return false;
-    case Rule::CanSave:
+    case Rule::Save:
         return s.save;
     case Rule::CanSaveAs:
         return s.saveAs;
@@ -168,19 +168,32 @@ void saveTo(MainWindow1 *window, const QString &path)
     ASSERT_TRUE(window->SaveKV());
 }
 
+// Three words placed and saved, then opened again through the open dialog.
+void openSavedWords(menutest::MenuFixture &f, const testsupport::TempDir &files)
+{
+    f.enterSomeWords();
+    const QString path = files.path(QStringLiteral("opened.qz5"));
+    saveTo(f.window, path);
+    f.window->newkv();
+    platform::DialogScript::active()->answerFile(path);
+    f.window->LoadKV();
+    ASSERT_GE(Globals.totalwords, 2);
+    ASSERT_FALSE(Globals.gsavecrossword);
+}
+
 const State kStates[] = {
     {"NoWords", [](menutest::MenuFixture &, const testsupport::TempDir &) {}, false, false, false, false, false},
     {"Words", [](menutest::MenuFixture &f, const testsupport::TempDir &) { f.enterSomeWords(); }, true, true, true,
      true, false},
     {"Picture",
-     [](menutest::MenuFixture &f, const testsupport::TempDir &files) { addPicture(f.window, files); }, true, false,
+     [](menutest::MenuFixture &f, const testsupport::TempDir &files) { addPicture(f.window, files); }, false, false,
      false, false, true},
     {"PictureRemoved",
      [](menutest::MenuFixture &f, const testsupport::TempDir &files) {
          addPicture(f.window, files);
          f.window->removegraphic();
      },
-     true, false, false, false, false},
+     false, false, false, false, false},
     {"Shape",
      [](menutest::MenuFixture &, const testsupport::TempDir &) {
          Globals.applyshape = 1;
@@ -213,6 +226,19 @@ const State kStates[] = {
          ASSERT_GT(Globals.totalwords, 0);
      },
      false, true, true, true, false},
+    // Every change after an open leaves something to save, whichever command made it.
+    {"LastWordRemovedAfterOpen",
+     [](menutest::MenuFixture &f, const testsupport::TempDir &files) {
+         openSavedWords(f, files);
+         f.window->_EditRemoveWord_Action();
+     },
+     true, true, true, true, false},
+    {"LastWordRelocatedAfterOpen",
+     [](menutest::MenuFixture &f, const testsupport::TempDir &files) {
+         openSavedWords(f, files);
+         f.window->_EditRelocateWord_Action();
+     },
+     true, true, true, true, false},
 };
 
 class MenuEnabling : public menutest::MenuFixture
@@ -319,19 +345,39 @@ TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
     EXPECT_EQ(Globals.totalwords, placed);
 }
 
+TEST_F(MenuEnabling, SaveWritesARemovalMadeAfterOpening)
+{
+    openSavedWords(*this, files);
+    const QString path = Globals.savevolfile;
+    const int placed = Globals.totalwords;
+
+    ASSERT_TRUE(choose(window->EditRemoveWord()));
+    ASSERT_EQ(Globals.totalwords, placed - 1);
+    ASSERT_TRUE(choose(window->FileSave())) << "File > Save disabled with a removal unsaved";
+    EXPECT_FALSE(Globals.gsavecrossword);
+    // Nothing left to save: the item follows.
+    Menu::instance()->EnableMenuItems();
+    EXPECT_FALSE(window->FileSave()->isEnabled());
+
+    // The document holds the puzzle without the removed word.
+    window->newkv();
+    dialogs.answerFile(path);
+    window->LoadKV();
+    EXPECT_EQ(Globals.totalwords, placed - 1);
+}
+
 TEST_F(MenuEnabling, ItemsAreCurrentAfterACommand)
 {
     bringWindowToFront();
     enterSomeWords();
     Globals.gsavecrossword = false; // nothing to ask about
     Menu::instance()->EnableMenuItems();
-    ASSERT_TRUE(window->FileSave()->isEnabled());
+    ASSERT_TRUE(window->FileSaveAs()->isEnabled());
 
     window->FileNew()->trigger();
 
     // New emptied the puzzle; the items followed without another menu update.
     EXPECT_EQ(Globals.totalwords, 0);
-    EXPECT_FALSE(window->FileSave()->isEnabled());
     EXPECT_FALSE(window->FileSaveAs()->isEnabled());
     EXPECT_FALSE(window->ExportWordListOnly()->isEnabled());
 }
@@ -357,13 +403,14 @@ TEST_F(MenuEnabling, ItemsAreCurrentAfterAnEdit)
          }},
     };
     bringWindowToFront();
+    enterSomeWords();
     for (const Case &c : cases) {
-        Globals.cansave = false;
+        Globals.gsavecrossword = false;
         Menu::instance()->EnableMenuItems();
         ASSERT_FALSE(window->FileSave()->isEnabled()) << c.name;
 
         // An edit that leaves something to save, made by a key or a click in the window.
-        Globals.cansave = true;
+        Globals.gsavecrossword = true;
         c.send(window->EFHelp);
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->FileSave()->isEnabled()) << c.name;
