@@ -147,8 +147,6 @@ public:
     void bindPuzzlesHelpMenus();
     // Sets the items' enabled state from the puzzle; run by every update of the menu bar.
     void Event_EnableMenuItems();
-    // Brings the items up to date after every command and after every key, click or drop.
-    void keepMenuItemsCurrent();
     // File menu commands; each answers whether it handled the command.
     bool _FileNew_Action();
     bool _FileOpen_Action();

@@ -1,11 +1,17 @@
 // The main window's menu items: an accessor for every item, which items each puzzle state
-// enables, the File items whose work is still to come, and keeping the items current after a
-// command or an edit.
+// enables, the File items whose work is still to come, and keeping the items current after
+// whatever changed the puzzle.
 #include "MenuFixture.h"
 
 #include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/Toolbar12.h"
+#include "maker/wordlists/ImportPreview.h"
 
+#include <QAccessible>
+#include <QPushButton>
+#include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -366,6 +372,9 @@ TEST_F(MenuEnabling, SaveWritesARemovalMadeAfterOpening)
     EXPECT_EQ(Globals.totalwords, placed - 1);
 }
 
+// The items follow the puzzle once the event loop is idle again, whatever started the change:
+// a menu item or a tool triggered by the program, a button pressed through the accessibility
+// interface as a screen reader does, a window closed by the program, a key or a click.
 TEST_F(MenuEnabling, ItemsAreCurrentAfterACommand)
 {
     bringWindowToFront();
@@ -375,11 +384,106 @@ TEST_F(MenuEnabling, ItemsAreCurrentAfterACommand)
     ASSERT_TRUE(window->FileSaveAs()->isEnabled());
 
     window->FileNew()->trigger();
+    QCoreApplication::processEvents();
 
-    // New emptied the puzzle; the items followed without another menu update.
+    // New emptied the puzzle; the items followed without a menu being opened.
     EXPECT_EQ(Globals.totalwords, 0);
     EXPECT_FALSE(window->FileSaveAs()->isEnabled());
     EXPECT_FALSE(window->ExportWordListOnly()->isEnabled());
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentAfterAToolTriggeredByTheProgram)
+{
+    openSavedWords(*this, files);
+    Menu::instance()->EnableMenuItems();
+    ASSERT_FALSE(window->FileSave()->isEnabled());
+
+    window->Toolbar11->removewtool->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->FileSave()->isEnabled());
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentAfterAnImportConfirmedThroughAccessibility)
+{
+    bringWindowToFront();
+    const QString list = files.path(QStringLiteral("words.txt"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ELEPHANT\tLarge animal\nCAT\tSmall animal\nDOG\tBarks\n");
+    }
+    dialogs.answerFile(list);
+    ASSERT_TRUE(choose(window->ImportWordClueListTabSeparated()));
+    QPointer<maker::ImportPreviewWnd> preview = maker::ImportPreviewWnd::instance();
+    ASSERT_TRUE(preview->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(preview->PushButton1);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(ok->actionInterface(), nullptr);
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview || !preview->isVisible(); }));
+    QCoreApplication::processEvents();
+
+    ASSERT_GT(Globals.totalwords, 0);
+    EXPECT_TRUE(window->FileSaveAs()->isEnabled());
+    EXPECT_TRUE(window->FileSave()->isEnabled());
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentAfterAWindowOrAButtonActsForTheProgram)
+{
+    struct Case
+    {
+        const char *name;
+        // Changes the puzzle without a key or a click: returns what starts the change.
+        std::function<std::function<void()>(MenuEnabling &)> prepare;
+    };
+    const Case cases[] = {
+        {"window closed by the program",
+         [](MenuEnabling &f) -> std::function<void()> {
+             QPointer<QWidget> other = new QWidget;
+             other->setAttribute(Qt::WA_DeleteOnClose);
+             other->show();
+             return [&f, other] {
+                 f.enterSomeWords();
+                 other->close();
+             };
+         }},
+        {"button pressed by the program",
+         [](MenuEnabling &f) -> std::function<void()> {
+             auto *button = new QPushButton(QStringLiteral("Add"), f.window);
+             QObject::connect(button, &QPushButton::clicked, [&f] { f.enterSomeWords(); });
+             button->show();
+             return [button] { button->click(); };
+         }},
+    };
+    bringWindowToFront();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->newkv();
+        Menu::instance()->EnableMenuItems();
+        ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+        const std::function<void()> act = c.prepare(*this);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+
+        act();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->FileSaveAs()->isEnabled());
+    }
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentWhenAMenuOpens)
+{
+    Menu::instance()->EnableMenuItems();
+    ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+    enterSomeWords();
+    QMenu *file = window->File()->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    EXPECT_TRUE(window->FileSaveAs()->isEnabled());
+    file->hide();
 }
 
 TEST_F(MenuEnabling, ItemsAreCurrentAfterAnEdit)

@@ -61,14 +61,16 @@ public:
 
     void enterSomeWords() { enterWords({QStringLiteral("HOUSE"), QStringLiteral("SHOE"), QStringLiteral("HORSE")}); }
 
-    // Chooses the item as the user does: the menus are brought up to date as they open, and
-    // only an enabled item can be chosen. False when it was disabled.
+    // Chooses the item as the user does: the menus are brought up to date as they open, only an
+    // enabled item can be chosen, and the bar updates itself once the command has run (as the
+    // event loop would let it). False when the item was disabled.
     static bool choose(QAction *item)
     {
         maker::Menu::instance()->EnableMenuItems();
         if (!item || !item->isEnabled())
             return false;
         item->trigger();
+        QCoreApplication::sendPostedEvents(maker::Menu::instance(), QEvent::MetaCall);
         return true;
     }
 
