@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <type_traits>
+
 namespace platform {
 
 namespace {
@@ -170,19 +172,25 @@ int DialogScript::takeMessageAnswer(const MessageDialogSpec &spec)
     messages_.push_back(spec);
     if (messageAnswers_.empty())
         return MessageAction;
-    auto answer = messageAnswers_.front();
+    // Read in place: the answer is a code, or a caption that answers only with a button the
+    // dialog really shows.
+    const int result = std::visit(
+        [&spec](const auto &answer) -> int {
+            if constexpr (std::is_same_v<std::decay_t<decltype(answer)>, int>) {
+                return answer;
+            } else {
+                if (answer == spec.actionCaption)
+                    return MessageAction;
+                if (spec.cancelVisible && answer == spec.cancelCaption)
+                    return MessageCancel;
+                if (spec.alternateVisible && answer == spec.alternateCaption)
+                    return MessageAlternate;
+                return MessageNone;
+            }
+        },
+        messageAnswers_.front());
     messageAnswers_.pop_front();
-    if (const int *code = std::get_if<int>(&answer))
-        return *code;
-    // A caption answers only with a button the dialog really shows.
-    const QString caption = std::get<QString>(answer);
-    if (caption == spec.actionCaption)
-        return MessageAction;
-    if (spec.cancelVisible && caption == spec.cancelCaption)
-        return MessageCancel;
-    if (spec.alternateVisible && caption == spec.alternateCaption)
-        return MessageAlternate;
-    return MessageNone;
+    return result;
 }
 
 void DialogScript::recordSimpleMessage(const QString &text)

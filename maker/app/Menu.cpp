@@ -2,6 +2,8 @@
 
 #include "maker/app/App.h"
 
+#include <QAbstractButton>
+#include <QActionEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -198,8 +200,40 @@ Menu::Menu()
 {
     setObjectName(QStringLiteral("Menu"));
     Constructor();
-    // Sees every ShortcutOverride of the run, to bring the items up to date first.
+    // Sees every event of the run: the ShortcutOverride before a shortcut is matched, and what
+    // may have changed the puzzle.
     qApp->installEventFilter(this);
+    // Buttons and actions made before the bar (its own items among them) are watched from now
+    // on; later ones as they are polished or added to a widget.
+    for (QWidget *widget : QApplication::allWidgets()) {
+        watchCommands(widget);
+        for (QAction *action : widget->actions())
+            watchCommands(action);
+    }
+}
+
+void Menu::refreshSoon()
+{
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    // After the current event has been handled in full: a window that closes itself in a handler
+    // does so before the handler has finished changing the puzzle.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            EnableMenuItems();
+        },
+        Qt::QueuedConnection);
+}
+
+void Menu::watchCommands(QObject *object)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        connect(button, &QAbstractButton::clicked, this, &Menu::refreshSoon, Qt::UniqueConnection);
+    else if (auto *action = qobject_cast<QAction *>(object))
+        connect(action, &QAction::triggered, this, &Menu::refreshSoon, Qt::UniqueConnection);
 }
 
 void Menu::Constructor()
@@ -310,10 +344,13 @@ void Menu::AddEnabler(QObject *receiver, std::function<void()> enabler)
 
 QList<QObject *> Menu::focusChain() const
 {
+    // A window that has just closed may keep the focus until the desktop activates the next
+    // one; the menus then serve the bar's own window.
+    const auto shown = [](const QWidget *widget) { return widget && widget->window()->isVisible(); };
     QWidget *start = QApplication::focusWidget();
-    if (!start)
+    if (!shown(start))
         start = QApplication::activeWindow();
-    if (!start)
+    if (!shown(start))
         start = window();
     QList<QObject *> chain;
     for (QWidget *widget = start; widget; widget = widget->parentWidget())
@@ -453,9 +490,34 @@ void Menu::EnableMenuItems()
 
 bool Menu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ShortcutOverride)
-        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        return takesShortcut(watched, static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+    case QEvent::FileOpen:
+        refreshSoon();
+        break;
+    case QEvent::Close:
+    case QEvent::Hide:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            refreshSoon();
+        break;
+    case QEvent::Polish:
+        watchCommands(watched);
+        break;
+    case QEvent::ActionAdded:
+        watchCommands(static_cast<QActionEvent *>(event)->action());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
 
+bool Menu::takesShortcut(QObject *watched, const QKeyEvent *key)
+{
     EnableMenuItems();
 
     // As on the program's original desktop, a menu shortcut comes before a text field's own
@@ -464,7 +526,6 @@ bool Menu::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || window() == this || widget->window() != window())
         return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers modifiers =
         key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key->key())));

@@ -9,11 +9,16 @@
 //   parents up to its window, then of the application (receiver qApp); the first one that
 //   answers true has handled it. The quit item quits on its own when no handler took it, and
 //   Cut, Copy and Paste fall back to the focused text field's standard editing.
-// - Each time the menus are brought up to date (before a menu opens, before a shortcut is
-//   matched), every item starts out enabled when it has AutoEnable and disabled otherwise; then
-//   the enablers registered with AddEnabler run (application first, the focused control last)
-//   and may change either. An item whose command nobody in that chain can carry out stays
-//   disabled whatever the enablers said: no item is ever enabled without its command.
+// - Each time the menus are brought up to date, every item starts out enabled when it has
+//   AutoEnable and disabled otherwise; then the enablers registered with AddEnabler run
+//   (application first, the focused control last) and may change either. An item whose command
+//   nobody in that chain can carry out stays disabled whatever the enablers said: no item is
+//   ever enabled without its command.
+// - The bar brings itself up to date before a menu opens and before a shortcut is matched, and
+//   once the program is idle again after anything that may have changed the puzzle, whatever
+//   started it: a key, a click or a drop; any menu item, tool or other action triggered; any
+//   button pressed (by the pointer, the keyboard, an assistive tool or the program itself); a
+//   window closed or hidden; a document handed over by the desktop.
 
 #include <QHash>
 #include <QMenuBar>
@@ -26,6 +31,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 namespace maker {
@@ -73,6 +79,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // One update once the event loop is idle again, however many requests came before it.
+    void refreshSoon();
+    // Requests an update after every press or trigger of the button or action from now on.
+    void watchCommands(QObject *object);
+    // Brings the items up to date before a shortcut is matched; true when the key is an enabled
+    // item's shortcut, which the bar then takes before the focused control.
+    bool takesShortcut(QObject *watched, const QKeyEvent *key);
+
     // Makes the items in table order, each appended to its parent found by name.
     void buildItems(std::span<const MenuItemSpec> items);
 
@@ -103,6 +117,7 @@ private:
     QHash<QString, bool> autoEnable_;
     std::vector<Handler> handlers_;
     std::vector<Enabler> enablers_;
+    bool refreshPending_ = false;
 };
 
 } // namespace maker

@@ -7,17 +7,6 @@
 
 namespace maker {
 
-namespace {
-
-// Only a puzzle with placed words and unsaved changes is worth asking about before it is
-// replaced.
-bool puzzleWouldBeLost()
-{
-    return Globals.gsavecrossword && Globals.totalwords > 0;
-}
-
-} // namespace
-
 bool MainWindow1::askToSaveChangesFirst()
 {
     // A save made from this prompt must not end the program, as one from the closing prompt
@@ -45,7 +34,7 @@ void MainWindow1::startUntitledDocument()
 
 bool MainWindow1::_FileNew_Action()
 {
-    if (puzzleWouldBeLost() && !askToSaveChangesFirst())
+    if (Globals.hasChangesToSave() && !askToSaveChangesFirst())
         return true;
     startUntitledDocument();
     return false;
@@ -54,7 +43,7 @@ bool MainWindow1::_FileNew_Action()
 bool MainWindow1::_FileOpen_Action()
 {
     // The open dialog comes after the question; cancelling it keeps the puzzle as it is.
-    if (!puzzleWouldBeLost() || askToSaveChangesFirst())
+    if (!Globals.hasChangesToSave() || askToSaveChangesFirst())
         LoadKV();
     return false;
 }
@@ -62,14 +51,14 @@ bool MainWindow1::_FileOpen_Action()
 bool MainWindow1::_AppkFileOpenV4Crosswords_Action()
 {
     // The old file replaces the puzzle like any other open, so it asks first as Open does.
-    if (!puzzleWouldBeLost() || askToSaveChangesFirst())
+    if (!Globals.hasChangesToSave() || askToSaveChangesFirst())
         LoadQZOld();
     return true;
 }
 
 bool MainWindow1::_FileSave_Action()
 {
-    if (Globals.totalwords >= 1 && Globals.gsavecrossword)
+    if (Globals.hasChangesToSave())
         SaveKV();
     return false;
 }

@@ -120,8 +120,6 @@ public:
     void bindPuzzlesHelpMenus();
     // Sets the items' enabled state from the puzzle; run by every update of the menu bar.
     void Event_EnableMenuItems();
-    // Brings the items up to date after every command and after every key, click or drop.
-    void keepMenuItemsCurrent();
     // File menu commands; each answers whether it handled the command.
     bool _FileNew_Action();
     bool _FileOpen_Action();
@@ -247,8 +245,8 @@ public:
     bool _AppleAbout_Action();
 
     // ---- Toolbar (maker/mainwindow/ToolbarCommands.cpp) ----
-    // Connects the toolbar's and the hidden "Break" button's events and keeps the tools'
-    // enabled states current; run once, after the controls are made.
+    // Connects the toolbar's and the hidden "Break" button's events and sets the tools' enabled
+    // states; run once, after the controls are made.
     void bindToolbarEvents();
     // A press on a tool: runs the command named by the tool's name (letter case ignored).
     void Toolbar11_Action(QAction *item);
@@ -256,8 +254,9 @@ public:
     void Toolbar11_MouseEnter();
     // The hidden "Break" button: the puzzle's title and instructions in a message box.
     void PushButton1_Action();
-    // Enables each tool as its menu item is enabled; tools whose window does not exist yet
-    // stay disabled. Run by every update of the menu bar and after every tool's command.
+    // Enables every tool whose command exists; the tools whose windows are still to come stay
+    // disabled. The tools do not follow the puzzle: their commands refuse when there is nothing
+    // to do.
     void EnableToolbarItems();
 
     // ---- Word-list files, clipboard import and the duplicate check (maker/wordlists) ----

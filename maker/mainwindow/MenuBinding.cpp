@@ -24,7 +24,6 @@ void MainWindow1::AddMenuHandlers()
     bindPuzzlesHelpMenus();
 
     Menu::instance()->AddEnabler(this, [this] { Event_EnableMenuItems(); });
-    keepMenuItemsCurrent();
 }
 
 void MainWindow1::bindFileMenu()

@@ -1,13 +1,10 @@
-// Which menu items the main window enables, from the state of the puzzle, and keeping that
-// state current.
+// Which menu items the main window enables, from the state of the puzzle. The menu bar runs
+// this at every update (maker/app/Menu.h says when).
 #include "maker/app/Menu.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include <initializer_list>
 
@@ -27,41 +24,6 @@ void enable(std::initializer_list<QAction *> items)
         setItemEnabled(item, true);
 }
 
-// Qt has no update of the menus just before a command: the bar updates itself as a menu opens
-// and before a shortcut is matched. What the user sees elsewhere (a desktop's global menu, the
-// next shortcut) should not lag behind an edit either, so every key, click and drop anywhere in
-// the program brings the items up to date once the event loop is idle again.
-class MenuRefresher : public QObject
-{
-public:
-    explicit MenuRefresher(QObject *parent) : QObject(parent)
-    {
-        timer_.setSingleShot(true);
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [] { Menu::instance()->EnableMenuItems(); });
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonRelease:
-        case QEvent::Drop:
-            // One update for a burst of events.
-            timer_.start();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QTimer timer_;
-};
-
 } // namespace
 
 void MainWindow1::Event_EnableMenuItems()
@@ -73,7 +35,9 @@ void MainWindow1::Event_EnableMenuItems()
     enable({FileNew(), FileOpen(), FileImportWordClue(), ImportWordClueListTabSeparated(),
             ImportWordClueListColonSeparated(), FileImportWordListFromClipboard(), FileExport(), FileExport2(),
             FilePrint()});
-    setItemEnabled(FileSave(), Globals.cansave);
+    // Save is offered exactly when it has something to write, whatever made the change (an entered
+    // word, a removal, a relocation, a regeneration).
+    setItemEnabled(FileSave(), Globals.hasChangesToSave());
     setItemEnabled(FileSaveAs(), Globals.cansaveas);
     setItemEnabled(FileSaveAsPlayerFile(), Globals.cansaveas);
     for (QAction *item : {FileExportHTML(), ExportAsHTMLStaticWebPage(), ExportAsHTMLPlayableWebPage()})
@@ -94,19 +58,6 @@ void MainWindow1::Event_EnableMenuItems()
             PuzzlesCartoonJumble(), PuzzlesWordmatch(), PuzzlesCodeWords(), PuzzlesWordDefinitions()});
 
     enable({HelpCrosswordZantor(), AppleAbout()});
-}
-
-void MainWindow1::keepMenuItemsCurrent()
-{
-    // After a command: connected after the bar's own dispatch, so this runs once the handler
-    // has finished.
-    Menu *menu = Menu::instance();
-    for (const QString &name : menu->itemNames()) {
-        QAction *item = menu->item(name);
-        if (item && !item->isSeparator() && !item->menu())
-            connect(item, &QAction::triggered, this, [] { Menu::instance()->EnableMenuItems(); });
-    }
-    new MenuRefresher(this);
 }
 
 } // namespace maker

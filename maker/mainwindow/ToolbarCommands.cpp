@@ -1,7 +1,6 @@
 // The toolbar's commands. Most tools run exactly the command of their menu item; the few that
 // differ (Save's notice, Size's check of the puzzle kind, Edit Wordlist's edit mode, Regenerate's
 // change mark) say so below.
-#include "maker/app/Menu.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"
@@ -28,7 +27,7 @@ void openTool(MainWindow1 &window)
 // Unlike File > Save, the tool tells a user with nothing to save why nothing happened.
 void saveTool(MainWindow1 &window)
 {
-    if (Globals.totalwords > 0 && Globals.gsavecrossword)
+    if (Globals.hasChangesToSave())
         window.SaveKV();
     else if (Globals.totalwords == 0)
         Globals.MessageOkCancel(QStringLiteral("Save Message"),
@@ -116,9 +115,9 @@ struct ToolCommand
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Auto Create, Edit Clues, Add Shape and
-// the puzzle-type chooser open windows that are not part of the program yet: their tools stay
-// disabled and have no entry until those windows exist.
+// The tools whose command exists. Auto Create, Edit Clues, Add Shape and the puzzle-type
+// chooser open windows that are not part of the program yet: they have no entry, so their tools
+// stay disabled until those windows exist.
 const ToolCommand kToolCommands[] = {
     {"newtool", &newTool},
     {"opentool", &openTool},
@@ -135,7 +134,15 @@ const ToolCommand kToolCommands[] = {
     {"helptool", &helpTool},
 };
 
-const char *const kToolsAwaitingTheirWindows[] = {"autotool", "cluetool", "shapetool", "ExtraPuzzlesTool"};
+const ToolCommand *commandOf(const QAction *tool)
+{
+    const QString name = tool->objectName();
+    for (const ToolCommand &command : kToolCommands) {
+        if (name.compare(QLatin1String(command.name), Qt::CaseInsensitive) == 0)
+            return &command;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -144,9 +151,6 @@ void MainWindow1::bindToolbarEvents()
     connect(Toolbar11, &QToolBar::actionTriggered, this, &MainWindow1::Toolbar11_Action);
     connect(Toolbar11, &Toolbar12::mouseEntered, this, &MainWindow1::Toolbar11_MouseEnter);
     connect(PushButton1, &QPushButton::clicked, this, &MainWindow1::PushButton1_Action);
-    // Each update of the menu bar (a menu opening, a shortcut, the refresh after every command
-    // and edit) brings the tools up to date as well.
-    Menu::instance()->AddEnabler(this, [this] { EnableToolbarItems(); });
     EnableToolbarItems();
 }
 
@@ -154,22 +158,14 @@ void MainWindow1::Toolbar11_Action(QAction *item)
 {
     if (!item)
         return;
-    const QString name = item->objectName();
-    for (const ToolCommand &command : kToolCommands) {
-        if (name.compare(QLatin1String(command.name), Qt::CaseInsensitive) == 0) {
-            command.run(*this);
-            break;
-        }
-    }
-    EnableToolbarItems();
+    if (const ToolCommand *command = commandOf(item))
+        command->run(*this);
 }
 
 void MainWindow1::Toolbar11_MouseEnter()
 {
     Toolbar11->sizetool->setToolTip(QString::number(Globals.xzone) + QStringLiteral(" x ")
                                     + QString::number(Globals.yzone));
-    // No tool can be pressed without the pointer entering the toolbar first.
-    EnableToolbarItems();
 }
 
 void MainWindow1::PushButton1_Action()
@@ -182,20 +178,10 @@ void MainWindow1::PushButton1_Action()
 
 void MainWindow1::EnableToolbarItems()
 {
-    for (QAction *tool : Toolbar11->actions()) {
-        bool enabled = true;
-        // The same rules as File > Save and Options > Remove Graphic; every other tool's menu
-        // item is always enabled.
-        if (tool == Toolbar11->savetool)
-            enabled = Globals.cansave;
-        else if (tool == Toolbar11->nographictool)
-            enabled = nographicselected;
-        for (const char *name : kToolsAwaitingTheirWindows) {
-            if (tool->objectName() == QLatin1String(name))
-                enabled = false;
-        }
-        tool->setEnabled(enabled);
-    }
+    // No tool follows the state of the puzzle, unlike the menu items: a tool that cannot act
+    // says why (Save with nothing to save, No Graphic without a picture) or does nothing.
+    for (QAction *tool : Toolbar11->actions())
+        tool->setEnabled(tool->isSeparator() || commandOf(tool));
 }
 
 } // namespace maker

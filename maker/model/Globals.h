@@ -251,7 +251,7 @@ struct GlobalsModule
     QString savevolfileold;                         // previous savevolfile, restored when Save As is cancelled
     bool gsavecrossword = false;                    // the puzzle has unsaved changes
     int saveaction = 0;                             // 2 when the puzzle changed, read by the document writer
-    bool cansave = false;                           // Save is enabled
+    bool cansave = false;                           // nothing reads it: Save follows hasChangesToSave()
     bool cansaveas = false;                         // Save As and Save As Player File are enabled
     QString ButtonPressed;                          // answer left by the last modal window that sets it
     bool AlreadyDoneSaveCheck = false;              // quitting's save check already ran
@@ -318,6 +318,9 @@ struct GlobalsModule
     void CalculateRows(const platform::Graphics *surface = nullptr);
     // Save check before closing (maker/model/SaveCheck.cpp): true when closing may go ahead.
     bool SaveCheck();
+    // Placed words with changes not yet saved: what Save writes, and what closing or replacing
+    // the puzzle asks about first.
+    bool hasChangesToSave() const { return totalwords > 0 && gsavecrossword; }
 
     // Crossword documents (maker/model/DocumentReader.cpp): opens the document or player file
     // at path handed in by a drop or the desktop. The file is read and checked first; only

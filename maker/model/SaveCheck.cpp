@@ -7,7 +7,7 @@ namespace maker {
 
 bool GlobalsModule::SaveCheck()
 {
-    if (totalwords <= 0 || !gsavecrossword)
+    if (!hasChangesToSave())
         return true;
 
     askSaveChanges();

@@ -3,6 +3,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/TabPanel.h"
+#include "support/MakerTest.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -43,12 +44,14 @@ void closeAbout(QPointer<About> about)
 {
     if (about)
         about->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::flushDeletes();
 }
+
+using AboutTest = testsupport::MakerTest;
 
 } // namespace
 
-TEST(AboutTest, VersionTextFollowsTheStageCode)
+TEST_F(AboutTest, VersionTextFollowsTheStageCode)
 {
     struct Case
     {
@@ -66,14 +69,14 @@ TEST(AboutTest, VersionTextFollowsTheStageCode)
         EXPECT_EQ(About::VersionText(c.record), c.text);
 }
 
-TEST(AboutTest, BugReportMailKeepsItsBlanks)
+TEST_F(AboutTest, BugReportMailKeepsItsBlanks)
 {
     EXPECT_EQ(About::BugReportLink("5.0.0 dev 12"),
               "mailto:support@crosswordzantor.example?subject=Bug Report V5.0.0 dev 12"
               "&body=State:- Problem; OS Type; Machine Specs; Printer");
 }
 
-TEST(AboutTest, ShowsNameVersionAndButtons)
+TEST_F(AboutTest, ShowsNameVersionAndButtons)
 {
     QPointer<About> about = About::instance();
     EXPECT_TRUE(about->isVisible());
@@ -97,7 +100,7 @@ TEST(AboutTest, ShowsNameVersionAndButtons)
     closeAbout(about);
 }
 
-TEST(AboutTest, ButtonsOpenTheSiteAndAPreAddressedMail)
+TEST_F(AboutTest, ButtonsOpenTheSiteAndAPreAddressedMail)
 {
     LinkCatcher links;
     QPointer<About> about = About::instance();
@@ -116,7 +119,7 @@ TEST(AboutTest, ButtonsOpenTheSiteAndAPreAddressedMail)
     closeAbout(about);
 }
 
-TEST(AboutTest, OneWindowAtATimeAndANewOneAfterClosing)
+TEST_F(AboutTest, OneWindowAtATimeAndANewOneAfterClosing)
 {
     QPointer<About> first = About::instance();
     EXPECT_EQ(About::instance(), first.data());
@@ -127,7 +130,7 @@ TEST(AboutTest, OneWindowAtATimeAndANewOneAfterClosing)
     EXPECT_TRUE(first.isNull());
 }
 
-TEST(AboutTest, TheIconFillsItsCanvasExactly)
+TEST_F(AboutTest, TheIconFillsItsCanvasExactly)
 {
     QPointer<About> about = About::instance();
     QImage surface(73, 73, QImage::Format_ARGB32);

@@ -12,6 +12,7 @@
 #include "platform/FileTypes.h"
 
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <QFile>
 #include <QPointer>
@@ -29,10 +30,7 @@ namespace {
 
 const QString kQuestion = QStringLiteral("Save changes to your Crossword before closing?");
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::flushDeletes;
 
 // One word placed across at the top left, with its clue, unsaved.
 void placeOneWord(const QString &word, const QString &clue)
@@ -52,16 +50,12 @@ void placeOneWord(const QString &word, const QString &clue)
     Globals.gsavecrossword = true;
 }
 
-class OpenDocumentTest : public ::testing::Test
+class OpenDocumentTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        // Init reads the preference file: never the user's own.
-        QStandardPaths::setTestModeEnabled(true);
-        platform::FileTypes::reset();
         maker::FileTypes._Initialize();
-        maker::resetGlobals();
         maker::MainWindow1::instance()->Init();
 
         // The document the desktop hands over: DOG.
@@ -78,14 +72,6 @@ protected:
         maker::MainWindow1::instance()->Init();
         placeOneWord("CAT", "Purrs");
     }
-    void TearDown() override
-    {
-        SaveChanges::closeInstance();
-        flushDeletes();
-        maker::resetGlobals();
-        platform::FileTypes::reset();
-    }
-
     using SaveChanges = maker::SaveChanges;
 
     static QString firstWord() { return Globals.totalwords > 0 ? Globals.list(1) : QString(); }
@@ -93,6 +79,9 @@ protected:
     testsupport::TempDir files;
     QString document;
 };
+
+using UnhandledErrorTest = testsupport::MakerTest;
+using OpenEventTest = testsupport::MakerTest;
 
 } // namespace
 
@@ -211,7 +200,7 @@ TEST_F(OpenDocumentTest, AnyOtherFileIsRefusedWithTheFileError)
     }
 }
 
-TEST(UnhandledErrorTest, ReportsUnexpectedErrorAndGoesOn)
+TEST_F(UnhandledErrorTest, ReportsUnexpectedErrorAndGoesOn)
 {
     platform::DialogScript script;
     EXPECT_TRUE(App::Event_UnhandledException(std::make_exception_ptr(std::runtime_error("lost"))));
@@ -222,7 +211,7 @@ TEST(UnhandledErrorTest, ReportsUnexpectedErrorAndGoesOn)
     EXPECT_FALSE(script.messages()[0].cancelVisible);
 }
 
-TEST(UnhandledErrorTest, AnErrorThrownInAHandlerIsReportedAndTheProgramGoesOn)
+TEST_F(UnhandledErrorTest, AnErrorThrownInAHandlerIsReportedAndTheProgramGoesOn)
 {
     // A handler that fails the first time it runs, as a bounds error in a command would.
     class Handler : public QObject
@@ -254,7 +243,7 @@ TEST(UnhandledErrorTest, AnErrorThrownInAHandlerIsReportedAndTheProgramGoesOn)
     EXPECT_EQ(script.messages().size(), 1u);
 }
 
-TEST(OpenEventTest, BringsTheMainWindowForwardAndWaitsForTheSplash)
+TEST_F(OpenEventTest, BringsTheMainWindowForwardAndWaitsForTheSplash)
 {
     maker::SplashWindowBase::setClosingPeriod(0);
     QString modalDuringOpen;

@@ -1,6 +1,7 @@
 // The caption constants: their keys and English defaults, and a translation looked up by key.
 #include "maker/app/App.h"
 #include "maker/app/Menu.h"
+#include "support/MakerTest.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,9 +34,11 @@ private:
     std::map<QString, QString> texts_;
 };
 
+using CaptionsTest = testsupport::MakerTest;
+
 } // namespace
 
-TEST(CaptionsTest, NinetyConstantsUnderTheirFullNamesWithPlainEnglishDefaults)
+TEST_F(CaptionsTest, NinetyConstantsUnderTheirFullNamesWithPlainEnglishDefaults)
 {
     const auto constants = maker::captionConstants();
     ASSERT_EQ(constants.size(), 90u);
@@ -53,7 +56,7 @@ TEST(CaptionsTest, NinetyConstantsUnderTheirFullNamesWithPlainEnglishDefaults)
     }
 }
 
-TEST(CaptionsTest, ConstantsReadTheirDefaults)
+TEST_F(CaptionsTest, ConstantsReadTheirDefaults)
 {
     const std::pair<QString, const char *> cases[] = {
         {App::kFileOpen(), "Open..."},
@@ -73,7 +76,7 @@ TEST(CaptionsTest, ConstantsReadTheirDefaults)
         EXPECT_EQ(text, expected);
 }
 
-TEST(CaptionsTest, ATranslationChangesTheTextsOfItsOwnKeyOnly)
+TEST_F(CaptionsTest, ATranslationChangesTheTextsOfItsOwnKeyOnly)
 {
     KeyTranslator translation({{"App.kFileSave", "Sauver"},
                                {"App.kFileImportTabSeparated", "Tabulations..."},

@@ -1,5 +1,6 @@
 // The sixteen registered file types, and how the rest of the maker finds them by name.
 #include "maker/app/FileTypesTable.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,10 @@ using maker::FileTypes;
 
 namespace {
 
-class FileTypesTableTest : public ::testing::Test
+class FileTypesTableTest : public testsupport::MakerTest
 {
 protected:
-    void SetUp() override
-    {
-        platform::FileTypes::reset();
-        FileTypes._Initialize();
-    }
-    void TearDown() override { platform::FileTypes::reset(); }
+    void SetUp() override { FileTypes._Initialize(); }
 
     const platform::FileTypes &registry = platform::FileTypes::instance();
 };

@@ -3,6 +3,7 @@
 // field's own keys; and the check marks.
 #include "maker/app/Menu.h"
 #include "maker/mainwindow/MainWindow1.h"
+#include "support/MakerTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,18 +157,14 @@ QList<QAction *> childrenOf(Menu *bar, const QString &parent)
     return bar->item(parent)->menu()->actions();
 }
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::flushDeletes;
 
 // A window of its own with a fresh menu bar, so no handler bound elsewhere takes part.
-class MenuTest : public ::testing::Test
+class MenuTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        delete Menu::instance();
         window = new QMainWindow;
         window->setMenuBar(Menu::instance());
         field = new QLineEdit(window);
@@ -176,13 +173,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         field->setFocus();
-        QGuiApplication::clipboard()->clear();
         bar = Menu::instance();
-    }
-    void TearDown() override
-    {
-        delete window;
-        flushDeletes();
     }
 
     QMainWindow *window = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "support/MakerTest.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,22 +18,9 @@ using maker::SaveChanges;
 
 namespace {
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::flushDeletes;
 
-class SaveChangesTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { maker::resetGlobals(); }
-    void TearDown() override
-    {
-        SaveChanges::closeInstance();
-        flushDeletes();
-        maker::resetGlobals();
-    }
-};
+using SaveChangesTest = testsupport::MakerTest;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The save confirmation note: its text, and its one second.
 #include "maker/app/SaveNote.h"
+#include "support/MakerTest.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -8,8 +9,9 @@
 #include <gtest/gtest.h>
 
 using maker::SaveprogressWnd;
+using SaveNoteTest = testsupport::MakerTest;
 
-TEST(SaveNoteTest, ShowsItsTextAndClosesAfterOneSecond)
+TEST_F(SaveNoteTest, ShowsItsTextAndClosesAfterOneSecond)
 {
     QPointer<SaveprogressWnd> note = SaveprogressWnd::instance();
     note->show();
@@ -29,7 +31,7 @@ TEST(SaveNoteTest, ShowsItsTextAndClosesAfterOneSecond)
     EXPECT_TRUE(QTest::qWaitFor([&] { return note.isNull(); }, 5000));
 }
 
-TEST(SaveNoteTest, TheNextSaveAfterItClosedMakesAFreshNote)
+TEST_F(SaveNoteTest, TheNextSaveAfterItClosedMakesAFreshNote)
 {
     QPointer<SaveprogressWnd> first = SaveprogressWnd::instance();
     first->Timer1_Action();
@@ -37,5 +39,5 @@ TEST(SaveNoteTest, TheNextSaveAfterItClosedMakesAFreshNote)
     EXPECT_NE(second, first.data());
     EXPECT_TRUE(second->Timer1->isActive());
     second->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::flushDeletes();
 }

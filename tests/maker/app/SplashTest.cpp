@@ -1,5 +1,6 @@
 // The splash windows: their settings, closing by click or timer, and the picture.
 #include "maker/app/Splash.h"
+#include "support/MakerTest.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -12,14 +13,12 @@ using maker::SplashWndPC;
 
 namespace {
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::flushDeletes;
+using SplashTest = testsupport::MakerTest;
 
 } // namespace
 
-TEST(SplashTest, PcSplashIsASmallTitledWindowClosingAfterTenSeconds)
+TEST_F(SplashTest, PcSplashIsASmallTitledWindowClosingAfterTenSeconds)
 {
     QPointer<SplashWndPC> splash = SplashWndPC::instance();
     EXPECT_EQ(splash->size(), QSize(250, 360));
@@ -36,7 +35,7 @@ TEST(SplashTest, PcSplashIsASmallTitledWindowClosingAfterTenSeconds)
     EXPECT_TRUE(splash.isNull());
 }
 
-TEST(SplashTest, AClickClosesEitherSplashAtOnce)
+TEST_F(SplashTest, AClickClosesEitherSplashAtOnce)
 {
     const auto clickCloses = [](QDialog *splash) {
         QPointer<QDialog> watched = splash;
@@ -49,7 +48,7 @@ TEST(SplashTest, AClickClosesEitherSplashAtOnce)
     EXPECT_TRUE(clickCloses(SplashWnd::instance()));
 }
 
-TEST(SplashTest, ShowModalReturnsWhenTheTimerCloses)
+TEST_F(SplashTest, ShowModalReturnsWhenTheTimerCloses)
 {
     maker::SplashWindowBase::setClosingPeriod(50);
     QPointer<SplashWndPC> splash = SplashWndPC::instance();
@@ -59,7 +58,7 @@ TEST(SplashTest, ShowModalReturnsWhenTheTimerCloses)
     EXPECT_TRUE(splash.isNull());
 }
 
-TEST(SplashTest, PcSplashStretchesItsLogoOverTheWholeWindow)
+TEST_F(SplashTest, PcSplashStretchesItsLogoOverTheWholeWindow)
 {
     QPointer<SplashWndPC> splash = SplashWndPC::instance();
     ASSERT_FALSE(splash->zantorlogoPC.isNull());
@@ -84,7 +83,7 @@ TEST(SplashTest, PcSplashStretchesItsLogoOverTheWholeWindow)
     EXPECT_TRUE(splash.isNull());
 }
 
-TEST(SplashTest, TheMaskCutsTheLogoToItsOutline)
+TEST_F(SplashTest, TheMaskCutsTheLogoToItsOutline)
 {
     QImage logo(4, 1, QImage::Format_RGB32);
     logo.fill(QColor(10, 20, 30));
@@ -104,7 +103,7 @@ TEST(SplashTest, TheMaskCutsTheLogoToItsOutline)
     EXPECT_TRUE(SplashWnd::maskedLogo(logo, QImage()).isNull());
 }
 
-TEST(SplashTest, TransparentSplashHasItsMaskedLogoOrDrawsNothing)
+TEST_F(SplashTest, TransparentSplashHasItsMaskedLogoOrDrawsNothing)
 {
     QPointer<SplashWnd> splash = SplashWnd::instance();
     EXPECT_EQ(splash->size(), QSize(300, 420));

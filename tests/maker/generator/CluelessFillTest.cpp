@@ -4,6 +4,7 @@
 
 #include "maker/model/Globals.h"
 #include "platform/Random.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,12 @@ const std::vector<QString> kWords = {
     "OYSTER",  "PICKLE",  "QUARTZ", "RABBIT", "SADDLE",  "TURNIP", "UMPIRE",  "WALNUT", "ZEPHYR",
 };
 
-class CluelessFill : public ::testing::Test
+class CluelessFill : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
+        // Also run again by the cases of a table.
         maker::resetGlobals();
         Globals.lettercase = 1;
         Globals.oldxzone = 25;
@@ -35,7 +37,6 @@ protected:
         lend(15);
         platform::Random::seed(77);
     }
-    void TearDown() override { platform::Random::clearScript(); }
 
     // What the callers do before the fill: all four sizes become the second grid's.
     static void lend(int side)

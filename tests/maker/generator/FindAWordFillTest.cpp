@@ -4,6 +4,7 @@
 
 #include "maker/model/Globals.h"
 #include "platform/Random.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,12 @@ using secondgrid::setWords;
 
 namespace {
 
-class FindAWordFill : public ::testing::Test
+class FindAWordFill : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
+        // Also run again by the cases of a table.
         maker::resetGlobals();
         Globals.wordir(0) = 2;
         Globals.wordir(1) = 4;
@@ -29,7 +31,6 @@ protected:
         Globals.fyzone = 20;
         platform::Random::seed(20240607);
     }
-    void TearDown() override { platform::Random::clearScript(); }
 
     // Places currword at one cell in one direction.
     static int tryAt(const QString &word, int code, int x, int y)

@@ -6,6 +6,7 @@
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "support/MakerDefaults.h"
+#include "support/MakerTest.h"
 #include "support/RecordingView.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -67,13 +68,12 @@ inline void expectGridConsistent()
     }
 }
 
-// A test with a clean generator state, a recording editor view and its own dialog script
-// (answers every message box with its action button and records it).
-class GeneratorTest : public ::testing::Test
+// A test on a fresh maker with the generator's start-up values and a recording editor view
+// (its dialog script answers every message box with its action button and records it).
+class GeneratorTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override { resetGenerator(); }
-    void TearDown() override { platform::Random::clearScript(); }
 
     // Globals back to their initial values plus the working defaults of a fresh start-up
     // (25 x 20 grid, upper-case lists, the crossword as the current kind, first word down the
@@ -84,7 +84,6 @@ protected:
         view.forget();
     }
 
-    platform::DialogScript dialogs;
     testsupport::RecordingView view;
 };
 

@@ -2,6 +2,7 @@
 // rectangle draws a white shape inside a black border.
 #include "platform/Canvas.h"
 #include "platform/RoundRectangle.h"
+#include "support/MakerTest.h"
 
 #include <QDropEvent>
 #include <QImage>
@@ -12,6 +13,9 @@
 
 namespace {
 
+using CanvasTest = testsupport::MakerTest;
+using RoundRectangleTest = testsupport::MakerTest;
+
 // Hands an event straight to the widget. QApplication routes drops only to the target of a
 // drag in progress, which a test cannot start without a blocking QDrag::exec.
 void deliver(QWidget &widget, QEvent &event)
@@ -19,7 +23,7 @@ void deliver(QWidget &widget, QEvent &event)
     static_cast<QObject &>(widget).event(&event);
 }
 
-TEST(CanvasTest, HandsPaintClicksAndDropsToItsOwner)
+TEST_F(CanvasTest, HandsPaintClicksAndDropsToItsOwner)
 {
     platform::Canvas canvas;
     canvas.resize(100, 80);
@@ -58,7 +62,7 @@ TEST(CanvasTest, HandsPaintClicksAndDropsToItsOwner)
     EXPECT_FALSE(refused.isAccepted());
 }
 
-TEST(CanvasTest, WithoutCallbacksEventsAreHarmless)
+TEST_F(CanvasTest, WithoutCallbacksEventsAreHarmless)
 {
     platform::Canvas canvas;
     canvas.resize(50, 50);
@@ -71,7 +75,7 @@ TEST(CanvasTest, WithoutCallbacksEventsAreHarmless)
     EXPECT_FALSE(drop.isAccepted());
 }
 
-TEST(RoundRectangleTest, DrawsAWhiteShapeInABlackBorder)
+TEST_F(RoundRectangleTest, DrawsAWhiteShapeInABlackBorder)
 {
     platform::RoundRectangle shape;
     shape.resize(200, 100);

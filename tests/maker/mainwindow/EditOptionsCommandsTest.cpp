@@ -215,7 +215,7 @@ TEST_F(EditOptionsCommandsTest, ManualModeHintsBeforeTheFirstWordThenOpensTheWin
                              "edges."));
     EXPECT_TRUE(maker::ManualWnd::instance()->isVisible());
     maker::ManualWnd::instance()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::flushDeletes();
 
     dialogs.clear();
     enterSomeWords();
@@ -233,7 +233,7 @@ TEST_F(EditOptionsCommandsTest, PuzzleSizeOpensTheSizeWindowForEveryPuzzleKind)
         EXPECT_TRUE(maker::SetSizeWnd::instance()->isVisible());
         EXPECT_TRUE(dialogs.messages().empty());
         maker::SetSizeWnd::instance()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::flushDeletes();
     }
 }
 

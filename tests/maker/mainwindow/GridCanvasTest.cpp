@@ -6,6 +6,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/ManualWnd.h"
 #include "maker/model/Globals.h"
+#include "support/MakerTest.h"
 #include "support/TestSupport.h"
 
 #include "platform/Canvas.h"
@@ -42,26 +43,14 @@ std::unique_ptr<QMimeData> filesDrag(const QStringList &paths)
     return data;
 }
 
-class GridCanvasTest : public ::testing::Test
+class GridCanvasTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        maker::resetGlobals();
-        platform::FileTypes::reset();
         maker::FileTypes._Initialize();
         window = MainWindow1::instance();
         window->Canvas1->resize(508, 433);
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        // The save note a drop's save may have shown goes too.
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        maker::resetGlobals();
-        platform::FileTypes::reset();
     }
 
     // A puzzle of our own with unsaved changes: one word across the top of a 10 x 8 grid.
@@ -333,7 +322,7 @@ TEST_F(GridCanvasTest, AnUnusedWordDraggedOntoTheGridOpensManualMode)
     EXPECT_EQ(Globals.totalwords, 1);
     EXPECT_EQ(Globals.manualmode, 0);
     manual->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::flushDeletes();
 }
 
 class ManualModeTest : public GridCanvasTest

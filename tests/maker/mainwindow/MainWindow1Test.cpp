@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/RoundRectangle.h"
 #include "platform/TabPanel.h"
+#include "support/MakerTest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,22 +23,9 @@ using maker::MainWindow1;
 
 namespace {
 
-// Closes a window and lets its pending deletion run, as the event loop would.
-void closeAndDelete(QWidget *window)
-{
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class MainWindow1Test : public ::testing::Test
+class MainWindow1Test : public testsupport::MakerTest
 {
 protected:
-    void TearDown() override
-    {
-        if (window)
-            closeAndDelete(window);
-    }
-
     QPointer<MainWindow1> window = MainWindow1::instance();
 };
 
@@ -184,7 +172,7 @@ TEST_F(MainWindow1Test, AccessorKeepsOneOpenWindowAndMakesANewOneAfterClose)
     // The closed window is no longer the instance, even before its deletion has run.
     QPointer<MainWindow1> second = MainWindow1::instance();
     EXPECT_NE(second.data(), first);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::flushDeletes();
     EXPECT_TRUE(window.isNull());
     ASSERT_FALSE(second.isNull());
     EXPECT_EQ(MainWindow1::instance(), second.data());

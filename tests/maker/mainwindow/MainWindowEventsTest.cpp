@@ -11,6 +11,7 @@
 #include "platform/TabPanel.h"
 
 #include "maker/model/DocumentTestSupport.h"
+#include "support/MakerTest.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -56,33 +56,15 @@ std::unique_ptr<QMimeData> textDrag(const QString &text)
     return data;
 }
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::flushDeletes;
 
-class MainWindowEventsTest : public ::testing::Test
+class MainWindowEventsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        // Opening reads the preference file: never the user's own.
-        QStandardPaths::setTestModeEnabled(true);
-        maker::resetGlobals();
-        platform::FileTypes::reset();
         maker::FileTypes._Initialize();
         window = MainWindow1::instance();
-    }
-
-    void TearDown() override
-    {
-        // Nothing left to ask about on the way out.
-        Globals.AlreadyDoneSaveCheck = true;
-        if (window)
-            window->close();
-        flushDeletes();
-        maker::resetGlobals();
-        platform::FileTypes::reset();
     }
 
     // Closes the current window unasked and opens a new one, e.g. under a stand-in screen.
@@ -136,7 +118,6 @@ protected:
     }
 
     QPointer<MainWindow1> window;
-    platform::DialogScript dialogs;
     testsupport::TempDir files;
 };
 

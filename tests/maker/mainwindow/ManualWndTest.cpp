@@ -21,14 +21,6 @@ namespace {
 class ManualWndTest : public EditorTest
 {
 protected:
-    void TearDown() override
-    {
-        if (manual)
-            manual->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EditorTest::TearDown();
-    }
-
     ManualWnd *open()
     {
         manual = ManualWnd::instance();
@@ -39,7 +31,7 @@ protected:
     // Whether the window has gone (closed, its deletion run).
     bool closedAndGone()
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::flushDeletes();
         return manual.isNull();
     }
 

@@ -1,11 +1,17 @@
 // The main window's menu items: an accessor for every item, which items each puzzle state
-// enables, the File items whose work is still to come, and keeping the items current after a
-// command or an edit.
+// enables, the File items whose work is still to come, and keeping the items current after
+// whatever changed the puzzle.
 #include "MenuFixture.h"
 
 #include "maker/mainwindow/EditFieldCentred.h"
+#include "maker/mainwindow/Toolbar12.h"
+#include "maker/wordlists/ImportPreview.h"
 
+#include <QAccessible>
+#include <QPushButton>
+#include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -24,7 +30,7 @@ enum class Rule {
     On,        // enabled at every update
     Auto,      // enabled through the bar's automatic enabling
     TextField, // the focused text field's own (none has the focus here: disabled)
-    CanSave,   // Globals.cansave
+    Save,      // placed words with unsaved changes
     CanSaveAs, // Globals.cansaveas
     Html,      // nohtmlselected
     Export,    // noexportselected
@@ -36,7 +42,7 @@ const std::map<QString, Rule> kRules = {
     {"FileNew", Rule::On},
     {"FileOpen", Rule::On},
     {"AppkFileOpenV4Crosswords", Rule::Auto},
-    {"FileSave", Rule::CanSave},
+    {"FileSave", Rule::Save},
     {"FileSaveAs", Rule::CanSaveAs},
     {"FileSaveAsPlayerFile", Rule::CanSaveAs},
     {"FileImportWordClue", Rule::On},
@@ -137,7 +143,7 @@ bool expectedEnabled(Rule rule, const State &s)
         return true;
     case Rule::TextField:
         return false;
-    case Rule::CanSave:
+    case Rule::Save:
         return s.save;
     case Rule::CanSaveAs:
         return s.saveAs;
@@ -168,19 +174,32 @@ void saveTo(MainWindow1 *window, const QString &path)
     ASSERT_TRUE(window->SaveKV());
 }
 
+// Three words placed and saved, then opened again through the open dialog.
+void openSavedWords(menutest::MenuFixture &f, const testsupport::TempDir &files)
+{
+    f.enterSomeWords();
+    const QString path = files.path(QStringLiteral("opened.qz5"));
+    saveTo(f.window, path);
+    f.window->newkv();
+    platform::DialogScript::active()->answerFile(path);
+    f.window->LoadKV();
+    ASSERT_GE(Globals.totalwords, 2);
+    ASSERT_FALSE(Globals.gsavecrossword);
+}
+
 const State kStates[] = {
     {"NoWords", [](menutest::MenuFixture &, const testsupport::TempDir &) {}, false, false, false, false, false},
     {"Words", [](menutest::MenuFixture &f, const testsupport::TempDir &) { f.enterSomeWords(); }, true, true, true,
      true, false},
     {"Picture",
-     [](menutest::MenuFixture &f, const testsupport::TempDir &files) { addPicture(f.window, files); }, true, false,
+     [](menutest::MenuFixture &f, const testsupport::TempDir &files) { addPicture(f.window, files); }, false, false,
      false, false, true},
     {"PictureRemoved",
      [](menutest::MenuFixture &f, const testsupport::TempDir &files) {
          addPicture(f.window, files);
          f.window->removegraphic();
      },
-     true, false, false, false, false},
+     false, false, false, false, false},
     {"Shape",
      [](menutest::MenuFixture &, const testsupport::TempDir &) {
          Globals.applyshape = 1;
@@ -213,6 +232,19 @@ const State kStates[] = {
          ASSERT_GT(Globals.totalwords, 0);
      },
      false, true, true, true, false},
+    // Every change after an open leaves something to save, whichever command made it.
+    {"LastWordRemovedAfterOpen",
+     [](menutest::MenuFixture &f, const testsupport::TempDir &files) {
+         openSavedWords(f, files);
+         f.window->_EditRemoveWord_Action();
+     },
+     true, true, true, true, false},
+    {"LastWordRelocatedAfterOpen",
+     [](menutest::MenuFixture &f, const testsupport::TempDir &files) {
+         openSavedWords(f, files);
+         f.window->_EditRelocateWord_Action();
+     },
+     true, true, true, true, false},
 };
 
 class MenuEnabling : public menutest::MenuFixture
@@ -320,21 +352,139 @@ TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
     EXPECT_EQ(Globals.totalwords, placed);
 }
 
+TEST_F(MenuEnabling, SaveWritesARemovalMadeAfterOpening)
+{
+    openSavedWords(*this, files);
+    const QString path = Globals.savevolfile;
+    const int placed = Globals.totalwords;
+
+    ASSERT_TRUE(choose(window->EditRemoveWord()));
+    ASSERT_EQ(Globals.totalwords, placed - 1);
+    ASSERT_TRUE(choose(window->FileSave())) << "File > Save disabled with a removal unsaved";
+    EXPECT_FALSE(Globals.gsavecrossword);
+    // Nothing left to save: the item follows.
+    Menu::instance()->EnableMenuItems();
+    EXPECT_FALSE(window->FileSave()->isEnabled());
+
+    // The document holds the puzzle without the removed word.
+    window->newkv();
+    dialogs.answerFile(path);
+    window->LoadKV();
+    EXPECT_EQ(Globals.totalwords, placed - 1);
+}
+
+// The items follow the puzzle once the event loop is idle again, whatever started the change:
+// a menu item or a tool triggered by the program, a button pressed through the accessibility
+// interface as a screen reader does, a window closed by the program, a key or a click.
 TEST_F(MenuEnabling, ItemsAreCurrentAfterACommand)
 {
     bringWindowToFront();
     enterSomeWords();
     Globals.gsavecrossword = false; // nothing to ask about
     Menu::instance()->EnableMenuItems();
-    ASSERT_TRUE(window->FileSave()->isEnabled());
+    ASSERT_TRUE(window->FileSaveAs()->isEnabled());
 
     window->FileNew()->trigger();
+    QCoreApplication::processEvents();
 
-    // New emptied the puzzle; the items followed without another menu update.
+    // New emptied the puzzle; the items followed without a menu being opened.
     EXPECT_EQ(Globals.totalwords, 0);
-    EXPECT_FALSE(window->FileSave()->isEnabled());
     EXPECT_FALSE(window->FileSaveAs()->isEnabled());
     EXPECT_FALSE(window->ExportWordListOnly()->isEnabled());
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentAfterAToolTriggeredByTheProgram)
+{
+    openSavedWords(*this, files);
+    Menu::instance()->EnableMenuItems();
+    ASSERT_FALSE(window->FileSave()->isEnabled());
+
+    window->Toolbar11->removewtool->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->FileSave()->isEnabled());
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentAfterAnImportConfirmedThroughAccessibility)
+{
+    bringWindowToFront();
+    const QString list = files.path(QStringLiteral("words.txt"));
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ELEPHANT\tLarge animal\nCAT\tSmall animal\nDOG\tBarks\n");
+    }
+    dialogs.answerFile(list);
+    ASSERT_TRUE(choose(window->ImportWordClueListTabSeparated()));
+    QPointer<maker::ImportPreviewWnd> preview = maker::ImportPreviewWnd::instance();
+    ASSERT_TRUE(preview->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(preview->PushButton1);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(ok->actionInterface(), nullptr);
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview || !preview->isVisible(); }));
+    QCoreApplication::processEvents();
+
+    ASSERT_GT(Globals.totalwords, 0);
+    EXPECT_TRUE(window->FileSaveAs()->isEnabled());
+    EXPECT_TRUE(window->FileSave()->isEnabled());
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentAfterAWindowOrAButtonActsForTheProgram)
+{
+    struct Case
+    {
+        const char *name;
+        // Changes the puzzle without a key or a click: returns what starts the change.
+        std::function<std::function<void()>(MenuEnabling &)> prepare;
+    };
+    const Case cases[] = {
+        {"window closed by the program",
+         [](MenuEnabling &f) -> std::function<void()> {
+             QPointer<QWidget> other = new QWidget;
+             other->setAttribute(Qt::WA_DeleteOnClose);
+             other->show();
+             return [&f, other] {
+                 f.enterSomeWords();
+                 other->close();
+             };
+         }},
+        {"button pressed by the program",
+         [](MenuEnabling &f) -> std::function<void()> {
+             auto *button = new QPushButton(QStringLiteral("Add"), f.window);
+             QObject::connect(button, &QPushButton::clicked, [&f] { f.enterSomeWords(); });
+             button->show();
+             return [button] { button->click(); };
+         }},
+    };
+    bringWindowToFront();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->newkv();
+        Menu::instance()->EnableMenuItems();
+        ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+        const std::function<void()> act = c.prepare(*this);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+
+        act();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->FileSaveAs()->isEnabled());
+    }
+}
+
+TEST_F(MenuEnabling, ItemsAreCurrentWhenAMenuOpens)
+{
+    Menu::instance()->EnableMenuItems();
+    ASSERT_FALSE(window->FileSaveAs()->isEnabled());
+    enterSomeWords();
+    QMenu *file = window->File()->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    EXPECT_TRUE(window->FileSaveAs()->isEnabled());
+    file->hide();
 }
 
 TEST_F(MenuEnabling, ItemsAreCurrentAfterAnEdit)
@@ -358,13 +508,14 @@ TEST_F(MenuEnabling, ItemsAreCurrentAfterAnEdit)
          }},
     };
     bringWindowToFront();
+    enterSomeWords();
     for (const Case &c : cases) {
-        Globals.cansave = false;
+        Globals.gsavecrossword = false;
         Menu::instance()->EnableMenuItems();
         ASSERT_FALSE(window->FileSave()->isEnabled()) << c.name;
 
         // An edit that leaves something to save, made by a key or a click in the window.
-        Globals.cansave = true;
+        Globals.gsavecrossword = true;
         c.send(window->EFHelp);
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->FileSave()->isEnabled()) << c.name;

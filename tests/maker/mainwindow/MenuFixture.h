@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the menu tests: the main window as start-up leaves it, a dialog script, a
+// Shared set-up of the menu tests: on a fresh maker, the main window as start-up leaves it, a
 // temporary folder, and the puzzle states the menus are checked in.
 
 #include "maker/app/Menu.h"
@@ -8,45 +8,27 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
+#include "support/MakerTest.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTest>
-#include <QDateTime>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace menutest {
 
-class MenuFixture : public ::testing::Test
+class MenuFixture : public testsupport::MakerTest
 {
 public:
     void SetUp() override
     {
-        // Start-up reads the preference file: never the user's own.
-        QStandardPaths::setTestModeEnabled(true);
-        maker::resetGlobals();
         // The same placements on every run.
-        platform::Random::clearScript();
         platform::Random::seed(7);
         window = maker::MainWindow1::instance();
         window->Init();
-    }
-
-    void TearDown() override
-    {
-        // Nothing left to ask about on the way out.
-        maker::Globals.gsavecrossword = false;
-        if (window)
-            window->close();
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        maker::resetGlobals();
-        // Later tests draw from the clock again, as the program does.
-        platform::Random::seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
     }
 
     // The menu bar serves the front window: shows the main window and makes it the active one,
@@ -79,19 +61,20 @@ public:
 
     void enterSomeWords() { enterWords({QStringLiteral("HOUSE"), QStringLiteral("SHOE"), QStringLiteral("HORSE")}); }
 
-    // Chooses the item as the user does: the menus are brought up to date as they open, and
-    // only an enabled item can be chosen. False when it was disabled.
+    // Chooses the item as the user does: the menus are brought up to date as they open, only an
+    // enabled item can be chosen, and the bar updates itself once the command has run (as the
+    // event loop would let it). False when the item was disabled.
     static bool choose(QAction *item)
     {
         maker::Menu::instance()->EnableMenuItems();
         if (!item || !item->isEnabled())
             return false;
         item->trigger();
+        QCoreApplication::sendPostedEvents(maker::Menu::instance(), QEvent::MetaCall);
         return true;
     }
 
     QPointer<maker::MainWindow1> window;
-    platform::DialogScript dialogs;
     testsupport::TempDir files;
 };
 

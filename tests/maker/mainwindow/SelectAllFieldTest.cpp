@@ -1,6 +1,7 @@
 // The dialogs' text field serves Edit > Select All while it has the focus.
 #include "maker/app/Menu.h"
 #include "maker/mainwindow/SelectAllField.h"
+#include "support/MakerTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,7 @@ using maker::SelectAllField;
 
 namespace {
 
-class SelectAllFieldTest : public ::testing::Test
+class SelectAllFieldTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

@@ -5,12 +5,12 @@
 #include "maker/mainwindow/SetSizeWnd.h"
 #include "maker/model/Globals.h"
 #include "platform/Dialogs.h"
+#include "support/MakerTest.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,32 +23,16 @@ namespace {
 const QString kSizeMessage = QStringLiteral("Grid Size Error");
 const QString kShapeMessage = QStringLiteral("Shape Error");
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testsupport::flushDeletes;
 
-class SetSizeWndTest : public ::testing::Test
+class SetSizeWndTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        maker::resetGlobals();
         main = MainWindow1::instance();
         Globals.xzone = 12;
         Globals.yzone = 9;
-    }
-
-    void TearDown() override
-    {
-        if (SetSizeWnd *open = window)
-            open->close();
-        Globals.AlreadyDoneSaveCheck = true;
-        if (main)
-            main->close();
-        flushDeletes();
-        maker::resetGlobals();
     }
 
     static void enterWords(const QStringList &words)
@@ -80,7 +64,6 @@ protected:
 
     QPointer<MainWindow1> main;
     QPointer<SetSizeWnd> window;
-    platform::DialogScript dialogs;
 };
 
 TEST_F(SetSizeWndTest, OpensOnThePresentSizeWithTheWidthSelected)

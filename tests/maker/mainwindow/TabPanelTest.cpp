@@ -1,5 +1,6 @@
 // The tab panel shows the controls of its current tab only, and keeps their positions.
 #include "platform/TabPanel.h"
+#include "support/MakerTest.h"
 
 #include <QSignalSpy>
 #include <QTabBar>
@@ -8,7 +9,7 @@
 
 namespace {
 
-class TabPanelTest : public ::testing::Test
+class TabPanelTest : public testsupport::MakerTest
 {
 protected:
     TabPanelTest()

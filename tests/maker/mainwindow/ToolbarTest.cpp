@@ -33,9 +33,15 @@ protected:
     // A fresh window and state for the next case of a table.
     void restart()
     {
-        TearDown();
+        testsupport::resetMaker();
         SetUp();
         dialogs.clear();
+    }
+
+    // Clicks the tool's button as the user does: a disabled tool does nothing.
+    void click(QAction *tool)
+    {
+        QTest::mouseClick(toolbar()->widgetForAction(tool), Qt::LeftButton);
     }
 
     // Presses the tool as the toolbar does, enabled or not.
@@ -357,56 +363,54 @@ TEST_F(ToolbarTest, EnteringTheToolbarShowsTheGridSizeInTheSizeTip)
     EXPECT_EQ(size->toolTip(), QStringLiteral("15 x 10"));
 }
 
-TEST_F(ToolbarTest, ToolsAreEnabledAsTheirMenuItemsAre)
+TEST_F(ToolbarTest, NoToolFollowsThePuzzle)
 {
     struct State
     {
         const char *name;
         std::function<void(ToolbarTest &)> setUp;
-        bool save;
-        bool removeGraphic;
     };
     const State states[] = {
-        {"empty puzzle", [](ToolbarTest &) {}, false, false},
-        {"unsaved words", [](ToolbarTest &t) { t.enterSomeWords(); }, true, false},
+        {"empty puzzle", [](ToolbarTest &) {}},
+        {"unsaved words", [](ToolbarTest &t) { t.enterSomeWords(); }},
         {"saved words",
          [](ToolbarTest &t) {
              t.enterSomeWords();
-             Globals.cansave = false;
-             Globals.gsavecrossword = false;
-         },
-         false, false},
-        {"picture", [](ToolbarTest &t) { t.window->nographicselected = true; }, false, true},
+             Globals.savevolfile = t.files.path(QStringLiteral("puzzle.qz5"));
+             t.window->Toolbar11_Action(t.window->Toolbar11->savetool);
+             ASSERT_FALSE(Globals.gsavecrossword);
+         }},
+        {"picture", [](ToolbarTest &t) { t.window->nographicselected = true; }},
     };
     for (const State &state : states) {
         SCOPED_TRACE(state.name);
         restart();
         state.setUp(*this);
-        // The tools follow every update of the menu bar.
+        // Whatever brings the menus up to date leaves the tools as they are.
         maker::Menu::instance()->EnableMenuItems();
         for (QAction *item : toolbar()->actions()) {
             if (item->isSeparator())
                 continue;
-            const QString name = item->objectName();
-            bool expected = !kAwaitingTheirWindows.contains(name);
-            if (name == QLatin1String("savetool"))
-                expected = state.save;
-            if (name == QLatin1String("nographictool"))
-                expected = state.removeGraphic;
-            EXPECT_EQ(item->isEnabled(), expected) << name.toStdString();
+            EXPECT_EQ(item->isEnabled(), !kAwaitingTheirWindows.contains(item->objectName()))
+                << item->objectName().toStdString();
         }
     }
 }
 
-TEST_F(ToolbarTest, AToolsCommandBringsTheToolsUpToDate)
+TEST_F(ToolbarTest, SaveAndNoGraphicSayWhyTheyCannotActOnAnEmptyPuzzle)
 {
-    enterSomeWords();
-    Globals.savevolfile = files.path(QStringLiteral("puzzle.qz5"));
-    maker::Menu::instance()->EnableMenuItems();
-    ASSERT_TRUE(toolbar()->savetool->isEnabled());
+    window->show();
 
-    press("savetool");
-    EXPECT_FALSE(toolbar()->savetool->isEnabled()) << "nothing left to save";
+    click(toolbar()->savetool);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Save Message"));
+    EXPECT_EQ(dialogs.messages()[0].explanation,
+              QStringLiteral("You have not created a puzzle to SAVE, start adding some words."));
+    EXPECT_FALSE(dialogs.messages()[0].cancelVisible);
+
+    dialogs.clear();
+    click(toolbar()->nographictool);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("There is no graphic to remove.")});
 }
 
 TEST_F(ToolbarTest, TheBreakButtonCannotBePressedAndShowsTitleAndInstructions)

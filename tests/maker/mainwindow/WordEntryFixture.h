@@ -1,13 +1,14 @@
 #pragma once
-// Shared set-up of the word entry, word list and manual mode tests: a fresh main window on a
-// clean shared state with the working defaults of a start-up (25 x 20 grid, upper-case lists,
-// the crossword as the current kind, first word down the middle column), its own dialog
-// script, and quick ways to enter and place words as the generator leaves them.
+// Shared set-up of the word entry, word list and manual mode tests: on a fresh maker, the main
+// window with the working defaults of a start-up (25 x 20 grid, upper-case lists, the crossword
+// as the current kind, first word down the middle column), and quick ways to enter and place
+// words as the generator leaves them.
 
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "support/MakerDefaults.h"
+#include "support/MakerTest.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/TabPanel.h"
@@ -90,7 +91,7 @@ inline QStringList shownMessages(const platform::DialogScript &script)
     return out;
 }
 
-class EditorTest : public ::testing::Test
+class EditorTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
@@ -100,18 +101,7 @@ protected:
         window = maker::MainWindow1::instance();
         workingDefaults();
     }
-    void TearDown() override
-    {
-        // Nothing left to save, so the window closes without asking.
-        maker::resetGlobals();
-        platform::Random::clearScript();
-        if (window) {
-            window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
 
-    platform::DialogScript dialogs;
     QPointer<maker::MainWindow1> window;
 };
 

@@ -373,16 +373,7 @@ TEST_F(WordListsTest, SwitchingTabsPutsTheFocusInTheEntryField)
     EXPECT_EQ(QApplication::focusWidget(), window->EFHelp);
 }
 
-class DeleteWndTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { maker::resetGlobals(); }
-    void TearDown() override
-    {
-        DeleteWnd::instance()->hide();
-        maker::resetGlobals();
-    }
-};
+using DeleteWndTest = testsupport::MakerTest;
 
 TEST_F(DeleteWndTest, ReturnDeletesAndMarksTheChangeEscapeCancels)
 {

@@ -6,6 +6,7 @@
 
 #include "platform/Dialogs.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -19,7 +20,7 @@ using namespace documenttest;
 
 namespace {
 
-class DocumentReaderTest : public ::testing::Test
+class DocumentReaderTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override { freshPuzzle(); }

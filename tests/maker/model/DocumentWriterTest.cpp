@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "support/RecordingView.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using namespace documenttest;
 
 namespace {
 
-class DocumentWriterTest : public ::testing::Test
+class DocumentWriterTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

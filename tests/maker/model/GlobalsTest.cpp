@@ -1,5 +1,6 @@
 // The shared state's starting values and array bounds, and its reset.
 #include "maker/model/Globals.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using maker::GlobalsModule;
 
 namespace {
 
-class GlobalsTest : public ::testing::Test
+class GlobalsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override { maker::resetGlobals(); }

@@ -4,6 +4,7 @@
 #include "maker/model/OlderDocuments.h"
 #include "platform/Dialogs.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using namespace documenttest;
 
 namespace {
 
-class OlderDocumentsTest : public ::testing::Test
+class OlderDocumentsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override { freshPuzzle(); }

@@ -7,6 +7,7 @@
 
 #include "support/RecordingView.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ struct Area
     return ::testing::AssertionSuccess();
 }
 
-class PictureTest : public ::testing::Test
+class PictureTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

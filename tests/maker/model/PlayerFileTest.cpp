@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ using namespace documenttest;
 
 namespace {
 
-class PlayerFileTest : public ::testing::Test
+class PlayerFileTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

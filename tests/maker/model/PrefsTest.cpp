@@ -6,6 +6,7 @@
 #include "maker/model/Prefs.h"
 
 #include "platform/Dialogs.h"
+#include "support/MakerTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ using platform::Colour;
 
 namespace {
 
-class PrefsTest : public ::testing::Test
+class PrefsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

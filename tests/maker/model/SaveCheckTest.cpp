@@ -9,6 +9,7 @@
 
 #include "support/RecordingView.h"
 #include "support/TestSupport.h"
+#include "support/MakerTest.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -20,7 +21,7 @@ using maker::Globals;
 
 namespace {
 
-class SaveCheckTest : public ::testing::Test
+class SaveCheckTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

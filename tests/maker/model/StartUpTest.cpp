@@ -4,6 +4,7 @@
 #include "maker/model/Prefs.h"
 
 #include "platform/Random.h"
+#include "support/MakerTest.h"
 #include "support/RecordingView.h"
 
 #include <QDir>
@@ -19,21 +20,13 @@ using maker::Globals;
 
 namespace {
 
-class StartUpTest : public ::testing::Test
+class StartUpTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        // Init reads the preference file: never the user's own.
-        QStandardPaths::setTestModeEnabled(true);
+        // The fresh maker has no preference file.
         prefsPath = maker::preferenceFilePath();
-        QFile::remove(prefsPath);
-        maker::resetGlobals();
-    }
-    void TearDown() override
-    {
-        QFile::remove(prefsPath);
-        maker::resetGlobals();
     }
 
     QString prefsPath;

@@ -1,6 +1,7 @@
 // The default title and instructions of each puzzle kind.
 #include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
+#include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,16 @@ const QString kFind4 = QStringLiteral(
 const QString kJumble =
     QStringLiteral("Unjumble each of the words and then use the boxed letters to form the final Jumble word.");
 
-class TitlesTest : public ::testing::Test
+class TitlesTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        maker::resetGlobals();
         Globals.Puzzletitle = QStringLiteral("previous title");
         Globals.instructions = kKept;
         Globals.savepuzzletitle = QStringLiteral("own title");
         Globals.saveinstructions = QStringLiteral("own instructions");
     }
-    void TearDown() override { maker::resetGlobals(); }
 };
 
 struct TitleCase

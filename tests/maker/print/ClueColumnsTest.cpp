@@ -2,6 +2,8 @@
 // both layouts across a page break, an entry taller than a sheet, and the end of a job.
 #include "PrintFixture.h"
 
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 using maker::Globals;
@@ -36,7 +38,7 @@ QString clueOfLines(int lines, int layout, const QString &word = QStringLiteral(
     return clue(enough);
 }
 
-class ClueColumnsTest : public ::testing::Test
+class ClueColumnsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

@@ -2,6 +2,8 @@
 #include "PrintFixture.h"
 #include "maker/print/PrintPages.h"
 
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 using maker::Globals;
@@ -10,7 +12,7 @@ using platform::GraphicsTraceItem;
 
 namespace {
 
-class DispatcherTest : public ::testing::Test
+class DispatcherTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

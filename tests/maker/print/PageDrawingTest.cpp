@@ -2,6 +2,8 @@
 // print columns and the rule between them, and the frame of a sheet.
 #include "PrintFixture.h"
 
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +15,7 @@ using platform::GraphicsTraceItem;
 
 namespace {
 
-class PageDrawingTest : public ::testing::Test
+class PageDrawingTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

@@ -2,6 +2,8 @@
 // the print dialog, the page-number placeholder, a stop request, and the column line advance.
 #include "PrintFixture.h"
 
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 using maker::Globals;
@@ -10,7 +12,7 @@ using platform::GraphicsTraceItem;
 
 namespace {
 
-class PageTest : public ::testing::Test
+class PageTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

@@ -6,13 +6,15 @@
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 using maker::Globals;
 
 namespace {
 
-class PrintJobTest : public ::testing::Test
+class PrintJobTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

@@ -2,6 +2,8 @@
 // picture's offset, and the answer sheet with its own title.
 #include "PrintFixture.h"
 
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 using maker::Globals;
@@ -9,7 +11,7 @@ using platform::GraphicsTraceItem;
 
 namespace {
 
-class ReportBodyTest : public ::testing::Test
+class ReportBodyTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 using maker::Globals;
@@ -37,7 +39,7 @@ protected:
     }
 };
 
-class ReportTest : public ::testing::Test
+class ReportTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

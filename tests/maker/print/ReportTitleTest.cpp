@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,7 +20,7 @@ namespace {
 
 const Colour kBlack{0, 0, 0};
 
-class ReportTitleTest : public ::testing::Test
+class ReportTitleTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

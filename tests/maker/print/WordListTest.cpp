@@ -3,6 +3,8 @@
 #include "PrintFixture.h"
 #include "maker/print/PrintPages.h"
 
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,7 @@ using platform::GraphicsTraceItem;
 
 namespace {
 
-class WordListTest : public ::testing::Test
+class WordListTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStandardPaths>
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,25 +24,13 @@ using maker::PrintWnd;
 
 namespace {
 
-class PrintCommandsTest : public ::testing::Test
+class PrintCommandsTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        maker::resetGlobals();
         window = MainWindow1::instance();
         window->Init();
-    }
-
-    void TearDown() override
-    {
-        Globals.gsavecrossword = false;
-        if (window)
-            window->close();
-        QApplication::closeAllWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        maker::resetGlobals();
     }
 
     // The two ways to print: the menu item and the tool.
@@ -51,7 +41,6 @@ protected:
     }
 
     QPointer<MainWindow1> window;
-    platform::DialogScript dialogs;
 };
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "support/MakerTest.h"
+
 #include <gtest/gtest.h>
 
 using maker::Globals;
@@ -20,25 +22,16 @@ using maker::PrintWnd;
 
 namespace {
 
-class PrintWndTest : public ::testing::Test
+class PrintWndTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        maker::resetGlobals();
         Globals.worksheet = 1;
         Globals.titlesize = 32;
         Globals.cluecolumns = 2;
         Globals.Puzzletitle = QStringLiteral("Crossword Puzzle");
         Globals.instructions = QStringLiteral("Fill in each answer by using the clues below.");
-    }
-
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        maker::resetGlobals();
     }
 
     PrintWnd *open()
@@ -59,7 +52,6 @@ protected:
     }
 
     QPointer<PrintWnd> window;
-    platform::DialogScript dialogs; // unscripted print dialogs are cancelled
 };
 
 } // namespace

@@ -1,24 +1,20 @@
 #pragma once
-// A small puzzle for the renderer tests: the shared state reset, a grid of the given size and
+// A small puzzle for the renderer tests: on a fresh maker, a grid of the given size and
 // words placed by hand (letters, placed-word arrays), as the generator leaves them. The
 // renderers show through a recording editor view, no window.
 #include "maker/model/Globals.h"
 #include "maker/render/EditorRenderers.h"
+#include "support/MakerTest.h"
 #include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 
 namespace rendertest {
 
-class RenderFixture : public ::testing::Test
+class RenderFixture : public testsupport::MakerTest
 {
 protected:
-    void SetUp() override
-    {
-        maker::resetGlobals();
-        grid(10, 8);
-    }
-    void TearDown() override { maker::resetGlobals(); }
+    void SetUp() override { grid(10, 8); }
 
     static void grid(int columns, int rows)
     {

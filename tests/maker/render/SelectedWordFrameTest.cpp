@@ -4,6 +4,7 @@
 #include "maker/render/EditorRenderers.h"
 
 #include "platform/Graphics.h"
+#include "support/MakerTest.h"
 #include "support/RecordingView.h"
 
 #include <QImage>
@@ -18,19 +19,16 @@ namespace {
 
 const platform::Colour kFrame{200, 0, 200};
 
-class SelectedWordFrameTest : public ::testing::Test
+class SelectedWordFrameTest : public testsupport::MakerTest
 {
 protected:
     void SetUp() override
     {
-        maker::resetGlobals();
         Globals.xzone = 25;
         Globals.yzone = 20;
         // Cell positions as a paint at scale s lays them out: column c at 10 + (c - 1) * pitch.
         layOut(1.0, 1.0);
     }
-    void TearDown() override { maker::resetGlobals(); }
-
     static void layOut(double sx, double sy)
     {
         Globals.scalex = sx;
