@@ -12,7 +12,8 @@ namespace {
 QByteArray documentBytes(int lineCount)
 {
     QByteArray bytes("6\r\n");
-    for (int i = 0; bytes.count('\n') < lineCount; ++i) {
+    // Four lines a record; counting them as they are added keeps the set-up linear.
+    for (int i = 0, lines = 1; lines < lineCount; ++i, lines += 4) {
         bytes += QByteArray::number(i % 25 + 1) + "\r\n";
         bytes += "CAF\x83 " + QByteArray::number(i) + "\r\n";
         bytes += "A clue with an accent (caf\x8E) and \xD2quotes\xD3 for word " + QByteArray::number(i) + "\r\n";
