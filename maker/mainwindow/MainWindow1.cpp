@@ -110,18 +110,18 @@ MainWindow1::MainWindow1()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
-    // Grid canvas share: the canvas's and the entry field's events.
+    // The canvas's and the entry field's events.
     bindGridCanvasEvents();
-    // Word entry and word lists share: the entry field's menu items, the lists' events.
+    // The entry field's menu items, the lists' events.
     bindWordEntryEvents();
     bindWordListEvents();
     // The program's single menu bar, the one the application object holds.
     setMenuBar(Menu::instance());
-    // Menu share: the commands and the enabling of the bar's items.
+    // The commands and the enabling of the bar's items.
     AddMenuHandlers();
-    // Toolbar share: the tools' and the "Break" button's events, and the tools' enabling.
+    // The tools' and the "Break" button's events, and the tools' enabling.
     bindToolbarEvents();
-    // Window events share: the Open event, the last step of creation, once everything above
+    // The Open event, the last step of creation, once everything above
     // is bound (it runs the start-up defaults).
     Event_Open();
 }
@@ -244,7 +244,7 @@ void MainWindow1::placeInContent(QWidget *control, int left, int top, int width,
 
 void MainWindow1::closeEvent(QCloseEvent *event)
 {
-    // Window events share: the close check may keep the window open, and a window kept open
+    // The close check may keep the window open, and a window kept open
     // is still the open instance.
     if (Event_CancelClose(QCoreApplication::closingDown())) {
         event->ignore();

@@ -5,7 +5,7 @@
 // the generator and the renderers reach it only as their EditorView.
 
 #include "maker/generator/GeneratorOps.h"
-// Menu share: the list of menu bar items the window has accessors for.
+// The list of menu bar items the window has accessors for.
 #include "maker/mainwindow/MenuItems.h"
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
@@ -18,9 +18,9 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <functional> // word lists share: the drag hook
+#include <functional>
 
-class QAction; // menu share: the menu bar items
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,7 +31,7 @@ class RoundRectangle;
 class TabPanel;
 } // namespace platform
 
-// Grid canvas share: the drawing surface its paint hands on.
+// The drawing surface the grid canvas paints on.
 namespace platform {
 class Graphics;
 } // namespace platform
@@ -50,14 +50,12 @@ class WordListBox : public QListWidget
 public:
     explicit WordListBox(QWidget *parent = nullptr);
 
-    // Word lists share (maker/mainwindow/WordLists.cpp): asked as a row starts to be dragged,
-    // with the drag's data and the row; false stops the drag.
+    // Asked as a row starts to be dragged, with the drag's data and the row; false stops the drag.
     std::function<bool(QMimeData &, int)> onDragRow;
 
 protected:
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
-    // Word lists share: the drag of a row, which asks onDragRow first and never takes the row
-    // out of the list.
+    // The drag of a row, which asks onDragRow first and never takes the row out of the list.
     void startDrag(Qt::DropActions supportedActions) override;
 };
 
@@ -328,7 +326,7 @@ protected:
     void _CreateControls0();
 
     void closeEvent(QCloseEvent *event) override;
-    // Window events share: Qt's events handed to the Event_ handlers above.
+    // Qt's events handed to the Event_ handlers above.
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
