@@ -2,7 +2,6 @@
 
 #include "maker/app/BuiltInPictures.h"
 #include "maker/app/Menu.h"
-#include "maker/app/SaveChanges.h"
 #include "maker/app/Splash.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
@@ -104,26 +103,10 @@ void App::Event_OpenDocument(const QString &item)
     // Restored on every way out, an error that escapes the readers included.
     platform::BusyCursor busy;
 
-    if (!Globals.gsavecrossword) {
+    // The question is asked within the main window, which must exist for it.
+    MainWindow1::instance();
+    if (Globals.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
         openHandedOver(item);
-        return;
-    }
-
-    Globals.saveaction = 2;
-    SaveChanges::instance()->ShowModalWithin(MainWindow1::instance());
-    const QString answer = Globals.ButtonPressed;
-    SaveChanges::closeInstance();
-
-    if (answer == QLatin1String("DontSave")) {
-        openHandedOver(item);
-    } else if (answer == QLatin1String("Save")) {
-        // A save that did not happen (its dialog cancelled, the write failed) stops here as
-        // Cancel does: opening the file would throw the unsaved puzzle away.
-        if (Globals.totalwords > 0 && !MainWindow1::instance()->SaveKV())
-            return;
-        openHandedOver(item);
-    }
-    // "Cancel": nothing is opened and the puzzle stays as it was.
 }
 
 bool App::Event_UnhandledException(std::exception_ptr)

@@ -1,29 +1,10 @@
 // The File menu's commands. Each checks its preconditions, asks before it throws away unsaved
 // changes, and leaves the file work to the document, player-file and old-document code.
-#include "maker/app/SaveChanges.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
 
 namespace maker {
-
-bool MainWindow1::askToSaveChangesFirst()
-{
-    // A save made from this prompt must not end the program, as one from the closing prompt
-    // does.
-    Globals.saveaction = 2;
-    SaveChanges::instance()->ShowModalWithin(this);
-    const QString answer = Globals.ButtonPressed;
-    SaveChanges::closeInstance();
-
-    if (answer.compare(QLatin1String("DontSave"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (answer.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0)
-        // A save that did not happen (its dialog cancelled, the write failed) stops the command
-        // as Cancel does: going on would throw the unsaved puzzle away.
-        return Globals.totalwords <= 0 || SaveKV();
-    return false;
-}
 
 void MainWindow1::startUntitledDocument()
 {
@@ -34,7 +15,7 @@ void MainWindow1::startUntitledDocument()
 
 bool MainWindow1::_FileNew_Action()
 {
-    if (Globals.hasChangesToSave() && !askToSaveChangesFirst())
+    if (!Globals.askToSaveChanges(GlobalsModule::SaveOccasion::Replacing))
         return true;
     startUntitledDocument();
     return false;
@@ -43,7 +24,7 @@ bool MainWindow1::_FileNew_Action()
 bool MainWindow1::_FileOpen_Action()
 {
     // The open dialog comes after the question; cancelling it keeps the puzzle as it is.
-    if (!Globals.hasChangesToSave() || askToSaveChangesFirst())
+    if (Globals.askToSaveChanges(GlobalsModule::SaveOccasion::Replacing))
         LoadKV();
     return false;
 }
@@ -51,7 +32,7 @@ bool MainWindow1::_FileOpen_Action()
 bool MainWindow1::_AppkFileOpenV4Crosswords_Action()
 {
     // The old file replaces the puzzle like any other open, so it asks first as Open does.
-    if (!Globals.hasChangesToSave() || askToSaveChangesFirst())
+    if (Globals.askToSaveChanges(GlobalsModule::SaveOccasion::Replacing))
         LoadQZOld();
     return true;
 }

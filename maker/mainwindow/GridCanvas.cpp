@@ -1,7 +1,6 @@
 // The grid canvas's handlers: what may be dropped on it and what a drop does, its paint, the
 // manual-mode help tag and the click that places the manual-mode word; and the entry field's
 // click, which empties it.
-#include "maker/app/SaveChanges.h"
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/ManualWnd.h"
@@ -195,22 +194,8 @@ void MainWindow1::Canvas1_DropObject(const QMimeData *obj)
         G.cansaveas = true;
     }
 
-    if (G.gsavecrossword && outcome != PictureTaken) {
-        G.saveaction = 2;
-        // A prompt closed without an answer must not act on an earlier one.
-        G.ButtonPressed.clear();
-        SaveChanges::instance()->ShowModalWithin(this);
-        const QString answer = G.ButtonPressed;
-        SaveChanges::closeInstance();
-        if (answer.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0) {
-            // A save that did not happen (its dialog cancelled, the file not written) keeps
-            // the puzzle: replacing it now would lose the changes the user meant to keep.
-            if (G.totalwords > 0 && !SaveKV())
-                return;
-        } else if (answer.compare(QLatin1String("DontSave"), Qt::CaseInsensitive) != 0) {
-            return;
-        }
-    }
+    if (outcome != PictureTaken && !G.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
+        return;
 
     if (isDocumentName(path)) {
         G.OpenKV(path);

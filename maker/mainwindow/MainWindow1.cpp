@@ -105,7 +105,10 @@ MainWindow1::MainWindow1()
     // the start-up defaults. The save question is asked over this window while it exists.
     installEditorView(this);
     setSaveChangesQuestion(
-        [window = QPointer<MainWindow1>(this)] { SaveChanges::instance()->ShowModalWithin(window); });
+        [window = QPointer<MainWindow1>(this)] {
+            SaveChanges::instance()->ShowModalWithin(window);
+            SaveChanges::closeInstance();
+        });
     // Deleted later, never at once, so that a handler of the window may close it safely.
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();

@@ -128,10 +128,6 @@ public:
     bool _FileQuit_Action();
     // File > Print: the crossword's print options (maker/printoptions/PrintCommands.cpp).
     bool _FilePrint_Action();
-    // Before a command replaces a puzzle with unsaved changes: sets Globals.saveaction to 2,
-    // asks "Save changes...?" and closes the prompt. True when the command may go on: "Don't
-    // Save", or "Save" and the document was written (or there were no placed words to save).
-    bool askToSaveChangesFirst();
     // The empty puzzle as the document "Untitled.qz5", named in the window title.
     void startUntitledDocument();
 

@@ -158,12 +158,12 @@ void MainWindow1::Event_DropObject(const QMimeData *obj)
     if (isCrosswordDocument(path)) {
         // The drop replaces the puzzle, so unsaved changes are offered for saving first, as
         // for a drop on the canvas; a save that did not happen stops the drop.
-        if (Globals.gsavecrossword && !askToSaveChangesFirst())
+        if (!Globals.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
             return;
         Globals.OpenKV(path);
     } else if (isWordList(path)) {
         // A word list replaces the puzzle as well, so it is asked about in the same way.
-        if (Globals.gsavecrossword && !askToSaveChangesFirst())
+        if (!Globals.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
             return;
         Launchlist(path);
     }

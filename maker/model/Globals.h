@@ -321,6 +321,16 @@ struct GlobalsModule
     // Placed words with changes not yet saved: what Save writes, and what closing or replacing
     // the puzzle asks about first.
     bool hasChangesToSave() const { return totalwords > 0 && gsavecrossword; }
+    // What a command is about to do with the puzzle, which decides what it may lose: closing
+    // and replacing a puzzle lose its unsaved placed words; the word-list commands replace
+    // every unsaved change, placed or not.
+    enum class SaveOccasion { Closing, Replacing, ReplacingAnyChange };
+    // The one save-changes decision (maker/model/SaveCheck.cpp) of every command that closes
+    // or replaces the puzzle: with something to lose, asks "Save changes...?" and carries the
+    // answer out. True when the command may go on: nothing to lose, "Don't Save", or "Save"
+    // and the document written (or no placed word to write). A prompt closed without an
+    // answer counts as Cancel.
+    bool askToSaveChanges(SaveOccasion occasion);
 
     // Crossword documents (maker/model/DocumentReader.cpp): opens the document or player file
     // at path handed in by a drop or the desktop. The file is read and checked first; only

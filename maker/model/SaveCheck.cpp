@@ -1,23 +1,36 @@
-// The question asked before the main window closes while the puzzle has unsaved changes.
+// The question asked before the puzzle is closed or replaced while it has unsaved changes.
 #include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 #include "maker/model/SaveChangesQuestion.h"
 
 namespace maker {
 
-bool GlobalsModule::SaveCheck()
+bool GlobalsModule::askToSaveChanges(SaveOccasion occasion)
 {
-    if (!hasChangesToSave())
+    const bool somethingToLose = occasion == SaveOccasion::ReplacingAnyChange ? gsavecrossword : hasChangesToSave();
+    if (!somethingToLose)
         return true;
 
+    // A save made from the prompt before a replacement must not end the program, as one from
+    // the closing prompt does.
+    if (occasion != SaveOccasion::Closing)
+        saveaction = 2;
+    // A prompt closed without an answer must not act on an earlier one.
+    ButtonPressed.clear();
     askSaveChanges();
-    if (ButtonPressed == QLatin1String("Save"))
-        // Closing goes ahead only when the document was really written: a cancelled Save As
-        // or a failed write keeps the window open with the puzzle in it.
-        return DocumentOps::SaveKV();
-    if (ButtonPressed == QLatin1String("DontSave"))
+
+    if (ButtonPressed.compare(QLatin1String("DontSave"), Qt::CaseInsensitive) == 0)
         return true;
+    if (ButtonPressed.compare(QLatin1String("Save"), Qt::CaseInsensitive) == 0)
+        // A save that did not happen (its dialog cancelled, the write failed) stops the command
+        // as Cancel does: going on would throw the unsaved puzzle away.
+        return totalwords <= 0 || DocumentOps::SaveKV();
     return false;
+}
+
+bool GlobalsModule::SaveCheck()
+{
+    return askToSaveChanges(SaveOccasion::Closing);
 }
 
 } // namespace maker

@@ -73,7 +73,7 @@ void MainWindow1::ClipboardImport()
 
     if (text.isEmpty())
         return;
-    if (g.gsavecrossword && !askToSaveChangesFirst())
+    if (!g.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
         return;
 
     g.currentfile = QStringLiteral("Untitled.qz5");

@@ -23,7 +23,7 @@ namespace {
 bool importWordClueList(MainWindow1 &window, int separator)
 {
     if (Globals.gsavecrossword) {
-        if (!window.askToSaveChangesFirst())
+        if (!Globals.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
             return true;
         // "Save" for a puzzle without placed words saved nothing and keeps the puzzle; the
         // reader resets it once a file has been chosen.

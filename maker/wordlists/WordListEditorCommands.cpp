@@ -10,7 +10,7 @@ bool MainWindow1::_OptionsCreateWordlist_Action()
 {
     // Applying a new list replaces the puzzle's words, so unsaved changes are offered a save
     // first, even without placed words.
-    if (Globals.gsavecrossword && !askToSaveChangesFirst())
+    if (!Globals.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
         return false;
     CreateWnd::instance()->Display();
     return false;

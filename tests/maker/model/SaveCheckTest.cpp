@@ -133,9 +133,40 @@ TEST_F(SaveCheckTest, SaveThatDidNotSaveStays)
 
 TEST_F(SaveCheckTest, NoButtonAnswerStays)
 {
-    // The answer is not cleared before the question: only the question's own buttons count.
-    Globals.ButtonPressed = "CancelBtn";
-    EXPECT_FALSE(Globals.SaveCheck());
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(Globals.ButtonPressed, "CancelBtn");
+    // An answer left by an earlier prompt is no answer to this one.
+    for (const char *earlier : {"DontSave", "Save"}) {
+        platform::DialogScript script;
+        Globals.ButtonPressed = earlier;
+        EXPECT_FALSE(Globals.SaveCheck()) << earlier;
+        EXPECT_TRUE(script.fileDialogs().empty());
+    }
+    EXPECT_EQ(asked, 2);
+}
+
+// Closing and replacing lose unsaved placed words; the word-list commands replace any unsaved
+// change. Only a replacement's save keeps the program running (saveaction 2).
+TEST_F(SaveCheckTest, EachOccasionAsksWhenItWouldLoseSomething)
+{
+    using Occasion = maker::GlobalsModule::SaveOccasion;
+    struct Case
+    {
+        Occasion occasion;
+        int totalwords;
+        bool asks;
+        int saveaction;
+    } cases[] = {
+        {Occasion::Closing, 1, true, 0},           {Occasion::Closing, 0, false, 0},
+        {Occasion::Replacing, 1, true, 2},         {Occasion::Replacing, 0, false, 0},
+        {Occasion::ReplacingAnyChange, 1, true, 2}, {Occasion::ReplacingAnyChange, 0, true, 2},
+    };
+    answer = "DontSave";
+    for (const Case &c : cases) {
+        asked = 0;
+        Globals.saveaction = 0;
+        Globals.totalwords = c.totalwords;
+        Globals.gsavecrossword = true;
+        EXPECT_TRUE(Globals.askToSaveChanges(c.occasion));
+        EXPECT_EQ(asked, c.asks ? 1 : 0) << static_cast<int>(c.occasion) << " " << c.totalwords;
+        EXPECT_EQ(Globals.saveaction, c.saveaction) << static_cast<int>(c.occasion) << " " << c.totalwords;
+    }
 }
