@@ -7,6 +7,7 @@
 #include "maker/model/Globals.h"
 #include "support/MakerDefaults.h"
 #include "support/MakerTest.h"
+#include "support/PlaceByHand.h"
 #include "support/RecordingView.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -16,21 +17,12 @@
 
 namespace generatortest {
 
-// Writes word into the grid from (x, y), down (dir 1) or across (dir 2), and appends it to the
-// placed-word lists and to the view's placed-word list as the generator's placements do. No fit
-// test is made.
+using testsupport::placeWordByHand;
+
+// Lays word into the grid as a placement leaves it (see placeWordByHand).
 inline void placeWord(const QString &word, int x, int y, int dir, const QString &clue = QString())
 {
-    auto &g = maker::Globals;
-    for (int k = 0; k < word.length(); ++k)
-        g.letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = word.mid(k, 1);
-    ++g.totalwords;
-    g.list(g.totalwords) = g.lettercase == 1 ? word.toUpper() : word.toLower();
-    g.listd(g.totalwords) = dir;
-    g.listx(g.totalwords) = x;
-    g.listy(g.totalwords) = y;
-    g.clist(g.totalwords) = clue;
-    maker::editorView().addPlacedRow(g.list(g.totalwords));
+    placeWordByHand(word, x, y, dir, clue);
 }
 
 // Appends word (upper case) with its clue to the entered word list.

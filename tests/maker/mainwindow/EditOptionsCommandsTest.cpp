@@ -1,7 +1,7 @@
 // The Edit and Options menus' commands, chosen through the menu bar as the user chooses them:
 // regeneration orders with their check marks, removing and relocating the last word, the
 // shape, the grid lines, the unused words, the picture, and the windows they open.
-#include "MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/ManualWnd.h"

@@ -1,6 +1,6 @@
 // The File menu's commands, chosen from the menu bar: the question before a puzzle with unsaved
 // changes is replaced and each of its answers, the saves, and Quit.
-#include "MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include "maker/app/SaveChanges.h"
 #include "maker/mainwindow/EditFieldCentred.h"

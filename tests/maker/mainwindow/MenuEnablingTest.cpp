@@ -1,7 +1,7 @@
 // The main window's menu items: an accessor for every item, which items each puzzle state
 // enables, the File items whose work is still to come, and keeping the items current after
 // whatever changed the puzzle.
-#include "MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/Toolbar12.h"

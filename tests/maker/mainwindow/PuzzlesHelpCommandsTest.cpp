@@ -1,6 +1,6 @@
 // The Help menu's commands, the help pages the maker ships, and the Puzzles menu's items, which
 // wait for the puzzle-type chooser.
-#include "MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include "maker/app/About.h"
 #include "platform/HelpViewer.h"

@@ -1,7 +1,7 @@
 // The main window's toolbar: its items and icons, a press dispatched to the command named by the
 // tool, the tools that differ from their menu items, the size tool's tip, the tools' enabled
 // states and the hidden "Break" button.
-#include "MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include "maker/mainwindow/Toolbar12.h"
 #include "platform/HelpViewer.h"

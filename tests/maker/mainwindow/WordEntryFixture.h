@@ -9,6 +9,7 @@
 #include "maker/model/Globals.h"
 #include "support/MakerDefaults.h"
 #include "support/MakerTest.h"
+#include "support/PlaceByHand.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/TabPanel.h"
@@ -37,20 +38,12 @@ inline void enterWord(const QString &word, const QString &clue = QString())
 }
 
 // Enters word and writes it into the grid from (x, y), down (dir 1) or across (dir 2), as a
-// placement leaves it: placed-word arrays and a row of ListBox1. No fit test is made.
+// placement leaves it: placed-word arrays and a row of ListBox1 (the window is the editor
+// view). No fit test is made.
 inline void placeWord(const QString &word, int x, int y, int dir, const QString &clue = QString())
 {
-    auto &g = maker::Globals;
     enterWord(word, clue);
-    for (int k = 0; k < word.length(); ++k)
-        g.letter(dir == 1 ? x : x + k, dir == 1 ? y + k : y) = word.mid(k, 1).toUpper();
-    ++g.totalwords;
-    g.list(g.totalwords) = g.lettercase == 1 ? word.toUpper() : word.toLower();
-    g.listd(g.totalwords) = dir;
-    g.listx(g.totalwords) = x;
-    g.listy(g.totalwords) = y;
-    g.clist(g.totalwords) = clue;
-    maker::MainWindow1::instance()->ListBox1->addItem(g.list(g.totalwords));
+    testsupport::placeWordByHand(word.toUpper(), x, y, dir, clue);
 }
 
 // Enters word as one the generator could not place: the word list, the unused list and a row

@@ -1,5 +1,5 @@
 // File > Import Word List From Clipboard, the duplicate check and the letters-only test.
-#include "../mainwindow/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -3,7 +3,7 @@
 // opens it.
 #include "maker/app/Menu.h"
 #include "maker/mainwindow/EditFieldCentred.h"
-#include "maker/mainwindow/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"

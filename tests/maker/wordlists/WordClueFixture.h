@@ -3,7 +3,7 @@
 // it, a dialog script, a temporary folder, words placed by hand and files read back.
 
 #include "maker/app/Menu.h"
-#include "maker/mainwindow/MenuFixture.h"
+#include "support/MenuFixture.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 // Word-list files: reading one through File-dialog (Loadlist) and hand-over (Launchlist) into a
 // new crossword, writing the placed words back out, and the drops and desktop hand-over that
 // reach the reader.
-#include "../mainwindow/MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include "maker/app/App.h"
 #include "maker/app/FileTypesTable.h"
