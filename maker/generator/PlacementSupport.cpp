@@ -5,8 +5,6 @@
 #include "maker/model/Globals.h"
 #include "platform/MacRoman.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QtAlgorithms>
 
 #include <algorithm>
@@ -237,12 +235,6 @@ void setUnusedCaption(int count)
 void rebuildUnusedList(const GlobalsModule &g)
 {
     editorView().showUnusedWords(g);
-}
-
-void showArrow()
-{
-    if (QApplication::overrideCursor())
-        QApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
 }
 
 } // namespace maker::placement

@@ -100,8 +100,5 @@ void setPlacedCaption(const QString &prefix, int count);
 void setUnusedCaption(int count);
 void rebuildUnusedList(const GlobalsModule &g);
 
-// The arrow pointer in place of a busy cursor that is up, until that busy scope ends.
-void showArrow();
-
 } // namespace placement
 } // namespace maker
