@@ -34,7 +34,7 @@ void GlobalsModule::tryunusedwords()
 {
     if (ucnt == 0)
         return;
-    const SearchSession session(*this);
+    CrossingSearches searches(*this);
     usearch = 1;
 
     // currentclue is the clue of the word being tried. Finding it compares the word with the
@@ -54,7 +54,7 @@ void GlobalsModule::tryunusedwords()
             currword = ulist(i);
             clueFound = false;
 
-            const std::optional<Crossing> found = findCrossing(*this);
+            const std::optional<Crossing> found = searches.find();
             if (!found) {
                 usearch = 0;
                 check = 0;
@@ -68,6 +68,7 @@ void GlobalsModule::tryunusedwords()
             reolet = found->p;
             renlet = found->n + 1;
             appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
+            searches.placed();
 
             const QString upper = currword.toUpper();
             for (int k = 1; k <= ucnt; ++k) {
