@@ -1,18 +1,17 @@
 // Speed of regenerating the crossword: 50, 100 and 200 words drawn (seeded) from a fixed list of
-// everyday words, rebuilt into a 25 x 20 grid with a random first-word start, the main window's
-// lists and captions updated as in the program. The rebuild after an import is measured for
-// 200 words as well.
+// everyday words, rebuilt into a 25 x 20 grid with a random first-word start. The generator runs
+// alone, as in its tests: no application object, no window, and the editor view that shows
+// nothing, so the figures are the search's and not the list widgets'. The rebuild after an
+// import is measured for 200 words as well.
 //
 // ZANTOR_BENCH_WORDS names a file of words to use instead (one word per line, upper case, at
 // most 200), so that the same lists can be measured with other tools: each benchmark takes its
 // first 50, 100 or 200 words in file order.
 
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -55,16 +54,9 @@ const char *const kWordList[] = {
     "OWL",      "EMU",      "ELK",       "YAK",      "OAK",       "ASH",      "ELM",       "IVY",      "SEA",
 };
 
-// The maker's window lives in a QApplication; a benchmark program has none of its own.
-void ensureApplication()
+// No rebuild should ask anything; should one, it must not wait for a click.
+void answerDialogs()
 {
-    static int argc = 1;
-    static char name[] = "bench_RegenerateBench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    // No rebuild should ask anything; should one, it must not wait for a click.
     static platform::DialogScript answers;
 }
 
@@ -138,9 +130,8 @@ void runRebuild(benchmark::State &state, void (maker::GlobalsModule::*rebuild)()
         state.SkipWithError(wordFile().error.toStdString().c_str());
         return;
     }
-    ensureApplication();
+    answerDialogs();
     setUpPuzzle(static_cast<int>(state.range(0)));
-    maker::MainWindow1::instance();
     auto &g = maker::Globals;
     long placed = 0;
     long unused = 0;

@@ -22,6 +22,7 @@ template <typename T>
 struct Slot
 {
     T value{};
+    bool operator==(const Slot &) const = default;
 };
 
 [[noreturn]] void throwIndexError(int index, int upperBound);
@@ -42,13 +43,21 @@ public:
     T &operator[](int i) { return (*this)(i); }
     const T &operator[](int i) const { return (*this)(i); }
 
-    int ubound() const { return static_cast<int>(items_.size()) - 1; }
-    int count() const { return static_cast<int>(items_.size()); }
-    bool isEmpty() const { return items_.empty(); }
+    int ubound() const { return upper_; }
+    int count() const { return upper_ + 1; }
+    bool isEmpty() const { return upper_ < 0; }
 
     // Changes the upper bound, keeping the entries that remain; new entries are empty.
-    void redim(int upperBound) { items_.resize(static_cast<size_t>(upperBound < -1 ? 0 : upperBound + 1)); }
-    void append(const T &value) { items_.push_back(detail::Slot<T>{value}); }
+    void redim(int upperBound)
+    {
+        upper_ = upperBound < -1 ? -1 : upperBound;
+        items_.resize(static_cast<size_t>(upper_ + 1));
+    }
+    void append(const T &value)
+    {
+        items_.push_back(detail::Slot<T>{value});
+        ++upper_;
+    }
     void fill(const T &value)
     {
         for (auto &slot : items_)
@@ -58,11 +67,13 @@ public:
 private:
     size_t checked(int i) const
     {
-        if (i < 0 || i > ubound())
-            detail::throwIndexError(i, ubound());
+        if (i < 0 || i > upper_)
+            detail::throwIndexError(i, upper_);
         return static_cast<size_t>(i);
     }
 
+    // The upper bound, kept beside the entries: every access checks it.
+    int upper_ = -1;
     std::vector<detail::Slot<T>> items_;
 };
 
@@ -80,6 +91,9 @@ public:
 
     int ubound1() const { return upper1_; }
     int ubound2() const { return upper2_; }
+
+    // The same bounds and the same entries.
+    bool operator==(const Grid &) const = default;
 
     // Resizing a grid empties it, as the framework's two-dimensional redim did.
     void redim(int upperBound1, int upperBound2)

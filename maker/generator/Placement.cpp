@@ -6,6 +6,7 @@
 #include "maker/generator/PlacementSupport.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
+#include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -191,7 +192,7 @@ void GlobalsModule::Tryword(int x, int y)
         setPlacedCaption(QStringLiteral("Current"), totalwords);
     } catch (const platform::IndexError &) {
         check = 0;
-        showArrow();
+        platform::showArrowCursor();
         MessageOkCancel(kPuzzleError, kProblemPlacing + QStringLiteral("(6)"), QString());
     }
 }
@@ -213,10 +214,10 @@ void GlobalsModule::Setwords()
         setPlacedCaption(QStringLiteral("Used"), totalwords);
         rebuildUnusedList(*this);
         editorView().focusWordEntry();
-        showArrow();
+        platform::showArrowCursor();
     } catch (const platform::IndexError &) {
         check = 0;
-        showArrow();
+        platform::showArrowCursor();
         MessageOkCancel(kPuzzleError, kProblemPlacing + QStringLiteral("(5)"), QString());
     }
 }
@@ -261,7 +262,7 @@ void GlobalsModule::Searchwords(int /*n*/)
         setPlacedCaption(QStringLiteral("Current"), totalwords);
     } catch (const platform::IndexError &) {
         check = 0;
-        showArrow();
+        platform::showArrowCursor();
         MessageOkCancel(kPuzzleError, kProblemPlacing + QStringLiteral("(QZ Code 3)"), QString());
     }
 }

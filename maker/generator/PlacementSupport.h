@@ -76,8 +76,28 @@ void fitTest(GlobalsModule &g, const char32_t *word, int length, int x, int y);
 // The crossing search for currword: the placed words from the newest back to the first;
 // within each the letters of currword from first to last; for each letter its occurrences in
 // the placed word in order. The first candidate inside the grid that passes the fit test wins.
-// pdir and check are left as the last fit test set them.
+// pdir, check and section are left as the last fit test set them.
 std::optional<Crossing> findCrossing(GlobalsModule &g);
+
+// Crossing searches for one word after another (the retry of the waiting words), over lists
+// and letters that change between them only by the caller's own placements, which it reports
+// with placed(): the searches bring their view of the placed words and the letters in step
+// once, and again after each placement, instead of at every search.
+class CrossingSearches
+{
+public:
+    explicit CrossingSearches(GlobalsModule &g);
+    // findCrossing for currword.
+    std::optional<Crossing> find();
+    // The caller placed a word (or changed the lists or the letters otherwise).
+    void placed() { inStep_ = 0; }
+
+private:
+    GlobalsModule &g_;
+    SearchSession session_;
+    // The bringing in step that this object's searches rely on; 0 for none.
+    quint64 inStep_ = 0;
+};
 
 // The word as the placed-word and unused-word lists hold it, by lettercase.
 QString listCase(const GlobalsModule &g, const QString &word);
@@ -99,9 +119,6 @@ void addPlacedRow(const QString &text);
 void setPlacedCaption(const QString &prefix, int count);
 void setUnusedCaption(int count);
 void rebuildUnusedList(const GlobalsModule &g);
-
-// The arrow pointer in place of a busy cursor that is up, until that busy scope ends.
-void showArrow();
 
 } // namespace placement
 } // namespace maker

@@ -281,7 +281,7 @@ void GlobalsModule::Searchwords2()
         // One retry pass: the rebuild shows the lists and captions once, at its end.
         tryunusedwords();
     } catch (const platform::IndexError &) {
-        placement::showArrow();
+        platform::showArrowCursor();
         MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(4)")), QString());
     }
 }

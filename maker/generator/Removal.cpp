@@ -94,7 +94,7 @@ void GlobalsModule::moveold(int a)
     // The freed cells may take a waiting word.
     tryunusedwords();
     gsavecrossword = true;
-    showArrow();
+    platform::showArrowCursor();
 }
 
 void GeneratorOps::removeold(int a)
@@ -117,7 +117,7 @@ void GeneratorOps::removeold(int a)
     g.cansave = true;
     g.gsavecrossword = true;
     view.gridChanged();
-    placement::showArrow();
+    platform::showArrowCursor();
 }
 
 } // namespace maker

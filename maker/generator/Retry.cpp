@@ -9,62 +9,86 @@ namespace maker {
 
 using namespace placement;
 
+namespace {
+
+// The clue of the first entered word equal to word, letter case aside; none for a word no
+// longer among the entered words, rather than the clue of the word tried before it.
+QString enteredClue(const GlobalsModule &g, const QString &word)
+{
+    // Words of another length or with another first letter cannot be equal; testing that first
+    // spares most of the comparisons.
+    const char32_t first = word.isEmpty() ? kEmptyCell : letterCode(word.at(0));
+    for (int k = 1; k <= g.wcnt; ++k) {
+        const QString &entered = g.words(k);
+        if (entered.size() != word.size() || (!entered.isEmpty() && letterCode(entered.at(0)) != first))
+            continue;
+        if (entered.compare(word, Qt::CaseInsensitive) == 0)
+            return g.clues(k);
+    }
+    return QString();
+}
+
+} // namespace
+
 void GlobalsModule::tryunusedwords()
 {
     if (ucnt == 0)
         return;
-    const SearchSession session(*this);
+    CrossingSearches searches(*this);
     usearch = 1;
 
-    // ucnt is read afresh for every word: a placed word leaves the list, and the word that moves
-    // into its place waits for the next pass.
-    for (int i = 1; i <= ucnt; ++i) {
-        currword = ulist(i);
+    // currentclue is the clue of the word being tried. Finding it compares the word with the
+    // entered words, so it is found only when it is read: when the word is placed, and for the
+    // word tried last (or the one tried when an error breaks the pass off), whose clue
+    // currentclue keeps.
+    bool clueFound = true;
+    auto findClue = [this, &clueFound] {
+        if (!clueFound)
+            currentclue = enteredClue(*this, currword);
+        clueFound = true;
+    };
+    try {
+        // ucnt is read afresh for every word: a placed word leaves the list, and the word that
+        // moves into its place waits for the next pass.
+        for (int i = 1; i <= ucnt; ++i) {
+            currword = ulist(i);
+            clueFound = false;
 
-        // The clue of the first entered word equal to it. A word no longer among the entered
-        // words gets no clue rather than the clue of the word tried before it.
-        currentclue.clear();
-        // Words of another length or with another first letter cannot be equal; testing that
-        // first spares most of the comparisons.
-        const char32_t first = currword.isEmpty() ? kEmptyCell : letterCode(currword.at(0));
-        for (int k = 1; k <= wcnt; ++k) {
-            const QString &entered = words(k);
-            if (entered.size() != currword.size() || (!entered.isEmpty() && letterCode(entered.at(0)) != first))
+            const std::optional<Crossing> found = searches.find();
+            if (!found) {
+                usearch = 0;
+                check = 0;
                 continue;
-            if (entered.compare(currword, Qt::CaseInsensitive) == 0) {
-                currentclue = clues(k);
+            }
+            findClue();
+
+            // Unlike the crossing search of a new word, the retry saves the crossed letter itself
+            // and the letter after the crossing one.
+            relnum = found->placed;
+            reolet = found->p;
+            renlet = found->n + 1;
+            appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
+            searches.placed();
+
+            const QString upper = currword.toUpper();
+            for (int k = 1; k <= ucnt; ++k) {
+                if (ulist(k).toUpper() != upper)
+                    continue;
+                for (int m = k; m < ucnt; ++m)
+                    ulist(m) = ulist(m + 1);
+                ulist(ucnt).clear();
+                --ucnt;
                 break;
             }
+
+            addPlacedRow(list(totalwords));
+            setPlacedCaption(QStringLiteral("Current"), totalwords);
         }
-
-        const std::optional<Crossing> found = findCrossing(*this);
-        if (!found) {
-            usearch = 0;
-            check = 0;
-            continue;
-        }
-
-        // Unlike the crossing search of a new word, the retry saves the crossed letter itself
-        // and the letter after the crossing one.
-        relnum = found->placed;
-        reolet = found->p;
-        renlet = found->n + 1;
-        appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
-
-        const QString upper = currword.toUpper();
-        for (int k = 1; k <= ucnt; ++k) {
-            if (ulist(k).toUpper() != upper)
-                continue;
-            for (int m = k; m < ucnt; ++m)
-                ulist(m) = ulist(m + 1);
-            ulist(ucnt).clear();
-            --ucnt;
-            break;
-        }
-
-        addPlacedRow(list(totalwords));
-        setPlacedCaption(QStringLiteral("Current"), totalwords);
+    } catch (...) {
+        findClue();
+        throw;
     }
+    findClue();
 
     rebuildUnusedList(*this);
     setUnusedCaption(ucnt);

@@ -31,6 +31,10 @@ public:
     QString documentTitle() const override { return QString(); }
     void setDocumentTitle(const QString &) override {}
     void showSaveNote() override {}
+    void showWordLists(const GlobalsModule &, bool) override {}
+    void showUnusedWords(const GlobalsModule &) override {}
+    void showPlacedCount(int, const QString &) override {}
+    void showUnusedCount(int) override {}
 };
 
 std::vector<EditorView *> &installed()

@@ -52,14 +52,17 @@ public:
     // The passing note that a crossword was saved.
     virtual void showSaveNote() = 0;
 
+    // Built on the updates above, once for every view. They are virtual only so that a view
+    // that shows nothing builds no rows and no captions: the generator calls them for every
+    // word it places or passes over.
     // The word lists as the puzzle has them: the placed words, the unused words (shown sorted
     // when sortUnused is set, the arrays keep their order) and both tab captions from the counts.
-    void showWordLists(const GlobalsModule &g, bool sortUnused = false);
+    virtual void showWordLists(const GlobalsModule &g, bool sortUnused = false);
     // The unused-word list filled from the unused words, in their order.
-    void showUnusedWords(const GlobalsModule &g);
+    virtual void showUnusedWords(const GlobalsModule &g);
     // The tab captions, "Current (3)" or with another name ("Used (3)"), and "Unused (2)".
-    void showPlacedCount(int count, const QString &name = QStringLiteral("Current"));
-    void showUnusedCount(int count);
+    virtual void showPlacedCount(int count, const QString &name = QStringLiteral("Current"));
+    virtual void showUnusedCount(int count);
 
     // Window properties that the core sets and the window's menus and tools read. Despite
     // their names the three flags make their menu items available when true.

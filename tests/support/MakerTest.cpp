@@ -23,6 +23,9 @@ namespace {
 QList<QPointer<QWidget>> ownWindows()
 {
     QList<QPointer<QWidget>> windows;
+    // The core's test programs run without a QApplication: they have no windows.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (!widget->parentWidget())
             windows << widget;
@@ -58,7 +61,8 @@ void resetState()
     // From the clock again, as the program does, whatever seed the last test chose.
     platform::Random::seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
     platform::FileTypes::reset();
-    QGuiApplication::clipboard()->clear();
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->clear();
     removePreferenceFile();
 }
 

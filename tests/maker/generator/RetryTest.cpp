@@ -113,6 +113,36 @@ TEST_F(Retry, RetriedWordTakesTheClueOfTheFirstEqualEnteredWord)
     EXPECT_TRUE(Globals.clist(4).isEmpty());
 }
 
+TEST_F(Retry, TheWordTriedLastLeavesItsClue)
+{
+    // A pass that ends, and a pass broken off by an error: a crossing candidate of AQ reads
+    // column 26 of a grid wider than the letter arrays.
+    for (const bool brokenOff : {false, true}) {
+        SCOPED_TRACE(brokenOff ? "broken off" : "ended");
+        resetGenerator();
+        placeWord(QStringLiteral("CAT"), 3, 10, 2);
+        enterWord(QStringLiteral("ZZZ"), QStringLiteral("zed"));
+        enterWord(QStringLiteral("AQ"), QStringLiteral("aq"));
+        Globals.currentclue = QStringLiteral("stale");
+        if (brokenOff) {
+            Globals.xzone = 26;
+            ++Globals.totalwords;
+            Globals.list(Globals.totalwords) = QStringLiteral("QX");
+            Globals.listd(Globals.totalwords) = 1;
+            Globals.listx(Globals.totalwords) = 26;
+            Globals.listy(Globals.totalwords) = 5;
+            setUnused({"ZZZ", "AQ"});
+            EXPECT_THROW(Globals.tryunusedwords(), platform::IndexError);
+            EXPECT_EQ(Globals.currentclue, QStringLiteral("aq"));
+        } else {
+            setUnused({"ZZZ"});
+            Globals.tryunusedwords();
+            EXPECT_EQ(Globals.currentclue, QStringLiteral("zed"));
+        }
+        EXPECT_EQ(Globals.totalwords, brokenOff ? 2 : 1);
+    }
+}
+
 TEST_F(Retry, NothingWaitingChangesNothing)
 {
     view.unusedCaption = QStringLiteral("kept");

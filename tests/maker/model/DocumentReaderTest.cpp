@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 #include "support/MakerTest.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <gtest/gtest.h>
 
@@ -454,7 +454,7 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
         EXPECT_EQ(view.title, titleBefore);
         EXPECT_EQ(Globals.savevolfile, document);
         EXPECT_EQ(Globals.currentdir, c.entry == Drop ? document : path);
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
 
