@@ -51,31 +51,10 @@ struct CellBox
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-};
-
-// One placed word as the searches read it: where it lies, its length and the letter bits it
-// has, and when it was last made (PlacedIndex::changes()).
-struct PlacedWord
-{
-    // The list entry it was made from, by buffer and size.
-    const QChar *buffer = nullptr;
-    qsizetype size = -1;
-    int dir = 0; // listd, listx and listy
-    int x = 0;
-    int y = 0;
-    int length = 0;
-    quint64 mask = 0;
-    quint64 madeAt = 0;
-
-    // The cells that the fit tests of a new word of `length` letters read at every candidate
-    // crossing this word: a new word across this word running down starts in the columns
-    // x - length + 1 .. x and the rows y .. y + this->length - 1; turned about for a new word
-    // down.
-    CellBox candidateCells(int newLength) const
+    void add(const CellBox &other)
     {
-        if (dir == 1)
-            return {x - newLength, y - 1, x + newLength, y + length};
-        return {x - 1, y - newLength, x + length, y + newLength};
+        add(other.left, other.top);
+        add(other.right, other.bottom);
     }
 };
 
@@ -87,6 +66,20 @@ CellBox candidateCells(const Crossing &c, int length)
         return {c.x - 1, c.y - 1, c.x + 1, c.y + length};
     return {c.x - 1, c.y - 1, c.x + length, c.y + 1};
 }
+
+// One placed word as the searches read it: where it lies, its length and the letter bits it
+// has.
+struct PlacedWord
+{
+    // The list entry it was made from, by buffer and size.
+    const QChar *buffer = nullptr;
+    qsizetype size = -1;
+    int dir = 0; // listd, listx and listy
+    int x = 0;
+    int y = 0;
+    int length = 0;
+    quint64 mask = 0;
+};
 
 // The letter codes of one placed word, made from its list entry, with the positions of its
 // first 32 letters by letterBit: bit p - 1 of positions[b] is set when letter p has bit b. A
@@ -120,6 +113,7 @@ public:
     // Brings the placed words 1..totalwords in step with the lists.
     void update(const GlobalsModule &g)
     {
+        remade_.clear();
         const int count = g.totalwords;
         if (count > 0 && words_.size() <= static_cast<size_t>(count)) {
             words_.resize(static_cast<size_t>(count) + 1);
@@ -128,36 +122,40 @@ public:
         for (int i = 1; i <= count; ++i) {
             PlacedWord &word = words_[static_cast<size_t>(i)];
             const QString &entry = g.list(i);
-            if (word.buffer != entry.constData() || word.size != entry.size()) {
+            const int dir = g.listd(i);
+            const int x = g.listx(i);
+            const int y = g.listy(i);
+            const bool sameEntry = word.buffer == entry.constData() && word.size == entry.size();
+            if (sameEntry && word.dir == dir && word.x == x && word.y == y)
+                continue;
+            if (!sameEntry) {
                 PlacedLetters &letters = letters_[static_cast<size_t>(i)];
                 letters.make(entry);
                 word.buffer = entry.constData();
                 word.size = entry.size();
                 word.length = letters.codes.length();
                 word.mask = letters.codes.mask();
-                word.madeAt = ++changes_;
             }
-            const int dir = g.listd(i);
-            const int x = g.listx(i);
-            const int y = g.listy(i);
-            if (word.dir != dir || word.x != x || word.y != y) {
-                word.dir = dir;
-                word.x = x;
-                word.y = y;
-                word.madeAt = ++changes_;
-            }
+            word.dir = dir;
+            word.x = x;
+            word.y = y;
+            remade_.push_back(i);
         }
     }
     // Placed word i (1..totalwords as of the last update).
     const PlacedWord &word(int i) const { return words_[static_cast<size_t>(i)]; }
     const PlacedLetters &letters(int i) const { return letters_[static_cast<size_t>(i)]; }
-    // Counts every word made anew.
-    quint64 changes() const { return changes_; }
+    // The placed words the last update made anew.
+    const std::vector<int> &remade() const { return remade_; }
+    // The placed words made so far, 1..madeCount(), also those past totalwords: such a word is as
+    // the last update that reached it made it, and a later update makes it anew unless the
+    // lists hold it as they did then.
+    int madeCount() const { return words_.empty() ? 0 : static_cast<int>(words_.size()) - 1; }
 
 private:
     std::vector<PlacedWord> words_;
     std::vector<PlacedLetters> letters_;
-    quint64 changes_ = 0;
+    std::vector<int> remade_;
 };
 
 PlacedIndex &placedIndex()
@@ -166,42 +164,84 @@ PlacedIndex &placedIndex()
     return index;
 }
 
+// A set of placed words by index, walked from the highest down.
+class PlacedSet
+{
+public:
+    static_assert(kMaxWords < 256, "a placed set holds the indices 0..255");
+
+    void add(int i) { bits_[static_cast<size_t>(i >> 6)] |= quint64{1} << (i & 63); }
+    bool contains(int i) const { return (bits_[static_cast<size_t>(i >> 6)] >> (i & 63)) & 1; }
+    // Adds the indices first..last.
+    void addRange(int first, int last)
+    {
+        for (int i = first; i <= last; ++i)
+            add(i);
+    }
+    // The highest index below `below` in the set, or 0 for none.
+    int highestBelow(int below) const
+    {
+        for (int word = (below - 1) >> 6; word >= 0 && below > 0; --word) {
+            quint64 bits = bits_[static_cast<size_t>(word)];
+            if (word == (below - 1) >> 6 && ((below - 1) & 63) < 63)
+                bits &= (quint64{1} << (((below - 1) & 63) + 1)) - 1;
+            if (bits != 0)
+                return word * 64 + 63 - qCountLeadingZeroBits(bits);
+        }
+        return 0;
+    }
+
+private:
+    std::array<quint64, 4> bits_{};
+};
+
 // What the failed searches of each word learnt. The retries search every waiting word again
 // after each placement, and almost all of what they test was refused before.
 //
 // A failed search has tested every candidate and none fitted. A candidate's fit test reads the
-// grid's size and shape and the cells in a box around the candidate, and where the candidate
-// lies follows from where the crossed word lies. So while the grid keeps its size and shape, the
-// crossed word its entry and place, and no cell in the box around its candidates changes, those
-// candidates are refused again: a later search of the word passes over them. The memory notes
-// each change of the letter codes as the box of the cells that changed, and starts afresh when
-// the grid's size or shape changes and when a generator operation begins.
+// grid's size and shape and the cells in a box around the candidate (candidateCells), and where
+// the candidate lies follows from where the crossed word lies. So while the grid keeps its size
+// and shape, the crossed word its entry and place, and no cell in the box around a candidate
+// changes, the candidate is refused again: a later search of the word tests only the placed
+// words made since and the candidates whose cells changed. The memory notes each change of the
+// letter codes as the box of the cells that changed, with the placed words whose candidates it
+// may touch, and starts afresh when the grid's size or shape changes and when a generator
+// operation begins.
 class RefusalMemory
 {
 public:
-    // What the last failed search of a word saw: the placed words 1..placedCount as the index
-    // held them at placedAt, and the first changesSeen changes.
+    // What the last failed search of a word saw: the placed words 1..placedCount, the first
+    // remadeSeen placed words made anew and the first changesSeen changes.
     struct Refusal
     {
         std::u32string word;
         int placedCount = 0;
-        quint64 placedAt = 0;
+        size_t remadeSeen = 0;
         size_t changesSeen = 0;
+    };
+
+    // What a search must test again: every candidate of the placed words in retest, and the
+    // candidates of those in touched whose cells lie in changed and changed since.
+    struct Retests
+    {
+        PlacedSet retest;
+        PlacedSet touched;
+        CellBox changed;
     };
 
     void forget() { primed_ = false; }
 
-    // Notes what changed in the state since the last search; index holds the placed words.
+    // Notes what changed in the state since the last search: the placed words the index made
+    // anew in its last update, and the letters.
     void observe(const GlobalsModule &g, const PlacedIndex &index)
     {
-        if (touched_.size() <= static_cast<size_t>(g.totalwords))
-            touched_.resize(static_cast<size_t>(g.totalwords) + 1);
         const bool sameGrid = primed_ && state_ == &g && g.xzone == xzone_ && g.yzone == yzone_
                               && g.applyshape == applyshape_ && (g.applyshape != 1 || g.grid == shape_);
         if (!sameGrid) {
             refusals_.clear();
+            remade_.clear();
             changes_.clear();
-            std::fill(touched_.begin(), touched_.end(), std::array<size_t, kLengthsNoted + 1>{});
+            touches_.clear();
             state_ = &g;
             xzone_ = g.xzone;
             yzone_ = g.yzone;
@@ -212,18 +252,21 @@ public:
             primed_ = true;
             return;
         }
+        remade_.insert(remade_.end(), index.remade().begin(), index.remade().end());
         if (g.lettercode == seen_)
             return;
-        CellBox changed;
+        Change change;
         for (int x = 0; x <= kMaxColumns; ++x) {
             for (int y = 0; y <= kMaxRows; ++y) {
                 if (g.lettercode[letterCodeIndex(x, y)] != seen_[letterCodeIndex(x, y)])
-                    changed.add(x, y);
+                    change.cells.add(x, y);
             }
         }
-        changes_.push_back(changed);
         seen_ = g.lettercode;
-        noteTouched(g.totalwords, index, changed);
+        change.firstTouch = touches_.size();
+        noteTouches(index, change.cells);
+        change.lastTouch = touches_.size();
+        changes_.push_back(change);
     }
 
     // The word's last failed search, unless it lies so many changes back that searching afresh
@@ -241,38 +284,41 @@ public:
     }
 
     // Notes a failed search of the word over the placed words 1..placedCount.
-    void remember(const WordCodes &word, int placedCount, quint64 placedAt)
+    void remember(const WordCodes &word, int placedCount)
     {
         Refusal &refusal = refusals_[key(word)];
         refusal.word.assign(word.codes(), static_cast<size_t>(word.length()));
         refusal.placedCount = placedCount;
-        refusal.placedAt = placedAt;
+        refusal.remadeSeen = remade_.size();
         refusal.changesSeen = changes_.size();
     }
 
-    // How much of a failed search still holds for the candidates of a word of `length` letters
-    // crossing placed word `placed`.
-    enum class Known
+    // What a search of a word of `length` letters over the placed words 1..placedCount must
+    // test again since its failed search.
+    Retests retests(const Refusal &refusal, int length, int placedCount) const
     {
-        Nothing, // a word placed or changed since: every candidate is tested
-        Refused, // every candidate is refused again
-        EachCandidate, // a candidate is refused again unless a cell it reads changed
-    };
-    Known known(const Refusal &refusal, int placed, const PlacedWord &crossed, int length) const
-    {
-        if (placed > refusal.placedCount || crossed.madeAt > refusal.placedAt)
-            return Known::Nothing;
-        const bool touched = length <= kLengthsNoted
-                                 ? touched_[static_cast<size_t>(placed)][static_cast<size_t>(length)] > refusal.changesSeen
-                                 : changedSince(refusal, crossed.candidateCells(length));
-        return touched ? Known::EachCandidate : Known::Refused;
+        Retests found;
+        found.retest.addRange(refusal.placedCount + 1, placedCount);
+        for (size_t i = refusal.remadeSeen; i < remade_.size(); ++i) {
+            if (remade_[i] <= placedCount)
+                found.retest.add(remade_[i]);
+        }
+        for (size_t i = refusal.changesSeen; i < changes_.size(); ++i) {
+            const Change &change = changes_[i];
+            found.changed.add(change.cells);
+            for (size_t t = change.firstTouch; t < change.lastTouch; ++t) {
+                if (touches_[t].distance <= length && touches_[t].placed <= placedCount)
+                    found.touched.add(touches_[t].placed);
+            }
+        }
+        return found;
     }
 
     // Whether a cell of box changed since the failed search.
     bool changedSince(const Refusal &refusal, const CellBox &box) const
     {
         for (size_t i = refusal.changesSeen; i < changes_.size(); ++i) {
-            if (changes_[i].meets(box))
+            if (changes_[i].cells.meets(box))
                 return true;
         }
         return false;
@@ -280,35 +326,38 @@ public:
 
 private:
     static constexpr size_t kChangesLookedThrough = 16;
-    // Words of up to this many letters (every word a grid takes) have the changes that touch
-    // their candidates noted per placed word.
-    static constexpr int kLengthsNoted = kMaxColumns;
 
-    // For each placed word and each word length up to kLengthsNoted, the number of the last
-    // change (counted from 1) that touched the cells read at the candidates crossing it: a
-    // search then knows whether a word's candidates are refused again without looking through
-    // the changes.
-    void noteTouched(int placedCount, const PlacedIndex &index, const CellBox &changed)
+    // A placed word whose candidates of `distance` letters or more may read a changed cell.
+    struct Touch
     {
-        const size_t number = changes_.size();
-        for (int placed = 1; placed <= placedCount; ++placed) {
+        int placed;
+        int distance;
+    };
+    // The cells of one change, and its touches: touches_[firstTouch..lastTouch - 1].
+    struct Change
+    {
+        CellBox cells;
+        size_t firstTouch = 0;
+        size_t lastTouch = 0;
+    };
+
+    // The candidates crossing a placed word read the cells along it from one before its first
+    // letter to one after its last, and up to a new word's length to either side of it: a
+    // change beside the word touches the candidates of the words long enough to reach it.
+    // Every placed word the index holds is noted, also those past totalwords, which the lists
+    // may take up again as they were.
+    void noteTouches(const PlacedIndex &index, const CellBox &cells)
+    {
+        for (int placed = 1; placed <= index.madeCount(); ++placed) {
             const PlacedWord &crossed = index.word(placed);
-            // The candidate cells (PlacedWord::candidateCells) span the crossed word and one
-            // cell more at each end, and reach `length` cells to either side of it: they meet
-            // the change where it lies along the crossed word, from the length that bridges the
-            // distance to it on.
             const bool down = crossed.dir == 1;
             const int along = down ? crossed.y : crossed.x;
-            const int changedFirst = down ? changed.top : changed.left;
-            const int changedLast = down ? changed.bottom : changed.right;
-            if (changedLast < along - 1 || changedFirst > along + crossed.length)
+            if ((down ? cells.bottom : cells.right) < along - 1 || (down ? cells.top : cells.left) > along + crossed.length)
                 continue;
-            const int across = down ? crossed.x : crossed.y;
-            const int distance = down ? std::max({0, changed.left - across, across - changed.right})
-                                      : std::max({0, changed.top - across, across - changed.bottom});
-            auto &lengths = touched_[static_cast<size_t>(placed)];
-            for (int length = distance; length <= kLengthsNoted; ++length)
-                lengths[static_cast<size_t>(length)] = number;
+            const int at = down ? crossed.x : crossed.y;
+            const int distance = down ? std::max({0, cells.left - at, at - cells.right})
+                                      : std::max({0, cells.top - at, at - cells.bottom});
+            touches_.push_back({placed, distance});
         }
     }
 
@@ -327,8 +376,9 @@ private:
     int applyshape_ = 0;
     platform::Grid<int> shape_;
     decltype(GlobalsModule::lettercode) seen_{};
-    std::vector<CellBox> changes_;
-    std::vector<std::array<size_t, kLengthsNoted + 1>> touched_; // by placed word, then length
+    std::vector<int> remade_;
+    std::vector<Change> changes_;
+    std::vector<Touch> touches_;
     std::unordered_map<quint64, Refusal> refusals_; // by key of the word's codes
 };
 
@@ -342,32 +392,64 @@ RefusalMemory &refusalMemory()
 // bit b.
 using LettersByBit = std::array<quint64, 64>;
 
+// The bits first - 1 .. last - 1 of a mask of letters 1..width.
+template <typename Mask>
+Mask letterBits(int first, int last)
+{
+    constexpr int width = sizeof(Mask) * 8;
+    first = std::max(first, 1);
+    last = std::min(last, width);
+    if (first > last)
+        return 0;
+    return (~Mask{0} >> (width - last)) & (~Mask{0} << (first - 1));
+}
+
 // Calls visit for each candidate crossing placed word `placed` that lies inside the grid, in
 // the search's order, until visit returns true; returns whether it did. shared holds the letter
 // bits both words have. Within the placed word, the letters of the new word from first to last,
-// and for each its occurrences in the placed word in order.
-template <typename Visit>
-Q_ALWAYS_INLINE bool forEachCandidate(const GlobalsModule &g, const WordCodes &word, const LettersByBit &lettersByBit,
-                                      int placed, const PlacedWord &crossed, const PlacedLetters &crossedCodes,
-                                      quint64 shared, Visit &&visit)
+// and for each its occurrences in the placed word in order. With near, only the candidates
+// whose cells (candidateCells) meet near.
+template <bool across, typename Visit>
+Q_ALWAYS_INLINE bool candidatesCrossing(const GlobalsModule &g, const WordCodes &word, const LettersByBit &lettersByBit,
+                                        int placed, const PlacedWord &crossed, const PlacedLetters &crossedCodes,
+                                        quint64 shared, const CellBox *near, Visit &&visit)
 {
     const char32_t *letters = word.codes();
     const int length = word.length();
     const char32_t *crossedLetters = crossedCodes.codes.codes();
     const int crossedLength = crossed.length;
-    // The new word runs across a placed word that runs down, and down across any other.
-    const bool across = crossed.dir == 1;
+    // The letters n and p for which a candidate lies inside the grid: across a down word it
+    // starts at (x - n + 1, y + p - 1), down an across word at (x + p - 1, y - n + 1).
+    int nFirst = across ? crossed.x - g.xzone + 1 : crossed.y - g.yzone + 1;
+    int nLast = across ? crossed.x : crossed.y;
+    int pFirst = across ? 2 - crossed.y : 2 - crossed.x;
+    int pLast = across ? g.yzone - crossed.y + 1 : g.xzone - crossed.x + 1;
+    if (near) {
+        // And for which its cells meet near.
+        const CellBox &b = *near;
+        nFirst = std::max(nFirst, across ? crossed.x - b.right : crossed.y - b.bottom);
+        nLast = std::min(nLast, across ? crossed.x - b.left + length + 1 : crossed.y - b.top + length + 1);
+        pFirst = std::max(pFirst, across ? b.top - crossed.y : b.left - crossed.x);
+        pLast = std::min(pLast, across ? b.bottom - crossed.y + 2 : b.right - crossed.x + 2);
+    }
+    if (nFirst > nLast || pFirst > pLast)
+        return false;
+    const quint32 pBits = letterBits<quint32>(pFirst, pLast);
+    const int laterLast = std::min(length, nLast);
+    const int restLast = std::min(crossedLength, pLast);
+
     // The letters of the new word with a bit the placed word has, in order: the first 64 from
     // the table, the rest of a longer word one by one.
     quint64 sharedLetters = 0;
     for (quint64 bits = shared; bits != 0; bits &= bits - 1)
         sharedLetters |= lettersByBit[qCountTrailingZeroBits(bits)];
-    for (int laterLetter = 65;;) {
+    sharedLetters &= letterBits<quint64>(nFirst, nLast);
+    for (int laterLetter = std::max(65, nFirst);;) {
         int n = 0;
         if (sharedLetters != 0) {
             n = qCountTrailingZeroBits(sharedLetters) + 1;
             sharedLetters &= sharedLetters - 1;
-        } else if (laterLetter <= length) {
+        } else if (laterLetter <= laterLast) {
             n = laterLetter++;
             if ((shared & letterBit(letters[n - 1])) == 0)
                 continue;
@@ -377,14 +459,13 @@ Q_ALWAYS_INLINE bool forEachCandidate(const GlobalsModule &g, const WordCodes &w
         const char32_t wanted = letters[n - 1];
         // Its occurrences in order: among the indexed letters by their bit (a code sharing the
         // bit is passed over), then in the rest of a longer word.
-        quint32 indexed = crossedCodes.positions[wanted & 63];
-        int rest = PlacedLetters::kIndexedLetters + 1;
-        for (;;) {
+        quint32 indexed = crossedCodes.positions[wanted & 63] & pBits;
+        for (int rest = std::max(PlacedLetters::kIndexedLetters + 1, pFirst);;) {
             int p = 0;
             if (indexed != 0) {
                 p = qCountTrailingZeroBits(indexed) + 1;
                 indexed &= indexed - 1;
-            } else if (rest <= crossedLength) {
+            } else if (rest <= restLast) {
                 p = rest++;
             } else {
                 break;
@@ -393,12 +474,29 @@ Q_ALWAYS_INLINE bool forEachCandidate(const GlobalsModule &g, const WordCodes &w
                 continue;
             const Crossing c = across ? Crossing{placed, p, n, crossed.x - (n - 1), crossed.y + (p - 1), 2}
                                       : Crossing{placed, p, n, crossed.x + (p - 1), crossed.y - (n - 1), 1};
-            if (c.x < 1 || c.x > g.xzone || c.y < 1 || c.y > g.yzone)
-                continue;
             if (visit(c))
                 return true;
         }
     }
+}
+
+// candidatesCrossing for the direction the new word takes: across a placed word that runs
+// down, and down across any other.
+template <typename Visit>
+Q_ALWAYS_INLINE bool forEachCandidate(const GlobalsModule &g, const WordCodes &word, const LettersByBit &lettersByBit,
+                                      int placed, const PlacedWord &crossed, const PlacedLetters &crossedCodes,
+                                      quint64 shared, const CellBox *near, Visit &&visit)
+{
+    if (crossed.dir == 1)
+        return candidatesCrossing<true>(g, word, lettersByBit, placed, crossed, crossedCodes, shared, near, visit);
+    return candidatesCrossing<false>(g, word, lettersByBit, placed, crossed, crossedCodes, shared, near, visit);
+}
+
+// Counts the times the placed words and the letters were brought in step, by any search.
+quint64 &stepsTaken()
+{
+    static quint64 steps = 0;
+    return steps;
 }
 
 } // namespace
@@ -428,13 +526,6 @@ WordCodes::WordCodes(const QString &word) : length_(static_cast<int>(word.size()
         mask_ |= letterBit(code);
     }
     codes_.append(kEmptyCell);
-}
-
-// Counts the times the placed words and the letters were brought in step, by any search.
-quint64 &stepsTaken()
-{
-    static quint64 steps = 0;
-    return steps;
 }
 
 CrossingSearches::CrossingSearches(GlobalsModule &g) : g_(g), session_(g)
@@ -467,68 +558,74 @@ std::optional<Crossing> CrossingSearches::find()
         memory.observe(g, index);
         inStep_ = ++stepsTaken();
     }
-    // What the word's last failed search learnt. Only where the rules read the flat array:
-    // elsewhere a fit test may raise an error and leave a search unfinished.
-    const RefusalMemory::Refusal *before = flat ? memory.find(word) : nullptr;
 
-    auto fits = [&](const Crossing &c) {
+    auto test = [&](const Crossing &c) {
         g.pdir = c.dir;
         if (flat)
             fitRules(g, cells, letters, length, c.x, c.y);
         else
             fitTest(g, letters, length, c.x, c.y);
-        return g.check == 1;
     };
-    // Whether candidates were passed over after the last one tested.
-    bool passedOverLast = false;
     std::optional<Crossing> found;
-    for (int placed = g.totalwords; placed >= 1 && !found; --placed) {
+    auto fits = [&](const Crossing &c) {
+        test(c);
+        if (g.check != 1)
+            return false;
+        found = c;
+        return true;
+    };
+    // Tests the candidates crossing placed word `placed`, or with near only those whose cells
+    // meet near and changed since the word's last failed search.
+    auto search = [&](int placed, const RefusalMemory::Refusal *before, const CellBox *near) {
         const PlacedWord &crossed = index.word(placed);
         // Only the letters both words have can cross.
         const quint64 shared = crossed.mask & word.mask();
         if (shared == 0)
-            continue;
-        const RefusalMemory::Known known =
-            before ? memory.known(*before, placed, crossed, length) : RefusalMemory::Known::Nothing;
-        if (known == RefusalMemory::Known::Refused) {
-            passedOverLast = true;
-            continue;
-        }
-        forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, [&](const Crossing &c) {
-            if (known == RefusalMemory::Known::EachCandidate && !memory.changedSince(*before, candidateCells(c, length))) {
-                passedOverLast = true;
-                return false;
-            }
-            passedOverLast = false;
-            if (!fits(c))
-                return false;
-            found = c;
-            return true;
-        });
-    }
-    if (found)
-        return found;
+            return false;
+        if (!near)
+            return forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, nullptr, fits);
+        return forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, near,
+                                [&](const Crossing &c) {
+                                    return memory.changedSince(*before, candidateCells(c, length)) && fits(c);
+                                });
+    };
 
-    // A search that finds nothing leaves pdir, check and section as the fit test of the last
-    // candidate set them; when that candidate was passed over, it is tested now.
-    if (passedOverLast) {
+    // What the word's last failed search learnt. Only where the rules read the flat array:
+    // elsewhere a fit test may raise an error and leave a search unfinished.
+    const RefusalMemory::Refusal *before = flat ? memory.find(word) : nullptr;
+    if (!before) {
+        for (int placed = g.totalwords; placed >= 1; --placed) {
+            if (search(placed, nullptr, nullptr))
+                return found;
+        }
+    } else {
+        const RefusalMemory::Retests again = memory.retests(*before, length, g.totalwords);
+        for (int placed = g.totalwords + 1; (placed = std::max(again.retest.highestBelow(placed),
+                                                                again.touched.highestBelow(placed)))
+                                            > 0;) {
+            const bool retest = again.retest.contains(placed);
+            if (search(placed, before, retest ? nullptr : &again.changed))
+                return found;
+        }
+        // A search that finds nothing leaves pdir, check and section as the fit test of the
+        // last candidate set them, which may have been passed over: it is tested now.
         std::optional<Crossing> last;
         for (int placed = 1; placed <= g.totalwords && !last; ++placed) {
             const PlacedWord &crossed = index.word(placed);
             const quint64 shared = crossed.mask & word.mask();
-            if (shared == 0)
-                continue;
-            forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared,
-                             [&](const Crossing &c) {
-                                 last = c;
-                                 return false;
-                             });
+            if (shared != 0) {
+                forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, nullptr,
+                                 [&](const Crossing &c) {
+                                     last = c;
+                                     return false;
+                                 });
+            }
         }
         if (last)
-            fits(*last);
+            test(*last);
     }
     if (flat)
-        memory.remember(word, g.totalwords, index.changes());
+        memory.remember(word, g.totalwords);
     return std::nullopt;
 }
 
