@@ -142,29 +142,8 @@ void GlobalsModule::ClearWords()
 
 void GlobalsModule::resetwords()
 {
-    std::optional<platform::BusyCursor> busy(std::in_place);
-    const placement::SearchSession session(*this);
-    try {
-        ClearWords();
-        totalwords = 0;
-        usearch = 0;
-        for (int i = 1; i <= wcnt; ++i) {
-            currword = words(i);
-            currentclue = clues(i);
-            const int length = currword.length();
-            if (i == 1)
-                placeFirstWord(*this);
-            else if (length <= xzone && length <= yzone)
-                Searchwords(i);
-            // A longer word is left out silently; it stays in the entered list.
-        }
-    } catch (const platform::IndexError &) {
-        busy.reset();
-        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(1)")), QString());
-        return;
-    }
-
-    regenerate::finishRebuild(*this, true);
+    regenerate::rebuildEnteredWords(*this, &placeFirstWord, [this](int i) { Searchwords(i); }, QStringLiteral("(1)"),
+                                    true);
 }
 
 void GlobalsModule::resetgrid()

@@ -9,7 +9,6 @@
 #include "platform/Random.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace maker {
 
@@ -161,102 +160,12 @@ void placeFirstWord(GlobalsModule &g)
         placeFirstWordByStartPosition(g, length);
 }
 
-// The puzzle as it stood before the rebuild, kept in the snapshot arrays so that a rebuild
-// broken off by a fault gives it back whole instead of leaving a half-built grid behind.
-class PuzzleSnapshot
-{
-public:
-    explicit PuzzleSnapshot(GlobalsModule &g) : g_(g), totalwords_(g.totalwords), ucnt_(g.ucnt)
-    {
-        for (int i = 0; i <= totalwords_; ++i) {
-            g.listtemp(i) = g.list(i);
-            g.listdtemp(i) = g.listd(i);
-            g.listxtemp(i) = g.listx(i);
-            g.listytemp(i) = g.listy(i);
-            g.clisttemp(i) = g.clist(i);
-        }
-        for (int y = 0; y <= g.letter.ubound2(); ++y) {
-            for (int x = 0; x <= g.letter.ubound1(); ++x)
-                g.lettertemp(x, y) = g.letter(x, y);
-        }
-        for (int i = 1; i <= ucnt_; ++i)
-            g.ulisttemp(i) = g.ulist(i);
-    }
-
-    void restore()
-    {
-        GlobalsModule &g = g_;
-        // Entries the broken rebuild wrote past the old counts are emptied, as a clearing would.
-        const int placedSoFar = std::min(g.totalwords, g.list.ubound());
-        for (int i = totalwords_ + 1; i <= placedSoFar; ++i) {
-            g.list(i).clear();
-            g.clist(i).clear();
-            g.listd(i) = 0;
-            g.listx(i) = 0;
-            g.listy(i) = 0;
-        }
-        const int unusedSoFar = std::min(g.ucnt, g.ulist.ubound());
-        for (int i = ucnt_ + 1; i <= unusedSoFar; ++i)
-            g.ulist(i).clear();
-
-        for (int i = 0; i <= totalwords_; ++i) {
-            g.list(i) = g.listtemp(i);
-            g.listd(i) = g.listdtemp(i);
-            g.listx(i) = g.listxtemp(i);
-            g.listy(i) = g.listytemp(i);
-            g.clist(i) = g.clisttemp(i);
-        }
-        for (int y = 0; y <= g.letter.ubound2(); ++y) {
-            for (int x = 0; x <= g.letter.ubound1(); ++x)
-                g.setLetter(x, y, g.lettertemp(x, y));
-        }
-        for (int i = 1; i <= ucnt_; ++i)
-            g.ulist(i) = g.ulisttemp(i);
-        g.totalwords = totalwords_;
-        g.ucnt = ucnt_;
-    }
-
-private:
-    GlobalsModule &g_;
-    int totalwords_;
-    int ucnt_;
-};
-
 } // namespace
 
 void GlobalsModule::resetwords2()
 {
-    std::optional<platform::BusyCursor> busy(std::in_place);
-    const placement::SearchSession session(*this);
-    std::optional<PuzzleSnapshot> before;
-    try {
-        before.emplace(*this);
-        ClearWords();
-        totalwords = 0;
-        usearch = 0;
-        for (int i = 1; i <= wcnt; ++i) {
-            currword = words(i);
-            currentclue = clues(i);
-            const int length = currword.length();
-            if (i == 1)
-                placeFirstWord(*this);
-            else if (length <= xzone && length <= yzone)
-                Searchwords2();
-            // A longer word is left out silently; it stays in the entered list.
-        }
-    } catch (const platform::IndexError &) {
-        if (before) {
-            before->restore();
-            EditorView &view = editorView();
-            view.showWordLists(*this);
-            view.gridChanged();
-        }
-        busy.reset();
-        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(2)")), QString());
-        return;
-    }
-
-    regenerate::finishRebuild(*this, false);
+    regenerate::rebuildEnteredWords(*this, &placeFirstWord, [this](int) { Searchwords2(); }, QStringLiteral("(2)"),
+                                    false);
 }
 
 void GlobalsModule::Searchwords2()
