@@ -1,15 +1,13 @@
 // Rebuilding the crossword from the entered word list (the Regenerate commands, a new size or
 // shape, an opened word list), clearing it first, and laying out the cells on the canvas.
 #include "maker/generator/PlacementSupport.h"
-#include "maker/generator/RegenerateLists.h"
+#include "maker/generator/Rebuild.h"
 
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
-#include "platform/BusyCursor.h"
 #include "platform/Random.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace maker {
 
@@ -142,29 +140,11 @@ void GlobalsModule::ClearWords()
 
 void GlobalsModule::resetwords()
 {
-    std::optional<platform::BusyCursor> busy(std::in_place);
-    const placement::SearchSession session(*this);
-    try {
-        ClearWords();
-        totalwords = 0;
-        usearch = 0;
-        for (int i = 1; i <= wcnt; ++i) {
-            currword = words(i);
-            currentclue = clues(i);
-            const int length = currword.length();
-            if (i == 1)
-                placeFirstWord(*this);
-            else if (length <= xzone && length <= yzone)
-                Searchwords(i);
-            // A longer word is left out silently; it stays in the entered list.
-        }
-    } catch (const platform::IndexError &) {
-        busy.reset();
-        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(1)")), QString());
-        return;
-    }
-
-    regenerate::finishRebuild(*this, true);
+    regenerate::rebuild(*this, {placeFirstWord,
+                                [](GlobalsModule &g, placement::CrossingSearches &searches) {
+                                    placement::searchNewWord(g, searches);
+                                },
+                                QStringLiteral("(1)"), true});
 }
 
 void GlobalsModule::resetgrid()

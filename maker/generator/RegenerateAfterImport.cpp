@@ -1,9 +1,8 @@
 // The rebuild that follows an import of a whole word list (a word list file, the clipboard, a
 // word/clue list, the dictionary's Use button), with its own crossing search.
 #include "maker/generator/PlacementSupport.h"
-#include "maker/generator/RegenerateLists.h"
+#include "maker/generator/Rebuild.h"
 
-#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
 #include "platform/Random.h"
@@ -161,128 +160,45 @@ void placeFirstWord(GlobalsModule &g)
         placeFirstWordByStartPosition(g, length);
 }
 
-// The puzzle as it stood before the rebuild, kept in the snapshot arrays so that a rebuild
-// broken off by a fault gives it back whole instead of leaving a half-built grid behind.
-class PuzzleSnapshot
-{
-public:
-    explicit PuzzleSnapshot(GlobalsModule &g) : g_(g), totalwords_(g.totalwords), ucnt_(g.ucnt)
-    {
-        for (int i = 0; i <= totalwords_; ++i) {
-            g.listtemp(i) = g.list(i);
-            g.listdtemp(i) = g.listd(i);
-            g.listxtemp(i) = g.listx(i);
-            g.listytemp(i) = g.listy(i);
-            g.clisttemp(i) = g.clist(i);
-        }
-        for (int y = 0; y <= g.letter.ubound2(); ++y) {
-            for (int x = 0; x <= g.letter.ubound1(); ++x)
-                g.lettertemp(x, y) = g.letter(x, y);
-        }
-        for (int i = 1; i <= ucnt_; ++i)
-            g.ulisttemp(i) = g.ulist(i);
-    }
-
-    void restore()
-    {
-        GlobalsModule &g = g_;
-        // Entries the broken rebuild wrote past the old counts are emptied, as a clearing would.
-        const int placedSoFar = std::min(g.totalwords, g.list.ubound());
-        for (int i = totalwords_ + 1; i <= placedSoFar; ++i) {
-            g.list(i).clear();
-            g.clist(i).clear();
-            g.listd(i) = 0;
-            g.listx(i) = 0;
-            g.listy(i) = 0;
-        }
-        const int unusedSoFar = std::min(g.ucnt, g.ulist.ubound());
-        for (int i = ucnt_ + 1; i <= unusedSoFar; ++i)
-            g.ulist(i).clear();
-
-        for (int i = 0; i <= totalwords_; ++i) {
-            g.list(i) = g.listtemp(i);
-            g.listd(i) = g.listdtemp(i);
-            g.listx(i) = g.listxtemp(i);
-            g.listy(i) = g.listytemp(i);
-            g.clist(i) = g.clisttemp(i);
-        }
-        for (int y = 0; y <= g.letter.ubound2(); ++y) {
-            for (int x = 0; x <= g.letter.ubound1(); ++x)
-                g.setLetter(x, y, g.lettertemp(x, y));
-        }
-        for (int i = 1; i <= ucnt_; ++i)
-            g.ulist(i) = g.ulisttemp(i);
-        g.totalwords = totalwords_;
-        g.ucnt = ucnt_;
-    }
-
-private:
-    GlobalsModule &g_;
-    int totalwords_;
-    int ucnt_;
-};
-
 } // namespace
 
 void GlobalsModule::resetwords2()
 {
-    std::optional<platform::BusyCursor> busy(std::in_place);
-    const placement::SearchSession session(*this);
-    std::optional<PuzzleSnapshot> before;
-    try {
-        before.emplace(*this);
-        ClearWords();
-        totalwords = 0;
-        usearch = 0;
-        for (int i = 1; i <= wcnt; ++i) {
-            currword = words(i);
-            currentclue = clues(i);
-            const int length = currword.length();
-            if (i == 1)
-                placeFirstWord(*this);
-            else if (length <= xzone && length <= yzone)
-                Searchwords2();
-            // A longer word is left out silently; it stays in the entered list.
-        }
-    } catch (const platform::IndexError &) {
-        if (before) {
-            before->restore();
-            EditorView &view = editorView();
-            view.showWordLists(*this);
-            view.gridChanged();
-        }
-        busy.reset();
-        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(2)")), QString());
-        return;
-    }
-
-    regenerate::finishRebuild(*this, false);
+    regenerate::rebuild(*this, {placeFirstWord, placement::searchImportedWord, QStringLiteral("(2)"), false});
 }
 
 void GlobalsModule::Searchwords2()
 {
+    placement::CrossingSearches searches(*this);
+    placement::searchImportedWord(*this, searches);
+}
+
+void placement::searchImportedWord(GlobalsModule &g, CrossingSearches &searches)
+{
     try {
         // The same candidates in the same order as the typed word's search; a candidate that
         // starts outside an applied shape is refused by the fit test's shape test.
-        const std::optional<placement::Crossing> found = placement::findCrossing(*this);
+        const std::optional<Crossing> found = searches.find();
         if (!found) {
-            check = 0;
-            search = 0;
+            g.check = 0;
+            g.search = 0;
             // A blank word is dropped.
-            if (!currword.trimmed().isEmpty())
-                placement::appendUnused(*this, currword);
+            if (!g.currword.trimmed().isEmpty())
+                appendUnused(g, g.currword);
             return;
         }
-        reolet = found->p + 1;
-        renlet = found->n;
-        relnum = found->placed;
-        placement::appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
-        check = 1;
+        g.reolet = found->p + 1;
+        g.renlet = found->n;
+        g.relnum = found->placed;
+        appendPlaced(g, g.currword, found->x, found->y, found->dir, g.currentclue);
+        searches.placed();
+        g.check = 1;
         // One retry pass: the rebuild shows the lists and captions once, at its end.
-        tryunusedwords();
+        retryUnusedWords(g, searches);
     } catch (const platform::IndexError &) {
         platform::showArrowCursor();
-        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(4)")), QString());
+        g.MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(4)")),
+                          QString());
     }
 }
 

@@ -1,6 +1,6 @@
 // Rebuilding the crossword from the entered words: the general rebuild (resetwords), the rebuild
-// after an import (resetwords2) with its snapshot, the clearing they start with, and the cell
-// positions of the editing canvas (resetgrid).
+// after an import (resetwords2), the snapshot that gives the puzzle back after a fault, the
+// clearing they start with, and the cell positions of the editing canvas (resetgrid).
 
 #include "GeneratorFixture.h"
 
@@ -419,69 +419,62 @@ TEST_F(Regenerate, ResetgridStopsAtThePixelLimitAndAtTheLastCell)
     EXPECT_EQ(Globals.gridx(1, 1), -1);
 }
 
-// A fault part-way through the general rebuild is reported with its code; what was placed stays.
-TEST_F(Regenerate, FaultInTheGeneralRebuildIsReported)
+// A fault part-way through either rebuild gives back the puzzle as it stood before the
+// rebuild, through the snapshot, shows that puzzle again and is reported with the rebuild's
+// code.
+TEST_F(Regenerate, FaultInARebuildRestoresThePuzzle)
 {
-    Globals.startpos = 2;
-    enterWord(QStringLiteral("HOUSE"));
-    enterWord(QStringLiteral("SHOE"));
-    Globals.words.redim(2);
-    Globals.wcnt = 3; // one more than the entered list holds
-    Globals.resetwords();
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Puzzle Error"));
-    EXPECT_EQ(dialogs.messages()[0].explanation,
-              QStringLiteral("There has been a problem trying to place the words in the puzzle. "
-                             "Try clicking the REGENERATE button.(1)"));
-    EXPECT_EQ(Globals.totalwords, 2);
-    EXPECT_FALSE(Globals.cansave);
-}
+    for (const Rebuild &rebuild : kRebuilds) {
+        SCOPED_TRACE(rebuild.name);
+        resetGenerator();
+        dialogs.clear();
+        Globals.startpos = 2;
+        enterWord(QStringLiteral("HOUSE"), QStringLiteral("home"));
+        enterWord(QStringLiteral("SHOE"), QStringLiteral("shoe"));
+        enterWord(QStringLiteral("JAZZ"), QStringLiteral("music"));
+        runRebuild(rebuild);
+        ASSERT_EQ(Globals.totalwords, 2);
+        ASSERT_EQ(Globals.ucnt, 1);
+        const maker::GlobalsModule before = Globals;
+        const QStringList placedRows = view.placedRows;
 
-// A fault part-way through the rebuild after an import gives back the puzzle as it stood before
-// the rebuild, through the snapshot, and the view shows that puzzle again.
-TEST_F(Regenerate, FaultInTheRebuildAfterAnImportRestoresThePuzzle)
-{
-    Globals.startpos = 2;
-    enterWord(QStringLiteral("HOUSE"), QStringLiteral("home"));
-    enterWord(QStringLiteral("SHOE"), QStringLiteral("shoe"));
-    enterWord(QStringLiteral("JAZZ"), QStringLiteral("music"));
-    Globals.resetwords2();
-    ASSERT_EQ(Globals.totalwords, 2);
-    ASSERT_EQ(Globals.ucnt, 1);
-    const maker::GlobalsModule before = Globals;
-    const QStringList placedRows = view.placedRows;
+        // A different list that breaks off after moving the words around: TOE first, then a
+        // fault.
+        Globals.cansave = false;
+        Globals.words(1) = QStringLiteral("TOE");
+        Globals.words(2) = QStringLiteral("OPERA");
+        Globals.words(3) = QStringLiteral("QUIZ");
+        Globals.words.redim(3);
+        Globals.wcnt = 4;
+        runRebuild(rebuild);
 
-    // A different list that breaks off after moving the words around: TOE first, then a fault.
-    Globals.cansave = false;
-    Globals.words(1) = QStringLiteral("TOE");
-    Globals.words(2) = QStringLiteral("OPERA");
-    Globals.words(3) = QStringLiteral("QUIZ");
-    Globals.words.redim(3);
-    Globals.wcnt = 4;
-    Globals.resetwords2();
-
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Puzzle Error"));
-    EXPECT_TRUE(dialogs.messages()[0].explanation.endsWith(QStringLiteral("REGENERATE button.(2)")));
-    EXPECT_EQ(Globals.totalwords, before.totalwords);
-    EXPECT_EQ(Globals.ucnt, before.ucnt);
-    for (int i = 0; i <= 200; ++i) {
-        ASSERT_EQ(Globals.list(i), before.list(i)) << i;
-        ASSERT_EQ(Globals.listd(i), before.listd(i)) << i;
-        ASSERT_EQ(Globals.listx(i), before.listx(i)) << i;
-        ASSERT_EQ(Globals.listy(i), before.listy(i)) << i;
-        ASSERT_EQ(Globals.clist(i), before.clist(i)) << i;
-        ASSERT_EQ(Globals.ulist(i), before.ulist(i)) << i;
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Puzzle Error"));
+        EXPECT_EQ(dialogs.messages()[0].explanation,
+                  QStringLiteral("There has been a problem trying to place the words in the puzzle. "
+                                 "Try clicking the REGENERATE button.")
+                      + (rebuild.run == &maker::GlobalsModule::resetwords ? QStringLiteral("(1)")
+                                                                           : QStringLiteral("(2)")));
+        EXPECT_EQ(Globals.totalwords, before.totalwords);
+        EXPECT_EQ(Globals.ucnt, before.ucnt);
+        for (int i = 0; i <= 200; ++i) {
+            ASSERT_EQ(Globals.list(i), before.list(i)) << i;
+            ASSERT_EQ(Globals.listd(i), before.listd(i)) << i;
+            ASSERT_EQ(Globals.listx(i), before.listx(i)) << i;
+            ASSERT_EQ(Globals.listy(i), before.listy(i)) << i;
+            ASSERT_EQ(Globals.clist(i), before.clist(i)) << i;
+            ASSERT_EQ(Globals.ulist(i), before.ulist(i)) << i;
+        }
+        for (int x = 0; x <= 25; ++x)
+            for (int y = 0; y <= 20; ++y)
+                ASSERT_EQ(Globals.letter(x, y), before.letter(x, y)) << x << "," << y;
+        EXPECT_EQ(view.placedRows, placedRows);
+        EXPECT_EQ(view.unusedRows, QStringList{"JAZZ"});
+        EXPECT_EQ(view.placedCaption, QStringLiteral("Current (2)"));
+        EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
+        EXPECT_FALSE(Globals.cansave);
+        EXPECT_EQ(Globals.words(1), QStringLiteral("TOE")); // the entered list stays as imported
     }
-    for (int x = 0; x <= 25; ++x)
-        for (int y = 0; y <= 20; ++y)
-            ASSERT_EQ(Globals.letter(x, y), before.letter(x, y)) << x << "," << y;
-    EXPECT_EQ(view.placedRows, placedRows);
-    EXPECT_EQ(view.unusedRows, QStringList{"JAZZ"});
-    EXPECT_EQ(view.placedCaption, QStringLiteral("Current (2)"));
-    EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
-    EXPECT_FALSE(Globals.cansave);
-    EXPECT_EQ(Globals.words(1), QStringLiteral("TOE")); // the entered list stays as imported
 }
 
 // A fault inside one word's crossing search is reported with its own code and the rebuild goes
