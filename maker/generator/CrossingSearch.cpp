@@ -79,6 +79,9 @@ struct PlacedWord
     int y = 0;
     int length = 0;
     quint64 mask = 0;
+    // Bit p - 1 set when a word crossing this one cannot cross its letter p (of the first 32):
+    // crossingRefused.
+    quint32 taken = 0;
 };
 
 // The letter codes of one placed word, made from its list entry, with the positions of its
@@ -139,7 +142,19 @@ public:
             word.dir = dir;
             word.x = x;
             word.y = y;
+            markTaken(g, i);
             remade_.push_back(i);
+        }
+    }
+    // Marks the taken letters again of the placed words that read a cell of changed.
+    void lettersChanged(const GlobalsModule &g, const CellBox &changed)
+    {
+        for (int i = 1; i <= madeCount(); ++i) {
+            const PlacedWord &word = words_[static_cast<size_t>(i)];
+            const CellBox read = word.dir == 1 ? CellBox{word.x - 1, word.y, word.x + 1, word.y + word.length - 1}
+                                               : CellBox{word.x, word.y - 1, word.x + word.length - 1, word.y + 1};
+            if (read.meets(changed))
+                markTaken(g, i);
         }
     }
     // Placed word i (1..totalwords as of the last update).
@@ -153,6 +168,24 @@ public:
     int madeCount() const { return words_.empty() ? 0 : static_cast<int>(words_.size()) - 1; }
 
 private:
+    // The taken letters of placed word i, read from the letter codes: a word crossing one that
+    // runs down runs across, and down across any other.
+    void markTaken(const GlobalsModule &g, int i)
+    {
+        PlacedWord &word = words_[static_cast<size_t>(i)];
+        word.taken = 0;
+        if (!gridInArrays(g))
+            return;
+        const FlatCells cells{g.lettercode.data()};
+        const bool down = word.dir == 1;
+        for (int p = 1; p <= std::min(word.length, PlacedLetters::kIndexedLetters); ++p) {
+            const int cx = down ? word.x : word.x + p - 1;
+            const int cy = down ? word.y + p - 1 : word.y;
+            if (cx >= 1 && cy >= 1 && cx <= g.xzone && cy <= g.yzone && crossingRefused(g, cells, !down, cx, cy))
+                word.taken |= quint32{1} << (p - 1);
+        }
+    }
+
     std::vector<PlacedWord> words_;
     std::vector<PlacedLetters> letters_;
     std::vector<int> remade_;
@@ -232,8 +265,9 @@ public:
     void forget() { primed_ = false; }
 
     // Notes what changed in the state since the last search: the placed words the index made
-    // anew in its last update, and the letters.
-    void observe(const GlobalsModule &g, const PlacedIndex &index)
+    // anew in its last update, and the letters. Returns a box around the letters changed: every
+    // cell when the memory starts afresh, none when no letter changed.
+    CellBox observe(const GlobalsModule &g, const PlacedIndex &index)
     {
         const bool sameGrid = primed_ && state_ == &g && g.xzone == xzone_ && g.yzone == yzone_
                               && g.applyshape == applyshape_ && (g.applyshape != 1 || g.grid == shape_);
@@ -250,11 +284,11 @@ public:
                 shape_ = g.grid;
             seen_ = g.lettercode;
             primed_ = true;
-            return;
+            return {0, 0, kMaxColumns, kMaxRows};
         }
         remade_.insert(remade_.end(), index.remade().begin(), index.remade().end());
         if (g.lettercode == seen_)
-            return;
+            return {};
         Change change;
         for (int x = 0; x <= kMaxColumns; ++x) {
             for (int y = 0; y <= kMaxRows; ++y) {
@@ -267,6 +301,7 @@ public:
         noteTouches(index, change.cells);
         change.lastTouch = touches_.size();
         changes_.push_back(change);
+        return change.cells;
     }
 
     // The word's last failed search, unless it lies so many changes back that searching afresh
@@ -287,7 +322,9 @@ public:
     void remember(const WordCodes &word, int placedCount)
     {
         Refusal &refusal = refusals_[key(word)];
-        refusal.word.assign(word.codes(), static_cast<size_t>(word.length()));
+        const std::u32string_view codes(word.codes(), static_cast<size_t>(word.length()));
+        if (refusal.word != codes)
+            refusal.word.assign(codes);
         refusal.placedCount = placedCount;
         refusal.remadeSeen = remade_.size();
         refusal.changesSeen = changes_.size();
@@ -408,11 +445,12 @@ Mask letterBits(int first, int last)
 // the search's order, until visit returns true; returns whether it did. shared holds the letter
 // bits both words have. Within the placed word, the letters of the new word from first to last,
 // and for each its occurrences in the placed word in order. With near, only the candidates
-// whose cells (candidateCells) meet near.
+// whose cells (candidateCells) meet near. The letters p of the placed word set in passOver
+// (of the first 32) are passed over.
 template <bool across, typename Visit>
 Q_ALWAYS_INLINE bool candidatesCrossing(const GlobalsModule &g, const WordCodes &word, const LettersByBit &lettersByBit,
                                         int placed, const PlacedWord &crossed, const PlacedLetters &crossedCodes,
-                                        quint64 shared, const CellBox *near, Visit &&visit)
+                                        quint64 shared, const CellBox *near, quint32 passOver, Visit &&visit)
 {
     const char32_t *letters = word.codes();
     const int length = word.length();
@@ -434,7 +472,7 @@ Q_ALWAYS_INLINE bool candidatesCrossing(const GlobalsModule &g, const WordCodes 
     }
     if (nFirst > nLast || pFirst > pLast)
         return false;
-    const quint32 pBits = letterBits<quint32>(pFirst, pLast);
+    const quint32 pBits = letterBits<quint32>(pFirst, pLast) & ~passOver;
     const int laterLast = std::min(length, nLast);
     const int restLast = std::min(crossedLength, pLast);
 
@@ -485,11 +523,13 @@ Q_ALWAYS_INLINE bool candidatesCrossing(const GlobalsModule &g, const WordCodes 
 template <typename Visit>
 Q_ALWAYS_INLINE bool forEachCandidate(const GlobalsModule &g, const WordCodes &word, const LettersByBit &lettersByBit,
                                       int placed, const PlacedWord &crossed, const PlacedLetters &crossedCodes,
-                                      quint64 shared, const CellBox *near, Visit &&visit)
+                                      quint64 shared, const CellBox *near, quint32 passOver, Visit &&visit)
 {
     if (crossed.dir == 1)
-        return candidatesCrossing<true>(g, word, lettersByBit, placed, crossed, crossedCodes, shared, near, visit);
-    return candidatesCrossing<false>(g, word, lettersByBit, placed, crossed, crossedCodes, shared, near, visit);
+        return candidatesCrossing<true>(g, word, lettersByBit, placed, crossed, crossedCodes, shared, near, passOver,
+                                        visit);
+    return candidatesCrossing<false>(g, word, lettersByBit, placed, crossed, crossedCodes, shared, near, passOver,
+                                     visit);
 }
 
 // Counts the times the placed words and the letters were brought in step, by any search.
@@ -517,15 +557,15 @@ SearchSession::~SearchSession()
         Q_ASSERT_X(lettersInStep(g_), "SearchSession", "a letter was written without setLetter");
 }
 
-WordCodes::WordCodes(const QString &word) : length_(static_cast<int>(word.size()))
+WordCodes::WordCodes(const QString &word) : codes_(word.size() + 1), length_(static_cast<int>(word.size()))
 {
-    codes_.reserve(length_ + 1);
-    for (const QChar c : word) {
-        const char32_t code = letterCode(c);
-        codes_.append(code);
-        mask_ |= letterBit(code);
+    char32_t *codes = codes_.data();
+    const QChar *letters = word.constData();
+    for (int i = 0; i < length_; ++i) {
+        codes[i] = letterCode(letters[i]);
+        mask_ |= letterBit(codes[i]);
     }
-    codes_.append(kEmptyCell);
+    codes[length_] = kEmptyCell;
 }
 
 CrossingSearches::CrossingSearches(GlobalsModule &g) : g_(g), session_(g)
@@ -555,7 +595,7 @@ std::optional<Crossing> CrossingSearches::find()
     // Another search in between may have brought them in step with another state.
     if (inStep_ == 0 || inStep_ != stepsTaken()) {
         index.update(g);
-        memory.observe(g, index);
+        index.lettersChanged(g, memory.observe(g, index));
         inStep_ = ++stepsTaken();
     }
 
@@ -574,17 +614,24 @@ std::optional<Crossing> CrossingSearches::find()
         found = c;
         return true;
     };
+    // Whether candidates were passed over untested, so that the last one may not have been
+    // tested.
+    bool passedOver = false;
     // Tests the candidates crossing placed word `placed`, or with near only those whose cells
-    // meet near and changed since the word's last failed search.
+    // meet near and changed since the word's last failed search; crossings the fit test refuses
+    // anyway (PlacedWord::taken) are passed over where the rules read the flat array.
     auto search = [&](int placed, const RefusalMemory::Refusal *before, const CellBox *near) {
         const PlacedWord &crossed = index.word(placed);
         // Only the letters both words have can cross.
         const quint64 shared = crossed.mask & word.mask();
         if (shared == 0)
             return false;
+        const quint32 passOver = flat ? crossed.taken : 0;
+        passedOver = passedOver || passOver != 0;
         if (!near)
-            return forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, nullptr, fits);
-        return forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, near,
+            return forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, nullptr,
+                                    passOver, fits);
+        return forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, near, passOver,
                                 [&](const Crossing &c) {
                                     return memory.changedSince(*before, candidateCells(c, length)) && fits(c);
                                 });
@@ -599,6 +646,7 @@ std::optional<Crossing> CrossingSearches::find()
                 return found;
         }
     } else {
+        passedOver = true;
         const RefusalMemory::Retests again = memory.retests(*before, length, g.totalwords);
         for (int placed = g.totalwords + 1; (placed = std::max(again.retest.highestBelow(placed),
                                                                 again.touched.highestBelow(placed)))
@@ -607,14 +655,16 @@ std::optional<Crossing> CrossingSearches::find()
             if (search(placed, before, retest ? nullptr : &again.changed))
                 return found;
         }
-        // A search that finds nothing leaves pdir, check and section as the fit test of the
-        // last candidate set them, which may have been passed over: it is tested now.
+    }
+    // A search that finds nothing leaves pdir, check and section as the fit test of the last
+    // candidate set them; when that candidate may have been passed over, it is tested now.
+    if (passedOver) {
         std::optional<Crossing> last;
         for (int placed = 1; placed <= g.totalwords && !last; ++placed) {
             const PlacedWord &crossed = index.word(placed);
             const quint64 shared = crossed.mask & word.mask();
             if (shared != 0) {
-                forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, nullptr,
+                forEachCandidate(g, word, lettersByBit, placed, crossed, index.letters(placed), shared, nullptr, 0,
                                  [&](const Crossing &c) {
                                      last = c;
                                      return false;

@@ -149,4 +149,20 @@ Q_ALWAYS_INLINE void fitRules(GlobalsModule &g, const CellCode &code, const char
         fitrules::startLetterAndEndRules<false>(g, code, word, length, x, y);
 }
 
+// A word never crosses a letter that has a letter beside it along the word, so the fit test
+// refuses every start that would make a word cross such a cell: across, a filled cell to the
+// left refuses the start there (rule 6) or the word's letter on it (rule 14 or 15), and a filled
+// cell to the right refuses the crossing letter (rule 14 or 15); down likewise with rules 3, 13
+// and 15. An earlier rule may refuse first; none lets the word through. The crossing search
+// passes over such crossings without testing them. (cx, cy) lies inside the grid.
+template <typename CellCode>
+inline bool crossingRefused(const GlobalsModule &g, const CellCode &code, bool down, int cx, int cy)
+{
+    if (code(cx, cy) == kEmptyCell)
+        return false;
+    if (down)
+        return (cy > 1 && code(cx, cy - 1) != kEmptyCell) || (cy < g.yzone && code(cx, cy + 1) != kEmptyCell);
+    return (cx > 1 && code(cx - 1, cy) != kEmptyCell) || (cx < g.xzone && code(cx + 1, cy) != kEmptyCell);
+}
+
 } // namespace maker::placement

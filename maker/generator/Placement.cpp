@@ -226,44 +226,50 @@ void GlobalsModule::Setwords()
 // search itself works on currword, which the caller has set to that word.
 void GlobalsModule::Searchwords(int /*n*/)
 {
-    const SearchSession session(*this);
+    CrossingSearches searches(*this);
+    searchNewWord(*this, searches);
+}
+
+void placement::searchNewWord(GlobalsModule &g, CrossingSearches &searches)
+{
     try {
-        const std::optional<Crossing> found = findCrossing(*this);
+        const std::optional<Crossing> found = searches.find();
         if (!found) {
-            check = 0;
-            search = 0;
+            g.check = 0;
+            g.search = 0;
             // A blank word is neither placed nor listed.
-            if (currword.trimmed().isEmpty())
+            if (g.currword.trimmed().isEmpty())
                 return;
-            appendUnused(*this, currword);
+            appendUnused(g, g.currword);
             EditorView &view = editorView();
             setUnusedCaption(view.unusedRowCount() + 1);
             // The new row goes where the selection is, or at the end when nothing is selected;
             // the callers rebuild the list from ulist right afterwards.
-            view.insertUnusedRowAtSelection(currword);
+            view.insertUnusedRowAtSelection(g.currword);
             return;
         }
 
-        relnum = found->placed;
-        reolet = found->p + 1;
-        renlet = found->n;
-        appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
-        addPlacedRow(list(totalwords));
+        g.relnum = found->placed;
+        g.reolet = found->p + 1;
+        g.renlet = found->n;
+        appendPlaced(g, g.currword, found->x, found->y, found->dir, g.currentclue);
+        searches.placed();
+        addPlacedRow(g.list(g.totalwords));
 
         // Each new word offers new crossings to the waiting words. A pass that places nothing
         // leaves the grid as it was, so every later pass would place nothing either.
-        for (int j = 1; j <= ucnt; ++j) {
-            const int before = totalwords;
-            tryunusedwords();
-            if (totalwords == before)
+        for (int j = 1; j <= g.ucnt; ++j) {
+            const int before = g.totalwords;
+            retryUnusedWords(g, searches);
+            if (g.totalwords == before)
                 break;
         }
-        check = 1;
-        setPlacedCaption(QStringLiteral("Current"), totalwords);
+        g.check = 1;
+        setPlacedCaption(QStringLiteral("Current"), g.totalwords);
     } catch (const platform::IndexError &) {
-        check = 0;
+        g.check = 0;
         platform::showArrowCursor();
-        MessageOkCancel(kPuzzleError, kProblemPlacing + QStringLiteral("(QZ Code 3)"), QString());
+        g.MessageOkCancel(kPuzzleError, kProblemPlacing + QStringLiteral("(QZ Code 3)"), QString());
     }
 }
 

@@ -105,6 +105,14 @@ QString listCase(const GlobalsModule &g, const QString &word);
 // Writes the letters of word, as they stand in it, from (x, y) down (dir 1) or across.
 void writeLetters(GlobalsModule &g, const QString &word, int x, int y, int dir);
 
+// The steps of the crossword's placements, each with the crossing searches of the operation
+// that runs it, which reports its own placements to them: Searchwords (the crossing search of
+// a new word, then the retries of the waiting words while they place words), tryunusedwords
+// (one retry pass) and Searchwords2 (a word of an imported list, then one retry pass).
+void searchNewWord(GlobalsModule &g, CrossingSearches &searches);
+void retryUnusedWords(GlobalsModule &g, CrossingSearches &searches);
+void searchImportedWord(GlobalsModule &g, CrossingSearches &searches);
+
 // Appends word to the placed-word lists (re-cased) with its clue and writes its letters.
 // The list entry is written first, so a full list raises IndexError before anything changed.
 void appendPlaced(GlobalsModule &g, const QString &word, int x, int y, int dir, const QString &clue);

@@ -1,15 +1,13 @@
 // Rebuilding the crossword from the entered word list (the Regenerate commands, a new size or
 // shape, an opened word list), clearing it first, and laying out the cells on the canvas.
 #include "maker/generator/PlacementSupport.h"
-#include "maker/generator/RegenerateLists.h"
+#include "maker/generator/Rebuild.h"
 
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
-#include "platform/BusyCursor.h"
 #include "platform/Random.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace maker {
 
@@ -142,8 +140,11 @@ void GlobalsModule::ClearWords()
 
 void GlobalsModule::resetwords()
 {
-    regenerate::rebuildEnteredWords(*this, &placeFirstWord, [this](int i) { Searchwords(i); }, QStringLiteral("(1)"),
-                                    true);
+    regenerate::rebuild(*this, {placeFirstWord,
+                                [](GlobalsModule &g, placement::CrossingSearches &searches) {
+                                    placement::searchNewWord(g, searches);
+                                },
+                                QStringLiteral("(1)"), true});
 }
 
 void GlobalsModule::resetgrid()

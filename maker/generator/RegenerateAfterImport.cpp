@@ -1,14 +1,14 @@
 // The rebuild that follows an import of a whole word list (a word list file, the clipboard, a
 // word/clue list, the dictionary's Use button), with its own crossing search.
 #include "maker/generator/PlacementSupport.h"
-#include "maker/generator/RegenerateLists.h"
+#include "maker/generator/Rebuild.h"
 
-#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace maker {
 
@@ -164,34 +164,41 @@ void placeFirstWord(GlobalsModule &g)
 
 void GlobalsModule::resetwords2()
 {
-    regenerate::rebuildEnteredWords(*this, &placeFirstWord, [this](int) { Searchwords2(); }, QStringLiteral("(2)"),
-                                    false);
+    regenerate::rebuild(*this, {placeFirstWord, placement::searchImportedWord, QStringLiteral("(2)"), false});
 }
 
 void GlobalsModule::Searchwords2()
 {
+    placement::CrossingSearches searches(*this);
+    placement::searchImportedWord(*this, searches);
+}
+
+void placement::searchImportedWord(GlobalsModule &g, CrossingSearches &searches)
+{
     try {
         // The same candidates in the same order as the typed word's search; a candidate that
         // starts outside an applied shape is refused by the fit test's shape test.
-        const std::optional<placement::Crossing> found = placement::findCrossing(*this);
+        const std::optional<Crossing> found = searches.find();
         if (!found) {
-            check = 0;
-            search = 0;
+            g.check = 0;
+            g.search = 0;
             // A blank word is dropped.
-            if (!currword.trimmed().isEmpty())
-                placement::appendUnused(*this, currword);
+            if (!g.currword.trimmed().isEmpty())
+                appendUnused(g, g.currword);
             return;
         }
-        reolet = found->p + 1;
-        renlet = found->n;
-        relnum = found->placed;
-        placement::appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
-        check = 1;
+        g.reolet = found->p + 1;
+        g.renlet = found->n;
+        g.relnum = found->placed;
+        appendPlaced(g, g.currword, found->x, found->y, found->dir, g.currentclue);
+        searches.placed();
+        g.check = 1;
         // One retry pass: the rebuild shows the lists and captions once, at its end.
-        tryunusedwords();
+        retryUnusedWords(g, searches);
     } catch (const platform::IndexError &) {
         platform::showArrowCursor();
-        MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(4)")), QString());
+        g.MessageOkCancel(QStringLiteral("Puzzle Error"), regenerate::placementProblem(QStringLiteral("(4)")),
+                          QString());
     }
 }
 

@@ -32,57 +32,62 @@ QString enteredClue(const GlobalsModule &g, const QString &word)
 
 void GlobalsModule::tryunusedwords()
 {
-    if (ucnt == 0)
-        return;
     CrossingSearches searches(*this);
-    usearch = 1;
+    retryUnusedWords(*this, searches);
+}
+
+void placement::retryUnusedWords(GlobalsModule &g, CrossingSearches &searches)
+{
+    if (g.ucnt == 0)
+        return;
+    g.usearch = 1;
 
     // currentclue is the clue of the word being tried. Finding it compares the word with the
     // entered words, so it is found only when it is read: when the word is placed, and for the
     // word tried last (or the one tried when an error breaks the pass off), whose clue
     // currentclue keeps.
     bool clueFound = true;
-    auto findClue = [this, &clueFound] {
+    auto findClue = [&g, &clueFound] {
         if (!clueFound)
-            currentclue = enteredClue(*this, currword);
+            g.currentclue = enteredClue(g, g.currword);
         clueFound = true;
     };
     try {
         // ucnt is read afresh for every word: a placed word leaves the list, and the word that
         // moves into its place waits for the next pass.
-        for (int i = 1; i <= ucnt; ++i) {
-            currword = ulist(i);
+        for (int i = 1; i <= g.ucnt; ++i) {
+            g.currword = g.ulist(i);
             clueFound = false;
 
             const std::optional<Crossing> found = searches.find();
             if (!found) {
-                usearch = 0;
-                check = 0;
+                g.usearch = 0;
+                g.check = 0;
                 continue;
             }
             findClue();
 
             // Unlike the crossing search of a new word, the retry saves the crossed letter itself
             // and the letter after the crossing one.
-            relnum = found->placed;
-            reolet = found->p;
-            renlet = found->n + 1;
-            appendPlaced(*this, currword, found->x, found->y, found->dir, currentclue);
+            g.relnum = found->placed;
+            g.reolet = found->p;
+            g.renlet = found->n + 1;
+            appendPlaced(g, g.currword, found->x, found->y, found->dir, g.currentclue);
             searches.placed();
 
-            const QString upper = currword.toUpper();
-            for (int k = 1; k <= ucnt; ++k) {
-                if (ulist(k).toUpper() != upper)
+            const QString upper = g.currword.toUpper();
+            for (int k = 1; k <= g.ucnt; ++k) {
+                if (g.ulist(k).toUpper() != upper)
                     continue;
-                for (int m = k; m < ucnt; ++m)
-                    ulist(m) = ulist(m + 1);
-                ulist(ucnt).clear();
-                --ucnt;
+                for (int m = k; m < g.ucnt; ++m)
+                    g.ulist(m) = g.ulist(m + 1);
+                g.ulist(g.ucnt).clear();
+                --g.ucnt;
                 break;
             }
 
-            addPlacedRow(list(totalwords));
-            setPlacedCaption(QStringLiteral("Current"), totalwords);
+            addPlacedRow(g.list(g.totalwords));
+            setPlacedCaption(QStringLiteral("Current"), g.totalwords);
         }
     } catch (...) {
         findClue();
@@ -90,8 +95,8 @@ void GlobalsModule::tryunusedwords()
     }
     findClue();
 
-    rebuildUnusedList(*this);
-    setUnusedCaption(ucnt);
+    rebuildUnusedList(g);
+    setUnusedCaption(g.ucnt);
 }
 
 } // namespace maker

@@ -1,6 +1,6 @@
 // Rebuilding the crossword from the entered words: the general rebuild (resetwords), the rebuild
-// after an import (resetwords2) with its snapshot, the clearing they start with, and the cell
-// positions of the editing canvas (resetgrid).
+// after an import (resetwords2), the snapshot that gives the puzzle back after a fault, the
+// clearing they start with, and the cell positions of the editing canvas (resetgrid).
 
 #include "GeneratorFixture.h"
 
@@ -419,13 +419,12 @@ TEST_F(Regenerate, ResetgridStopsAtThePixelLimitAndAtTheLastCell)
     EXPECT_EQ(Globals.gridx(1, 1), -1);
 }
 
-// A fault part-way through either rebuild is reported with its code and gives back the puzzle
-// as it stood before the rebuild, through the snapshot, and the view shows that puzzle again.
+// A fault part-way through either rebuild gives back the puzzle as it stood before the
+// rebuild, through the snapshot, shows that puzzle again and is reported with the rebuild's
+// code.
 TEST_F(Regenerate, FaultInARebuildRestoresThePuzzle)
 {
-    const char *const codes[] = {"(1)", "(2)"};
-    for (int r = 0; r < 2; ++r) {
-        const Rebuild &rebuild = kRebuilds[r];
+    for (const Rebuild &rebuild : kRebuilds) {
         SCOPED_TRACE(rebuild.name);
         resetGenerator();
         dialogs.clear();
@@ -439,7 +438,8 @@ TEST_F(Regenerate, FaultInARebuildRestoresThePuzzle)
         const maker::GlobalsModule before = Globals;
         const QStringList placedRows = view.placedRows;
 
-        // A different list that breaks off after moving the words around: TOE first, then a fault.
+        // A different list that breaks off after moving the words around: TOE first, then a
+        // fault.
         Globals.cansave = false;
         Globals.words(1) = QStringLiteral("TOE");
         Globals.words(2) = QStringLiteral("OPERA");
@@ -453,7 +453,8 @@ TEST_F(Regenerate, FaultInARebuildRestoresThePuzzle)
         EXPECT_EQ(dialogs.messages()[0].explanation,
                   QStringLiteral("There has been a problem trying to place the words in the puzzle. "
                                  "Try clicking the REGENERATE button.")
-                      + QString::fromLatin1(codes[r]));
+                      + (rebuild.run == &maker::GlobalsModule::resetwords ? QStringLiteral("(1)")
+                                                                           : QStringLiteral("(2)")));
         EXPECT_EQ(Globals.totalwords, before.totalwords);
         EXPECT_EQ(Globals.ucnt, before.ucnt);
         for (int i = 0; i <= 200; ++i) {
@@ -472,8 +473,7 @@ TEST_F(Regenerate, FaultInARebuildRestoresThePuzzle)
         EXPECT_EQ(view.placedCaption, QStringLiteral("Current (2)"));
         EXPECT_EQ(view.unusedCaption, QStringLiteral("Unused (1)"));
         EXPECT_FALSE(Globals.cansave);
-        EXPECT_EQ(Globals.words(1), QStringLiteral("TOE")); // the entered list stays as given
-        Globals.words.redim(200);
+        EXPECT_EQ(Globals.words(1), QStringLiteral("TOE")); // the entered list stays as imported
     }
 }
 

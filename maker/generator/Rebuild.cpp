@@ -1,9 +1,10 @@
-#include "maker/generator/RegenerateLists.h"
+#include "maker/generator/Rebuild.h"
 
 #include "maker/generator/PlacementSupport.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
+#include "platform/CheckedArray.h"
 
 #include <algorithm>
 #include <optional>
@@ -75,28 +76,12 @@ private:
 
 } // namespace
 
-QString placementProblem(const QString &code)
-{
-    return QStringLiteral("There has been a problem trying to place the words in the puzzle. "
-                          "Try clicking the REGENERATE button.")
-           + code;
-}
-
-void finishRebuild(GlobalsModule &g, bool sortUnused)
-{
-    EditorView &view = editorView();
-    view.showWordLists(g, sortUnused);
-    g.cansave = true;
-    g.cansaveas = true;
-    view.gridChanged();
-    view.focusWordEntry();
-}
-
-void rebuildEnteredWords(GlobalsModule &g, void (*placeFirst)(GlobalsModule &), const std::function<void(int)> &search,
-                         const QString &code, bool sortUnused)
+void rebuild(GlobalsModule &g, const RebuildSteps &steps)
 {
     std::optional<platform::BusyCursor> busy(std::in_place);
-    const placement::SearchSession session(g);
+    // One run of searches for the whole rebuild: between its words only its own placements
+    // change the lists and the letters.
+    placement::CrossingSearches searches(g);
     std::optional<PuzzleSnapshot> before;
     try {
         before.emplace(g);
@@ -108,22 +93,35 @@ void rebuildEnteredWords(GlobalsModule &g, void (*placeFirst)(GlobalsModule &), 
             g.currentclue = g.clues(i);
             const int length = g.currword.length();
             if (i == 1)
-                placeFirst(g);
+                steps.placeFirstWord(g);
             else if (length <= g.xzone && length <= g.yzone)
-                search(i);
+                steps.placeWord(g, searches);
         }
     } catch (const platform::IndexError &) {
         if (before) {
             before->restore();
             EditorView &view = editorView();
-            view.showWordLists(g, sortUnused);
+            view.showWordLists(g, steps.sortUnused);
             view.gridChanged();
         }
         busy.reset();
-        g.MessageOkCancel(QStringLiteral("Puzzle Error"), placementProblem(code), QString());
+        g.MessageOkCancel(QStringLiteral("Puzzle Error"), placementProblem(steps.faultCode), QString());
         return;
     }
-    finishRebuild(g, sortUnused);
+
+    EditorView &view = editorView();
+    view.showWordLists(g, steps.sortUnused);
+    g.cansave = true;
+    g.cansaveas = true;
+    view.gridChanged();
+    view.focusWordEntry();
+}
+
+QString placementProblem(const QString &code)
+{
+    return QStringLiteral("There has been a problem trying to place the words in the puzzle. "
+                          "Try clicking the REGENERATE button.")
+           + code;
 }
 
 } // namespace maker::regenerate
