@@ -11,6 +11,8 @@
 #include "platform/Canvas.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace maker {
@@ -40,6 +42,7 @@ void MainWindow1::bindEditOptionsMenus()
     bind("EditRelocateWord", &MainWindow1::_EditRelocateWord_Action);
     bind("EditManualMode", &MainWindow1::_EditManualMode_Action);
     bind("EditSelectAll", &MainWindow1::_EditSelectAll_Action);
+    bind("EditCopyClues", &MainWindow1::_EditCopyClues_Action);
     bind("OptionsCreateWordlist", &MainWindow1::_OptionsCreateWordlist_Action);
     bind("OptionsEditWordlist", &MainWindow1::_OptionsEditWordlist_Action);
     bind("OptionsClearUnusedlist", &MainWindow1::_OptionsClearUnusedlist_Action);
@@ -53,7 +56,6 @@ void MainWindow1::bindEditOptionsMenus()
     // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
     // whose arrival binds them here.
     //   EditCopyCrossword, EditCopySolution  copy-to-clipboard window (PrintClipboardCrossword)
-    //   EditCopyClues                        clue lists as text (PrintClipboardClues)
     //   Preferences                          preferences window (PreferenceWnd)
     //   OptionsAutoCreate                    automatic-creation window (AutoWnd)
     //   OptionsAddShape                      shape editor (ShapeWnd)
@@ -66,6 +68,15 @@ void MainWindow1::bindEditOptionsMenus()
 bool MainWindow1::_EditSelectAll_Action()
 {
     // The focused text field selects its own text before the command reaches the window.
+    return false;
+}
+
+bool MainWindow1::_EditCopyClues_Action()
+{
+    // The text is the print engine's; only handing it to the desktop is the window's.
+    const QString text = ClueListText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
     return false;
 }
 

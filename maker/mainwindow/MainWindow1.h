@@ -205,6 +205,9 @@ public:
     // the application next. Several tools of the toolbar run the same handlers.
     // Select All belongs to the focused text field; the window's handler does nothing.
     bool _EditSelectAll_Action();
+    // Puts the across and down clue lists on the clipboard as text; with no word placed the
+    // clipboard keeps what it holds.
+    bool _EditCopyClues_Action();
     // Opens the puzzle size window, whatever the puzzle kind.
     bool _EditSize_Action();
     // The regeneration orders: tick the order, store it in Globals.wordplacement (0 random,

@@ -6,6 +6,7 @@
 #include "maker/print/PrintColours.h"
 #include "maker/print/PrintPages.h"
 #include "maker/print/Printer.h"
+#include "maker/print/TextFit.h"
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
 #include "platform/Graphics.h"
@@ -71,24 +72,6 @@ bool jobOver(Page &page, Printer &printer)
     return !page.g || !printer.isPrinting();
 }
 
-// An entry too tall for a whole sheet's body never fits anywhere. At the top of a fresh sheet
-// it is drawn all the same, cut to the room there, so the printer always gets past it.
-QString cutToRoom(const Page &page, const QString &text, int room)
-{
-    platform::Graphics &g = *page.g;
-    // The longest beginning of the text that fits, found by halving.
-    int fits = 1;
-    int tooLong = static_cast<int>(text.size()) + 1;
-    while (tooLong - fits > 1) {
-        const int middle = (fits + tooLong) / 2;
-        if (g.StringHeight(text.left(middle), page.ColumnWidthPixels) <= room)
-            fits = middle;
-        else
-            tooLong = middle;
-    }
-    return text.left(fits);
-}
-
 // Whether the entry of height h goes at cursor: it fits above limit, or it never fits and
 // the column stands at the top of a sheet the page started.
 bool takesEntry(const Page &page, int cursor, int h, int limit)
@@ -101,7 +84,9 @@ bool takesEntry(const Page &page, int cursor, int h, int limit)
 void drawEntry(Page &page, int numberColumn, int &cursor, int limit, const QString &number, QString text, int h)
 {
     if (cursor + h >= limit) {
-        text = cutToRoom(page, text, limit - 1 - cursor);
+        // An entry too tall for a whole sheet's body never fits anywhere. At the top of a fresh
+        // sheet it is drawn all the same, cut to the room there.
+        text = longestFittingStart(*page.g, text, page.ColumnWidthPixels, limit - 1 - cursor);
         h = limit - 1 - cursor;
     }
     page.g->ForeColor(sheetColour(Globals.WordlistHeadingColour));

@@ -2,8 +2,10 @@
 // the one table of what each kind prints.
 #include "maker/model/Globals.h"
 #include "maker/print/Page.h"
+#include "maker/print/PrintColours.h"
 #include "maker/print/PrintPages.h"
 #include "maker/print/SheetTable.h"
+#include "maker/print/TitleStyle.h"
 #include "maker/render/CrosswordSheets.h"
 #include "platform/Graphics.h"
 
@@ -16,6 +18,76 @@ namespace {
 void crosswordSheet(Page &page, int x)
 {
     CrosswordSheets::DrawCrossword(page.area(), *page.g, x);
+}
+
+void noPeekySheet(Page &page, int x)
+{
+    CrosswordSheets::DrawCrosswordNoPeeky(page.area(), *page.g, x);
+}
+
+// One communicative grid of the sheet type, moved past, and the partner's writing lines
+// ruled below it as far as the sheet has room, in the colour the grid left.
+void communicativeGrid(Page &page, int x, int sheetType)
+{
+    CrosswordSheets::DrawCrosswordCom(page.area(), *page.g, x, sheetType);
+    page.CurrentLine = static_cast<int>(page.CurrentLine + Globals.yzone * 20 + 20
+                                        - (Globals.xblankcntop + Globals.xblankcntbottom) * 20 * Globals.scalecrossy);
+    page.NextLine(1);
+    if (!page.g)
+        return;
+    for (int i = 0; i <= 20; ++i) {
+        const int y = page.CurrentLine + 20 * i;
+        if (y < page.PrintAreaBottom() - 40)
+            page.g->DrawLine(40, y, page.PrintAreaRight() - 40, y);
+    }
+}
+
+// The second partner's sheet: started straight on the surface (the page's sheet count and
+// range stay), framed, with the title and instructions of its own spacing above the grid.
+void secondCommunicativeSheet(Page &page, int x)
+{
+    platform::Graphics &g = *page.g;
+    g.NextPage();
+    page.DrawHeaderAndFooter();
+    page.CurrentLine = page.BodyFirstLine() + 20;
+    applyTitleStyle(g);
+    g.ForeColor(sheetColour(Globals.HeaderColour));
+    page.FontSize(Globals.titlesize);
+    page.FontName(Globals.titlefont);
+    page.DrawCenter(Globals.Puzzletitle);
+    page.FontSize(12);
+    page.FontBold(false);
+    page.FontUnderline(false);
+    g.ForeColor(sheetColour(Globals.InstructionColour));
+    page.NextLine(1.5);
+    if (!Globals.instructions.isEmpty()) {
+        page.FontItalic(true);
+        page.FontName(QStringLiteral("Arial"));
+        page.DrawCenterInstruct(Globals.instructions);
+        page.FontItalic(false);
+        page.NextLine(1);
+    }
+    if (page.g)
+        communicativeGrid(page, x, 4);
+}
+
+// Globals.Communicative: 1 the across answers' sheet, 2 the down answers' sheet, 3 both, the
+// down answers on a second sheet; any other value draws nothing.
+void communicativeSheets(Page &page, int x)
+{
+    switch (Globals.Communicative) {
+    case 1:
+    case 2:
+        communicativeGrid(page, x, Globals.Communicative);
+        break;
+    case 3:
+        communicativeGrid(page, x, 3);
+        if (page.g)
+            secondCommunicativeSheet(page, x);
+        break;
+    default:
+        break;
+    }
 }
 
 // The answer sheet the crossword kinds share, in the style Globals.solutiontype chooses:
@@ -39,9 +111,8 @@ void crosswordAnswerSheet(Page &page, int x)
     }
 }
 
-// The no-peeky (12) and communicative (14) sheets, the find-a-word and jumble kinds and the
-// code cracker get their sheets with their renderers; until then their rows draw nothing and
-// no command selects them.
+// The find-a-word and jumble kinds and the code cracker get their sheets with their renderers;
+// until then their rows draw nothing and no command selects them.
 const std::array<PuzzleKindSheets, 14> kSheets{{
     {1, &crosswordSheet, &crosswordAnswerSheet, SheetAdvance::TrimmedGrid, SheetLists::CrosswordClues},
     {2, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
@@ -54,9 +125,9 @@ const std::array<PuzzleKindSheets, 14> kSheets{{
     {9, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {10, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {11, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {12, nullptr, &crosswordAnswerSheet, SheetAdvance::FullGrid, SheetLists::CrosswordClues},
+    {12, &noPeekySheet, &crosswordAnswerSheet, SheetAdvance::FullGrid, SheetLists::CrosswordClues},
     {13, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {14, nullptr, &crosswordAnswerSheet, SheetAdvance::None, SheetLists::None},
+    {14, &communicativeSheets, &crosswordAnswerSheet, SheetAdvance::None, SheetLists::None},
 }};
 
 } // namespace

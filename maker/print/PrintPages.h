@@ -1,8 +1,15 @@
 #pragma once
 // The editor window's operations that belong to the print engine: the print job, the page
-// dispatcher, and the clue-column and word-list printers under a crossword. MainWindow1
+// dispatcher, the clue-column and word-list printers under a crossword, and the clue lists as
+// clipboard text. MainWindow1
 // inherits them, so that MainWindow1::instance()->PrintGPage() reads as ever; they keep no
 // state of their own, so the print-option windows and the tests run them without a window.
+
+#include <QString>
+
+namespace platform {
+class Graphics;
+} // namespace platform
 
 namespace maker {
 
@@ -27,6 +34,19 @@ public:
     static void printcrossclues21(Page &page, Printer &printer);
     // The placed answers, sorted, under the clue columns.
     static void WordlistPuzzle1(Page &page, Printer &printer);
+
+    // The clue-list text for the clipboard: the across and then the down entries, numbered
+    // afresh, each with its stored clue and its answer's length, under fixed headings, every
+    // line ending in LF. Empty when no word is placed: there is nothing to copy.
+    static QString ClueListText();
+
+    // The clue lists drawn straight on g in columns 170 units apart below the grid, with no
+    // Page: new columns and new pages are started here, on the printer's next sheet or, in
+    // picture mode (Globals.preview 1), on the page pictures Globals.tempic to tempic4.
+    // Returns the line where it stopped. It always ends: a released surface, a stopped job, a
+    // missing page picture or a fifth page end it, and an entry too tall for any column is
+    // drawn cut to the room at the top of a later page's column.
+    static int printcrossclues31(platform::Graphics &g);
 };
 
 } // namespace maker

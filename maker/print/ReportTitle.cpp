@@ -4,6 +4,7 @@
 #include "maker/print/CrosswordReport.h"
 #include "maker/print/Page.h"
 #include "maker/print/PrintColours.h"
+#include "maker/print/TitleStyle.h"
 #include "platform/Graphics.h"
 
 namespace maker {
@@ -76,24 +77,7 @@ void CrosswordReport::DrawTitle()
     platform::Graphics &g = *page.g;
     // An answer sheet's title and instructions are black even in colour.
     g.ForeColor(Globals.solution != 0 ? kBlack : sheetColour(Globals.HeaderColour));
-    switch (Globals.headingtype) {
-    case 0:
-        g.Bold(true);
-        g.Underline(true);
-        break;
-    case 1:
-        g.Bold(true);
-        break;
-    case 2:
-        g.Underline(true);
-        break;
-    case 3:
-        g.Bold(false);
-        g.Underline(false);
-        break;
-    default:
-        break;
-    }
+    applyTitleStyle(g);
     g.TextSize(Globals.titlesize);
     g.TextFont(Globals.titlefont);
     // On the fresh sheet the page first puts the line on the body's first line, measured in

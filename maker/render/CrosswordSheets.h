@@ -34,6 +34,17 @@ public:
     // used.
     static void DrawCrossword(const PageArea &page, platform::Graphics &g, int x);
 
+    // The no-peeky grid: every cell of the grid a white framed box alike, showing only the clue
+    // numbers, the hint letters and the hyphens, centred in the 500-unit band from x with its
+    // top 15 units above the page's current line. It sets Globals.blackouts to 1 and leaves it
+    // so: the sheet's look becomes the shared grid style.
+    static void DrawCrosswordNoPeeky(const PageArea &page, platform::Graphics &g, int x);
+    // A communicative sheet: the trimmed grid in the chosen box style, centred across the print
+    // area with its top on the page's current line, with the answers of one direction written
+    // in. Sheet types 1 and 3 write the across answers, 2 and 4 the down answers, any other
+    // none. x is not used.
+    static void DrawCrosswordCom(const PageArea &page, platform::Graphics &g, int x, int sheetType);
+
     // The answer page's three styles, drawn at fixed places from the top of the surface. The
     // full answer grid: every cell of the grid with its letter and clue number, centred in the
     // 500-unit band from x.

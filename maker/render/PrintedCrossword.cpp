@@ -4,6 +4,7 @@
 #include "maker/model/Globals.h"
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
+#include "maker/render/GridLetters.h"
 #include "maker/render/PageArea.h"
 
 #include "platform/Graphics.h"
@@ -17,56 +18,12 @@ const platform::Colour kBlack{0, 0, 0};
 const platform::Colour kShadow{50, 50, 50};
 const platform::Colour kGreyBlock{100, 100, 100};
 
-// The cell pitch; boxes are one unit larger so that neighbours share their edge lines.
-constexpr int kPitch = 20;
+using gridletters::kPitch;
 
 // Real values become units by dropping their fraction, toward zero.
 int trunc(double v)
 {
     return static_cast<int>(v);
-}
-
-bool isVowel(const QString &letter)
-{
-    return QStringLiteral("AEIOU").contains(letter, Qt::CaseInsensitive);
-}
-
-// Whether the sheet gives a lettered cell's letter: the first letters, the vowels or the
-// consonants (a hyphen counting as one).
-bool givesLetter(const GlobalsModule &G, const QString &letter, bool numbered)
-{
-    switch (G.hints) {
-    case 1:
-        return numbered;
-    case 2:
-        return !numbered && isVowel(letter);
-    case 3:
-        return !numbered && !isVowel(letter) && letter != QLatin1String("~");
-    default:
-        return false;
-    }
-}
-
-// The baseline's distance below the box's top, before the letter's own height is added; in
-// the preview a capital given as a first letter sits one unit lower than the others.
-int letterDrop(const GlobalsModule &G, bool firstLetter)
-{
-    const bool asStored = G.lettercase == 1;
-    if (G.preview == 1)
-        return asStored ? (firstLetter ? 6 : 5) : 7;
-    return asStored ? 7 : 6;
-}
-
-// A letter or hyphen centred in the box at (x, y); it is measured as stored, also when it is
-// drawn in lower case.
-void drawLetter(platform::Graphics &g, const GlobalsModule &G, const QString &letter, int x, int y, int drop)
-{
-    g.TextFont(G.puzzlefont);
-    const bool large = G.scaletofit != 0;
-    g.TextSize(large ? 12 : 10);
-    const int height = g.StringHeight(letter, 30) - (large ? 2 : 1);
-    const int dx = trunc((kPitch * G.scalecrossx - g.StringWidth(letter)) / 2 + 1);
-    g.DrawString(G.lettercase == 1 ? letter : letter.toLower(), x + dx, y + drop + height);
 }
 
 } // namespace
@@ -147,10 +104,11 @@ void CrosswordSheets::DrawCrossword(const PageArea &page, platform::Graphics &g,
                 g.TextSize(G.numbersize);
                 g.DrawString(QString::number(G.clnum(c, r)), x + 3, y + G.numbersize);
             }
-            if (givesLetter(G, letter, numbered))
-                drawLetter(g, G, letter, x, y, letterDrop(G, G.hints == 1));
+            // Printed capitals stand 7 units below the box's top, beyond their own height.
+            if (gridletters::givesLetter(G, letter, numbered))
+                gridletters::drawCellLetter(g, G, letter, x, y + gridletters::letterDrop(G, G.hints == 1, 7));
             if (letter == QLatin1String("-"))
-                drawLetter(g, G, letter, x, y, letterDrop(G, false));
+                gridletters::drawCellLetter(g, G, letter, x, y + gridletters::letterDrop(G, false, 7));
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "maker/mainwindow/SetSizeWnd.h"
 #include "platform/TabPanel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -331,11 +333,35 @@ TEST_F(EditOptionsCommandsTest, GraphicCommandsHandOverToThePictureCode)
     EXPECT_FALSE(window->nographicselected);
 }
 
+TEST_F(EditOptionsCommandsTest, CopyCluesPutsTheClueListsOnTheClipboardOnceAWordIsPlaced)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("kept"));
+    // Nothing placed: nothing to copy, and nothing said.
+    ASSERT_TRUE(choose(Menu::instance()->item(QStringLiteral("EditCopyClues"))));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("kept"));
+    EXPECT_TRUE(messages().isEmpty());
+
+    enterSomeWords();
+    ASSERT_GT(Globals.totalwords, 0);
+    ASSERT_TRUE(choose(Menu::instance()->item(QStringLiteral("EditCopyClues"))));
+    const QString text = clipboard->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ACROSS CLUES\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("DOWN CLUES\n\n")));
+    // Each placed word's entry, as lines.
+    for (int k = 1; k <= Globals.totalwords; ++k) {
+        const QString entry = QStringLiteral(".  ") + Globals.clist(k) + QStringLiteral(" (")
+                              + QString::number(Globals.list(k).size()) + QStringLiteral(")\n");
+        EXPECT_TRUE(text.contains(entry)) << entry.toStdString();
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"EditCopyCrossword", "EditCopySolution", "EditCopyClues", "Preferences",
+    for (const char *name : {"EditCopyCrossword", "EditCopySolution", "Preferences",
                              "OptionsAutoCreate", "OptionsAddShape",
                              "OptionsEnterClues"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;

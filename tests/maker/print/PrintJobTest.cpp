@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +86,44 @@ TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(script.messages()[0].message, QStringLiteral("Printing Error"));
     EXPECT_EQ(Globals.solution, 0);
     EXPECT_TRUE(Globals.printfooter);
+}
+
+TEST_F(PrintJobTest, TheNoPeekySheetShowsNoAnswersAndSharesTheAnswerSheet)
+{
+    Globals.worksheet = 12;
+    Globals.printwordlist = false;
+    Globals.hints = 0;
+    const QStringList pages = printToPdf();
+    ASSERT_EQ(pages.size(), 2);
+    for (const char *text : {"Animal Crossword", "Pet that purrs (3)", "Farm animal (3)", "Spider's home (3)"})
+        EXPECT_TRUE(pages[0].contains(QLatin1String(text))) << text << "\n" << pages[0].toStdString();
+    for (const char *letter : {"C", "A", "T", "O", "W", "E", "B"})
+        EXPECT_FALSE(pages[0].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(letter)))))
+            << letter << "\n" << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(QLatin1String("1.CAT")));
+    EXPECT_EQ(Globals.blackouts, 1);
+}
+
+TEST_F(PrintJobTest, BothCommunicativeSheetsPrintOnePageEachBeforeTheAnswerSheet)
+{
+    Globals.worksheet = 14;
+    Globals.Communicative = 3;
+    const QStringList pages = printToPdf();
+    ASSERT_EQ(pages.size(), 3);
+    // Each partner's sheet: the title, and the answers of one direction written in.
+    const auto written = [](const QString &page) {
+        QString letters;
+        for (const QString &word : page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (word.size() == 1 && word[0].isUpper())
+                letters += word;
+        return letters;
+    };
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(pages[i].contains(QLatin1String("Animal Crossword"))) << pages[i].toStdString();
+        EXPECT_TRUE(pages[i].contains(QLatin1String("Fill in each answer by using the clues below.")));
+        EXPECT_FALSE(pages[i].contains(QLatin1String("Pet that purrs"))) << "no clue lists";
+    }
+    EXPECT_EQ(written(pages[0]), QStringLiteral("CATWEB")) << pages[0].toStdString();
+    EXPECT_EQ(written(pages[1]), QStringLiteral("COW")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[2].contains(QLatin1String("Animal Crossword Solution")));
 }

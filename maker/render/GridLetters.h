@@ -1,0 +1,36 @@
+#pragma once
+// What the printed crossword grids share about the letters in their boxes: which letters a
+// sheet gives as hints, how far below a box's top a letter's baseline lies, and how a letter
+// or hyphen is centred in its box.
+
+#include "maker/model/Globals.h"
+
+#include <QString>
+
+namespace platform {
+class Graphics;
+} // namespace platform
+
+namespace maker::gridletters {
+
+// The cell pitch of the printed grids; boxes are one unit larger so that neighbours share
+// their edge lines.
+constexpr int kPitch = 20;
+
+// Whether a sheet gives a lettered cell's letter under Globals.hints: the first letters (in the
+// numbered cells), the vowels or the consonants of the other cells (a hyphen counting as one).
+bool givesLetter(const GlobalsModule &G, const QString &letter, bool numbered);
+
+// The baseline's distance below the box's top, before the letter's own height is added. In
+// the preview a capital given as a first letter sits one unit lower than the others; printed,
+// capitals drop by printedDrop and lower case one unit less.
+int letterDrop(const GlobalsModule &G, bool firstLetter, int printedDrop);
+
+// Draws a letter or hyphen in the puzzle font (12 units with scale-to-fit, else 10), centred
+// across the box at x and moved one unit right, with its baseline at baseY plus its height
+// less raise (1 at 10 units, 2 at 12) and less extraRaise. It is measured as stored and drawn
+// in lower case unless Globals.lettercase is 1. The colour is the caller's.
+void drawCellLetter(platform::Graphics &g, const GlobalsModule &G, const QString &letter, int x, int baseY,
+                    int extraRaise = 0);
+
+} // namespace maker::gridletters
