@@ -50,8 +50,11 @@ void App::Event_UnhandledException(std::exception_ptr error)
     if (reporting)
         return;
     reporting = true;
+    struct Reset
+    {
+        ~Reset() { reporting = false; }
+    } reset;
     Globals.HandleMyError(error);
-    reporting = false;
 }
 
 bool App::DeliverEvent(QObject *receiver, QEvent *event)
