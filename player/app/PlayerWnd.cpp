@@ -1,0 +1,276 @@
+#include "player/app/PlayerWnd.h"
+
+#include "player/app/PlayerMenuBar.h"
+#include "player/model/Globals.h"
+
+#include "platform/Canvas.h"
+#include "platform/ControlKit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+
+namespace player {
+
+namespace {
+
+using platform::kit::arialFont;
+
+// The window's content area, where the controls stand; the menu bar lies above it.
+constexpr int kContentWidth = 800;
+constexpr int kContentHeight = 567;
+
+// The grid's frame: 25 columns of 17 units and 20 rows of 23, centred on the canvas.
+constexpr int kCellWidth = 17;
+constexpr int kCellHeight = 23;
+
+} // namespace
+
+ClueListBox::ClueListBox(QWidget *parent) : QTreeWidget(parent)
+{
+    setColumnCount(2);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setToolTip(QStringLiteral("Select a clue"));
+    setFont(arialFont(12));
+}
+
+void ClueListBox::setRows(const QList<ClueRow> &rows)
+{
+    clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const ClueRow &row : rows) {
+        auto *item = new QTreeWidgetItem(QStringList{row.number, row.clue});
+        item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+        item->setToolTip(1, row.clue);
+        items.append(item);
+    }
+    addTopLevelItems(items);
+}
+
+void ClueListBox::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    const int width = viewport()->width();
+    const int numberWidth = width * 12 / 100;
+    setColumnWidth(0, numberWidth);
+    setColumnWidth(1, width - numberWidth);
+}
+
+PlayerWnd *PlayerWnd::instance()
+{
+    // The pointer goes null once a closed window has been deleted; a window that has been
+    // closed but whose deletion is still pending is no longer the instance either.
+    static QPointer<PlayerWnd> current;
+    if (!current || current->closed_)
+        current = new PlayerWnd;
+    return current;
+}
+
+PlayerWnd::PlayerWnd()
+{
+    // The model shows everything through the window from the start: the Open event below sets
+    // the start-up state.
+    installPlayerView(this);
+    // Deleted later, never at once, so that a handler of the window may close it safely.
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    Event_Open();
+}
+
+PlayerWnd::~PlayerWnd()
+{
+    uninstallPlayerView(this);
+}
+
+void PlayerWnd::Layout()
+{
+    setWindowTitle(QStringLiteral("Crossword Zantor Player"));
+    // A close box, no zoom box; the user cannot resize the window.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    menu_ = new PlayerMenuBar(this);
+    setMenuBar(menu_);
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("PlayerContent"));
+    content->setFixedSize(kContentWidth, kContentHeight);
+    setCentralWidget(content);
+    // The content area is 800 x 567; the menu bar stands above it.
+    setFixedSize(kContentWidth, kContentHeight + menu_->sizeHint().height());
+}
+
+void PlayerWnd::CreateControls()
+{
+    _CreateControls0();
+}
+
+void PlayerWnd::_CreateControls0()
+{
+    QWidget *content = centralWidget();
+    const QFont font = arialFont(12);
+
+    StaticText2 = platform::kit::label(content, "StaticText2", QStringLiteral("Current Clue:"), QRect(47, 22, 75, 17), font);
+
+    CurrentClueEF = new QLineEdit(content);
+    CurrentClueEF->setObjectName(QStringLiteral("CurrentClueEF"));
+    CurrentClueEF->setFont(font);
+    CurrentClueEF->setReadOnly(true);
+    CurrentClueEF->setGeometry(127, 20, 369, 22);
+
+    StaticText3 = platform::kit::label(content, "StaticText3", QStringLiteral("Across Clues:"), QRect(576, 30, 100, 20), font);
+    StaticText4 = platform::kit::label(content, "StaticText4", QStringLiteral("Down Clues:"), QRect(576, 269, 100, 20), font);
+
+    AcrossLBox = new ClueListBox(content);
+    AcrossLBox->setObjectName(QStringLiteral("AcrossLBox"));
+    AcrossLBox->setGeometry(549, 57, 224, 188);
+
+    DownLBox = new ClueListBox(content);
+    DownLBox->setObjectName(QStringLiteral("DownLBox"));
+    DownLBox->setGeometry(549, 299, 224, 188);
+
+    Canvas1 = new platform::Canvas(content);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(43, 57, 455, 490);
+}
+
+void PlayerWnd::AddMenuHandlers()
+{
+    connect(menu_->item(QStringLiteral("FileOpen")), &QAction::triggered, this, [this] { _FileOpen_Action(); });
+    connect(menu_->item(QStringLiteral("FileSave")), &QAction::triggered, this, [this] { _FileSave_Action(); });
+}
+
+void PlayerWnd::Event_Open()
+{
+    for (int row = 1; row <= kMaxRows; ++row)
+        for (int column = 1; column <= kMaxColumns; ++column)
+            Globals.pletter(column, row).clear();
+    plettercase = 1;
+    starttimer = false;
+    init();
+}
+
+void PlayerWnd::init()
+{
+    GlobalsModule &g = Globals;
+    g.yzone = kMaxRows;
+    g.xzone = kMaxColumns;
+    g.totalwords = 0;
+    g.worksheet = 1;
+    g.instructions = startUpInstructions();
+    // What a save writes until a file gives its own line.
+    g.saveinstructions = g.instructions;
+    g.Puzzletitle = QStringLiteral("Crossword Puzzle");
+    g.wcnt = 0;
+    g.puzzlefont = QStringLiteral("Arial");
+    Loadprefs();
+    resetplaygrid();
+}
+
+void PlayerWnd::Loadprefs()
+{
+    GlobalsModule &g = Globals;
+    g.HeaderColour = {43, 34, 168};
+    g.InstructionColour = {0, 171, 0};
+    g.PuzzleColour = {27, 64, 143};
+    g.WordlistColour = {136, 130, 66};
+    g.BorderColour = {90, 90, 90};
+    g.BoxfillColour = {39, 95, 212};
+    g.solution = 1;
+    g.printborder = true;
+    g.printpuzzle = true;
+    g.printwordlist = true;
+    g.printpuzzcolour = true;
+    g.acrosstitle = QStringLiteral("Across Clues");
+    g.downtitle = QStringLiteral("Down Clues");
+    g.gposition = 6;
+    g.hints = 0;
+    g.cluesize = 12;
+    g.numbersize = 8;
+    g.cluefont = QStringLiteral("Arial");
+    g.titlefont = QStringLiteral("Arial");
+    g.scaletofit = 0;
+    g.borderthickness = 2;
+}
+
+void PlayerWnd::resetplaygrid()
+{
+    GlobalsModule &g = Globals;
+    g.rsModule = QStringLiteral("resetplaygrid");
+    try {
+        g.pscalex = 1;
+        g.pscaley = 1;
+        const int frameWidth = kMaxColumns * kCellWidth;
+        const int frameHeight = kMaxRows * kCellHeight;
+        const QSize canvas = Canvas1->size();
+        // Each sum loses its fraction: a grid of an odd width in cells lies half a cell left.
+        const int left = static_cast<int>((canvas.width() - frameWidth) / 2.0 + (frameWidth - kCellWidth * g.xzone) / 2.0);
+        const int top = static_cast<int>((canvas.height() - frameHeight) / 2.0 + (frameHeight - kCellHeight * g.yzone) / 2.0);
+        for (int row = 1; row <= g.yzone; ++row) {
+            for (int column = 1; column <= g.xzone; ++column) {
+                pgridx(column, row) = left + kCellWidth * (column - 1);
+                pgridy(column, row) = top + kCellHeight * (row - 1);
+            }
+        }
+    } catch (...) {
+        g.HandleMyError(std::current_exception());
+    }
+}
+
+bool PlayerWnd::_FileOpen_Action()
+{
+    LoadPlayer2();
+    return false;
+}
+
+bool PlayerWnd::_FileSave_Action()
+{
+    Globals.SavePQZ();
+    return false;
+}
+
+void PlayerWnd::setAcrossRows(const QList<ClueRow> &rows)
+{
+    AcrossLBox->setRows(rows);
+}
+
+void PlayerWnd::setDownRows(const QList<ClueRow> &rows)
+{
+    DownLBox->setRows(rows);
+}
+
+void PlayerWnd::showClue(const QString &clue)
+{
+    CurrentClueEF->setText(clue);
+    CurrentClueEF->setCursorPosition(0);
+}
+
+void PlayerWnd::setDocumentTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
+
+void PlayerWnd::gridChanged()
+{
+    Canvas1->update();
+}
+
+void PlayerWnd::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        closed_ = true;
+}
+
+} // namespace player

@@ -1,0 +1,36 @@
+#include "player/model/Globals.h"
+
+namespace player {
+
+GlobalsModule Globals;
+
+void resetGlobals()
+{
+    Globals = GlobalsModule();
+}
+
+QString startUpInstructions()
+{
+    return QStringLiteral("Instructions: Fill in each answer by answering the clues below.");
+}
+
+void GlobalsModule::ClearWords()
+{
+    for (int row = 0; row <= kMaxRows; ++row) {
+        for (int column = 0; column <= kMaxColumns; ++column) {
+            letter(column, row).clear();
+            // A crossword's cell states stay as they are.
+            if (worksheet != 1)
+                grid(column, row) = 0;
+        }
+    }
+    for (int i = 0; i <= totalwords; ++i) {
+        list(i).clear();
+        clist(i).clear();
+        listd(i) = 0;
+        listx(i) = 0;
+        listy(i) = 0;
+    }
+}
+
+} // namespace player

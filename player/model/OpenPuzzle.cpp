@@ -1,0 +1,187 @@
+// Opening a puzzle on the player's two roads: a file handed over by the desktop (OpenKV, after
+// the new-puzzle reset) and File > Open (LoadPlayer2). Both read and check the whole file
+// first; only a file that was read replaces the puzzle, whole, and is shown.
+#include "player/model/Globals.h"
+#include "player/model/PlayerView.h"
+#include "player/model/PuzzleFiles.h"
+#include "player/model/PuzzleOps.h"
+#include "player/model/PuzzleReader.h"
+
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace player {
+
+namespace {
+
+enum class Road { HandedOver, OpenCommand };
+
+std::optional<PuzzleReadResult> readPath(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return readPuzzleFile(bytes, QFileInfo(path).fileName());
+}
+
+// Reads and checks the file. A file that cannot be read, is refused or is damaged gives the
+// road's message and nullopt; nothing has changed then.
+std::optional<PuzzleFile> readForOpening(const QString &path, Road road)
+{
+    std::optional<PuzzleReadResult> result = readPath(path);
+    if (result && result->status == PuzzleReadResult::Read)
+        return std::move(result->file);
+
+    platform::showArrowCursor();
+    if (result && result->status == PuzzleReadResult::RefusedKind)
+        platform::Dialogs::showSimpleMessage(QStringLiteral("Try Importing Old QZ Files from the File menu option."));
+    else if (road == Road::HandedOver)
+        platform::Dialogs::showSimpleMessage(
+            QStringLiteral("Invalid File. Perhaps this is an old Beta file no longer supported."));
+    else
+        PuzzleOps::MessageOkCancel(QStringLiteral("File Loading Error"),
+                                   QStringLiteral("Problem loading crossword. The file may be corrupt or an old "
+                                                  "version."),
+                                   QString());
+    return std::nullopt;
+}
+
+// The letters typed for each answer, from the solver's letters the file carries: each answer's
+// cells from its start, down for direction 1 and across otherwise, the empty ones passed over.
+void rebuildPlaywords(GlobalsModule &g)
+{
+    for (int i = 1; i <= kClueListBound; ++i)
+        g.playwords(i).clear();
+    for (int i = 1; i <= g.totalwords; ++i) {
+        const bool down = g.listd(i) == 1;
+        for (int k = 0; k < g.list(i).size(); ++k) {
+            const QString &typed = down ? g.pletter(g.listx(i), g.listy(i) + k) : g.pletter(g.listx(i) + k, g.listy(i));
+            g.playwords(i) += typed;
+        }
+    }
+}
+
+// Puts the puzzle that was read in place of the open one, whole: nothing of the earlier puzzle
+// (its letters, answers, solver's letters, picture and the cells marked for it) stays beside
+// what the file holds.
+void putIntoPuzzle(PuzzleFile &f, GlobalsModule &g, PlayerView &view)
+{
+    g.ClearWords();
+    for (int i = 1; i <= kMaxWords; ++i)
+        g.clues(i).clear();
+    g.pletter.fill(QString());
+    view.playgrid.fill(0);
+
+    g.xzone = f.xzone;
+    g.yzone = f.yzone;
+    g.worksheet = f.worksheet;
+    g.direction = f.direction;
+    g.totalwords = f.totalwords;
+    g.author = f.author;
+    g.Puzzletitle = f.Puzzletitle;
+    g.instructions = f.instructions;
+    g.saveinstructions = f.instructions;
+    for (int y = 1; y <= f.yzone; ++y) {
+        for (int x = 1; x <= f.xzone; ++x) {
+            g.letter(x, y) = f.letter(x, y);
+            g.pletter(x, y) = f.pletter(x, y);
+            g.grid(x, y) = f.grid(x, y);
+        }
+    }
+    for (int i = 1; i <= f.totalwords; ++i) {
+        g.list(i) = f.list(i);
+        g.listd(i) = f.listd(i);
+        g.listx(i) = f.listx(i);
+        g.listy(i) = f.listy(i);
+        g.clist(i) = f.clist(i);
+        g.clues(i) = f.clist(i);
+    }
+    g.Playerpassword = f.Playerpassword;
+    g.gposition = f.gposition;
+    g.Clipart = f.Clipart;
+    g.ClipartJPEG = f.ClipartJPEG;
+    g.newbmp = g.Clipart.isNull() ? 0 : 1;
+    rebuildPlaywords(g);
+}
+
+// The opened puzzle in the window: numbered clue lists, the first clue, the grid.
+void showOpenedPuzzle(GlobalsModule &g, PlayerView &view, int oldplaypick)
+{
+    PuzzleOps::showclues();
+    view.oldplaypick = oldplaypick;
+    view.showClue(g.totalwords > 0 ? g.clist(1) : QString());
+    view.gridChanged();
+    platform::showArrowCursor();
+}
+
+// The file becomes the puzzle's: remembered for the next dialog and save, named in the title.
+void takeFile(GlobalsModule &g, PlayerView &view, const QString &path, const QString &titlePrefix)
+{
+    g.currentdir = path;
+    g.currentfile = QFileInfo(path).fileName();
+    view.setDocumentTitle(titlePrefix + g.currentfile);
+}
+
+} // namespace
+
+void GlobalsModule::OpenKV(const QString &path)
+{
+    std::optional<PuzzleFile> file = readForOpening(path, Road::HandedOver);
+    if (!file)
+        return;
+    PuzzleOps::newkv();
+    PlayerView &view = playerView();
+    putIntoPuzzle(*file, *this, view);
+    takeFile(*this, view, path, QStringLiteral("Crossword Zantor Player - "));
+    showOpenedPuzzle(*this, view, 1);
+}
+
+void PuzzleOps::LoadPlayer2()
+{
+    GlobalsModule &g = Globals;
+    PlayerView &view = playerView();
+    platform::FileDialogSpec spec;
+    spec.kind = platform::FileDialogSpec::Open;
+    spec.title = QStringLiteral("Open Puzzle");
+    spec.prompt = QStringLiteral("Open Crossword Zantor Puzzle");
+    spec.filter = puzzleOpenFilter();
+    spec.initialPath = dialogStart(g);
+    const QString path = platform::Dialogs::getOpenFile(spec);
+    if (path.isEmpty()) {
+        view.gridChanged();
+        platform::showArrowCursor();
+        return;
+    }
+    // File > Open replaces the puzzle as the desktop's hand-over does, without its reset.
+    std::optional<PuzzleFile> file = readForOpening(path, Road::OpenCommand);
+    if (!file)
+        return;
+    putIntoPuzzle(*file, g, view);
+    takeFile(g, view, path, QStringLiteral("Crossword Zantor V5 - "));
+    showOpenedPuzzle(g, view, 0);
+}
+
+void PuzzleOps::MessageOkCancel(const QString &message, const QString &explanation, const QString &cancel)
+{
+    platform::MessageDialogSpec spec;
+    spec.message = message;
+    spec.explanation = explanation;
+    spec.icon = platform::MessageDialogSpec::Note;
+    spec.actionCaption = QStringLiteral("OK");
+    // The third text only switches the cancel button on; its own text is never shown.
+    if (!cancel.isEmpty()) {
+        spec.cancelVisible = true;
+        spec.cancelCaption = QStringLiteral("Cancel");
+    }
+    platform::Dialogs::showMessage(spec);
+}
+
+} // namespace player

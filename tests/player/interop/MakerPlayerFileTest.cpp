@@ -1,0 +1,281 @@
+// Player files the maker writes, read by the player: field for field, numbered alike, and
+// saved again by the player byte for byte.
+#include "maker/model/DocumentOps.h"
+#include "maker/model/Globals.h"
+#include "maker/render/EditorRenderers.h"
+#include "player/model/Globals.h"
+#include "player/model/PuzzleOps.h"
+
+#include "support/MakerTest.h"
+#include "support/TestSupport.h"
+#include "player/support/PlayerTest.h"
+#include "player/support/RecordingPlayerView.h"
+
+#include <QImage>
+
+#include <functional>
+#include <random>
+
+using namespace playertest;
+
+namespace {
+
+class MakerPlayerFileTest : public testsupport::MakerTest
+{
+protected:
+    MakerPlayerFileTest() { resetPlayer(); }
+    ~MakerPlayerFileTest() override { resetPlayer(); }
+
+    // The maker's puzzle saved through its own command, then read by the player as the
+    // desktop hands it over.
+    QString makerSaves(const QString &name)
+    {
+        const QString path = dir.path(name);
+        dialogs.answerFile(path);
+        EXPECT_TRUE(maker::Globals.SavePQZ());
+        return path;
+    }
+    void playerOpens(const QString &path)
+    {
+        player::Globals.OpenKV(path);
+        EXPECT_TRUE(dialogs.messages().empty());
+    }
+
+    RecordingPlayerView view;
+    testsupport::TempDir dir;
+};
+
+void answer(const QString &word, int direction, int x, int y, const QString &clue)
+{
+    maker::GlobalsModule &m = maker::Globals;
+    const int i = ++m.totalwords;
+    m.list(i) = word;
+    m.listd(i) = direction;
+    m.listx(i) = x;
+    m.listy(i) = y;
+    m.clist(i) = clue;
+    for (int k = 0; k < word.size(); ++k) {
+        const int cx = direction == 2 ? x + k : x;
+        const int cy = direction == 1 ? y + k : y;
+        if (m.letter(cx, cy).isEmpty())
+            m.letter(cx, cy) = word.mid(k, 1);
+    }
+}
+
+// A 9 x 6 crossword:  H E L L O . . . #
+//                     A . . . W . . . #
+//                     T . . . L . . . .
+void samplePuzzle()
+{
+    maker::GlobalsModule &m = maker::Globals;
+    maker::resetGlobals();
+    maker::DocumentOps::newkv();
+    m.xzone = 9;
+    m.yzone = 6;
+    m.worksheet = 1;
+    answer("HELLO", 2, 1, 1, "A greeting");
+    answer("HAT", 1, 1, 1, QStringLiteral("Worn on the t\u00eate"));
+    answer("OWL", 1, 5, 1, "  Night bird ");
+    m.author = "Ann Author";
+    m.Puzzletitle = "Greetings";
+    m.instructions = "Fill in each answer.";
+    m.Playerpassword = "plomek";
+    m.gposition = 6;
+    // Cells set aside, as for a picture or outside a shape.
+    m.grid(9, 1) = 1;
+    m.grid(9, 2) = 1;
+    m.grid(8, 6) = 2;
+}
+
+QImage greenPicture()
+{
+    QImage picture(48, 32, QImage::Format_ARGB32);
+    picture.fill(QColor(20, 160, 60, 200));
+    return picture;
+}
+
+TEST_F(MakerPlayerFileTest, ThePlayerReadsEveryFieldTheMakerWrote)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> puzzle;
+    } cases[] = {
+        {"crossword", [] { samplePuzzle(); }},
+        {"word match with a picture in the centre",
+         [] {
+             samplePuzzle();
+             maker::Globals.worksheet = 6;
+             maker::Globals.direction = 2;
+             maker::Globals.gposition = 3;
+             maker::Globals.newbmp = 1;
+             maker::Globals.Clipart = greenPicture();
+         }},
+        {"five columns wide",
+         [] {
+             samplePuzzle();
+             maker::Globals.xzone = 5;
+             maker::Globals.grid(9, 1) = 0;
+             maker::Globals.grid(9, 2) = 0;
+             maker::Globals.grid(8, 6) = 0;
+         }},
+    };
+    using player::Globals;
+    const maker::GlobalsModule &m = maker::Globals;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.puzzle();
+        const QString path = makerSaves(QStringLiteral("made.qzp"));
+        player::resetGlobals();
+        playerOpens(path);
+
+        const struct
+        {
+            const char *field;
+            std::function<QString(bool maker)> value;
+        } fields[] = {
+            {"width", [&](bool mk) { return QString::number(mk ? m.xzone : Globals.xzone); }},
+            {"height", [&](bool mk) { return QString::number(mk ? m.yzone : Globals.yzone); }},
+            {"kind", [&](bool mk) { return QString::number(mk ? m.worksheet : Globals.worksheet); }},
+            {"direction", [&](bool mk) { return QString::number(mk ? m.direction : Globals.direction); }},
+            {"author", [&](bool mk) { return mk ? m.author : Globals.author; }},
+            {"title", [&](bool mk) { return mk ? m.Puzzletitle : Globals.Puzzletitle; }},
+            {"instructions", [&](bool mk) { return mk ? m.instructions : Globals.instructions; }},
+            {"letters",
+             [&](bool mk) {
+                 QString cells;
+                 for (int y = 1; y <= m.yzone; ++y)
+                     for (int x = 1; x <= m.xzone; ++x)
+                         cells += (mk ? m.letter(x, y) : Globals.letter(x, y)) + u',';
+                 return cells;
+             }},
+            {"solver's letters",
+             [&](bool mk) {
+                 QString cells;
+                 for (int y = 1; y <= m.yzone; ++y)
+                     for (int x = 1; x <= m.xzone; ++x)
+                         cells += (mk ? QString() : Globals.pletter(x, y)) + u',';
+                 return cells;
+             }},
+            {"states",
+             [&](bool mk) {
+                 QString cells;
+                 for (int y = 1; y <= m.yzone; ++y)
+                     for (int x = 1; x <= m.xzone; ++x)
+                         cells += QString::number(mk ? m.grid(x, y) : Globals.grid(x, y));
+                 return cells;
+             }},
+            {"answers",
+             [&](bool mk) {
+                 QString answers = QString::number(mk ? m.totalwords : Globals.totalwords);
+                 for (int i = 1; i <= m.totalwords; ++i) {
+                     answers += QStringLiteral("|%1 %2 %3 %4")
+                                    .arg(mk ? m.list(i) : Globals.list(i))
+                                    .arg(mk ? m.listd(i) : Globals.listd(i))
+                                    .arg(mk ? m.listx(i) : Globals.listx(i))
+                                    .arg(mk ? m.listy(i) : Globals.listy(i));
+                 }
+                 return answers;
+             }},
+            {"clues",
+             [&](bool mk) {
+                 QString clues;
+                 for (int i = 1; i <= m.totalwords; ++i)
+                     clues += (mk ? m.clist(i) + m.clist(i) : Globals.clist(i) + Globals.clues(i)) + u'|';
+                 return clues;
+             }},
+            {"password", [&](bool mk) { return mk ? m.Playerpassword : Globals.Playerpassword; }},
+            {"position", [&](bool mk) { return QString::number(mk ? m.gposition : Globals.gposition); }},
+            {"picture",
+             [&](bool mk) {
+                 const QImage &picture = mk ? m.Clipart : Globals.Clipart;
+                 return QStringLiteral("%1 %2x%3").arg(mk ? m.newbmp : Globals.newbmp).arg(picture.width()).arg(picture.height());
+             }},
+        };
+        for (const auto &field : fields)
+            EXPECT_EQ(field.value(false).toStdString(), field.value(true).toStdString()) << field.field;
+    }
+}
+
+// The maker's numbering and the player's, compared on the same puzzle.
+void expectSameNumbering()
+{
+    const maker::GlobalsModule &m = maker::Globals;
+    const player::GlobalsModule &p = player::Globals;
+    maker::EditorRenderers::cluenum();
+    player::PuzzleOps::pcluenum();
+    ASSERT_EQ(p.ac, m.ac);
+    ASSERT_EQ(p.dc, m.dc);
+    for (int k = 1; k <= m.ac; ++k) {
+        EXPECT_EQ(p.aq(k), m.aq(k)) << "across " << k;
+        EXPECT_EQ(p.acl(k), m.acl(k)) << "across " << k;
+    }
+    for (int k = 1; k <= m.dc; ++k) {
+        EXPECT_EQ(p.dq(k), m.dq(k)) << "down " << k;
+        EXPECT_EQ(p.dcl(k), m.dcl(k)) << "down " << k;
+    }
+    for (int y = 1; y <= m.yzone; ++y)
+        for (int x = 1; x <= m.xzone; ++x)
+            EXPECT_EQ(p.clnum(x, y), m.clnum(x, y)) << x << "," << y;
+}
+
+TEST_F(MakerPlayerFileTest, ThePlayerNumbersTheCluesAsTheMakerDoes)
+{
+    samplePuzzle();
+    playerOpens(makerSaves(QStringLiteral("sample.qzp")));
+    expectSameNumbering();
+
+    // Dense puzzles of letters with answers starting all over the grid: shared cells, cells of
+    // two answers of one direction, and up to 100 entries a list.
+    std::mt19937 rng(7);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        maker::resetGlobals();
+        maker::DocumentOps::newkv();
+        maker::GlobalsModule &m = maker::Globals;
+        m.xzone = 25;
+        m.yzone = 20;
+        m.worksheet = 1;
+        for (int y = 1; y <= 20; ++y)
+            for (int x = 1; x <= 25; ++x)
+                m.letter(x, y) = rng() % 8 == 0 ? QString() : QStringLiteral("A");
+        const int answers = 40 + round * 32; // up to 200
+        for (int i = 0; i < answers; ++i) {
+            const int direction = i % 2 == 0 ? 2 : 1;
+            const int x = static_cast<int>(rng() % (direction == 2 ? 23 : 25)) + 1;
+            const int y = static_cast<int>(rng() % (direction == 1 ? 18 : 20)) + 1;
+            m.totalwords = i + 1;
+            m.list(i + 1) = QStringLiteral("AAA");
+            m.listd(i + 1) = direction;
+            m.listx(i + 1) = x;
+            m.listy(i + 1) = y;
+            m.clist(i + 1) = QStringLiteral("Clue %1").arg(i + 1);
+        }
+        player::resetGlobals();
+        playerOpens(makerSaves(QStringLiteral("dense.qzp")));
+        ASSERT_EQ(player::Globals.totalwords, answers);
+        expectSameNumbering();
+    }
+}
+
+TEST_F(MakerPlayerFileTest, OpenThenSaveGivesTheMakersBytes)
+{
+    for (bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "with a picture" : "without a picture");
+        samplePuzzle();
+        if (picture) {
+            maker::Globals.newbmp = 1;
+            maker::Globals.Clipart = greenPicture();
+        }
+        const QString made = makerSaves(QStringLiteral("made.qzp"));
+        player::resetGlobals();
+        playerOpens(made);
+
+        const QString saved = dir.path(QStringLiteral("saved.qzp"));
+        dialogs.answerFile(saved);
+        ASSERT_TRUE(player::Globals.SavePQZ());
+        EXPECT_EQ(readBytes(saved), readBytes(made));
+    }
+}
+
+} // namespace

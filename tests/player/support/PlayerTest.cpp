@@ -1,0 +1,116 @@
+#include "PlayerTest.h"
+
+#include "player/model/Globals.h"
+
+#include "platform/FileTypes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace playertest {
+
+namespace {
+
+QList<QPointer<QWidget>> ownWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    // The model's test program runs without a QApplication: it has no windows.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->parentWidget())
+            windows << widget;
+    }
+    return windows;
+}
+
+void flushDeletes()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void resetState()
+{
+    player::resetGlobals();
+    platform::FileTypes::reset();
+}
+
+} // namespace
+
+QStringList resetPlayer()
+{
+    // The dialogs start in the user's folders: never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    resetState();
+    for (const QPointer<QWidget> &window : ownWindows()) {
+        if (window)
+            window->close();
+    }
+    flushDeletes();
+
+    QStringList refused;
+    const QList<QPointer<QWidget>> left = ownWindows();
+    for (const QPointer<QWidget> &window : left) {
+        if (window && window->isVisible())
+            refused << QString::fromLatin1(window->metaObject()->className());
+    }
+    for (const QPointer<QWidget> &window : left)
+        delete window.data();
+    flushDeletes();
+    resetState();
+    return refused;
+}
+
+PlayerTest::PlayerTest()
+{
+    resetPlayer();
+}
+
+PlayerTest::~PlayerTest()
+{
+    const QStringList refused = resetPlayer();
+    EXPECT_TRUE(refused.isEmpty()) << "windows that refused to close: " << refused.join(QStringLiteral(", ")).toStdString();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray joinLines(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + '\n';
+    return bytes;
+}
+
+QStringList shownMessages(const platform::DialogScript &script)
+{
+    QStringList texts;
+    for (const platform::MessageDialogSpec &spec : script.messages())
+        texts << spec.message;
+    return texts;
+}
+
+} // namespace playertest

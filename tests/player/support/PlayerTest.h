@@ -1,0 +1,51 @@
+#pragma once
+// The one set-up every player test builds on. The player keeps its state in one shared module
+// and its window lives on between calls, so each test starts and ends with the player as a
+// fresh run finds it.
+
+#include "platform/Dialogs.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace playertest {
+
+// Puts the player back as a fresh run finds it: the shared state and the file types as at
+// start, and no window. Answers the windows that refused to close.
+QStringList resetPlayer();
+
+// A test on a fresh player, with its own dialog script (every dialog answered, nothing waits).
+// The reset runs when the fixture is made and again when it is destroyed, and the test fails
+// when a window refused to close.
+class PlayerTest : public ::testing::Test
+{
+protected:
+    PlayerTest();
+    ~PlayerTest() override;
+
+    platform::DialogScript dialogs;
+};
+
+// The fixture file of that name in the test program's own fixtures folder.
+#ifdef FIXTURES_DIR
+inline QString fixture(const char *name)
+{
+    return QStringLiteral(FIXTURES_DIR "/") + QString::fromLatin1(name);
+}
+#endif
+
+// Files and their lines.
+QByteArray readBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &bytes);
+// The lines of a file whose every line ends in LF (the last one included).
+QList<QByteArray> linesOf(const QByteArray &bytes);
+QByteArray joinLines(const QList<QByteArray> &lines);
+
+// The texts of the simple message boxes and the messages of the message dialogs shown, in
+// order.
+QStringList shownMessages(const platform::DialogScript &script);
+
+} // namespace playertest
