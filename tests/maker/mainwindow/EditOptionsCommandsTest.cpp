@@ -335,8 +335,7 @@ TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"EditCopyCrossword", "EditCopySolution", "EditCopyClues", "Preferences",
-                             "OptionsAutoCreate", "OptionsAddShape",
+    for (const char *name : {"EditCopyClues", "Preferences", "OptionsAutoCreate", "OptionsAddShape",
                              "OptionsEnterClues"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }
