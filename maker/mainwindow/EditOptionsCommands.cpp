@@ -52,10 +52,11 @@ void MainWindow1::bindEditOptionsMenus()
     bind("AlphabeticalOrderZA", &MainWindow1::_AlphabeticalOrderZA_Action);
     bind("WordLengthOrderSB", &MainWindow1::_WordLengthOrderSB_Action);
     bind("WordLengthOrderBS", &MainWindow1::_WordLengthOrderBS_Action);
+    bind("EditCopyCrossword", &MainWindow1::_EditCopyCrossword_Action);
+    bind("EditCopySolution", &MainWindow1::_EditCopySolution_Action);
 
     // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
     // whose arrival binds them here.
-    //   EditCopyCrossword, EditCopySolution  copy-to-clipboard window (PrintClipboardCrossword)
     //   Preferences                          preferences window (PreferenceWnd)
     //   OptionsAutoCreate                    automatic-creation window (AutoWnd)
     //   OptionsAddShape                      shape editor (ShapeWnd)

@@ -10,6 +10,7 @@
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
 #include "maker/print/PrintPages.h"
+#include "maker/render/ClipboardPictures.h"
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
 #include "platform/CheckedArray.h"
@@ -67,6 +68,7 @@ class MainWindow1 : public QMainWindow,
                     public GeneratorOps,
                     public EditorRenderers,
                     public CrosswordSheets,
+                    public ClipboardPictures,
                     public PrintPages
 {
     Q_OBJECT
@@ -235,6 +237,13 @@ public:
     // Grid Graphics Off and On: the grid lines of the editing canvas.
     bool _GridOff_Action();
     bool _GridOn_Action();
+    // Edit > Copy Crossword and Copy Solution: the copy window in the puzzle's or the
+    // solution's mode, with clue numbers of size 10 while it is open
+    // (maker/printoptions/CopyCommands.cpp).
+    bool _EditCopyCrossword_Action();
+    bool _EditCopySolution_Action();
+    // Shows the copy window modal within this window; returns when it has closed.
+    void PrintClipboardCrossword();
     // The help window on "001-Overview.htm" of the folder "Help" beside the program.
     bool _HelpCrosswordZantor_Action();
     // The product's support site in the desktop's browser.

@@ -10,14 +10,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSignalBlocker>
 
 namespace maker {
 
@@ -29,81 +26,29 @@ QPointer<PrintWnd> &current()
     return window;
 }
 
-// The title's room by its point size: how many characters the field takes, and the longest
-// title OK accepts. A size no preference window offers counts as the 32-point row.
-struct TitleLimit
-{
-    int points;
-    int typing;
-    int accepted;
-};
-
-constexpr TitleLimit kTitleLimits[] = {
-    {32, 32, 32}, {28, 36, 36}, {24, 40, 40}, {20, 44, 40}, {18, 48, 42}, {16, 52, 48},
-};
-
-const TitleLimit &titleLimit(int points)
-{
-    for (const TitleLimit &limit : kTitleLimits) {
-        if (limit.points == points)
-            return limit;
-    }
-    return kTitleLimits[0];
-}
-
 QFont arialFont(bool bold = false)
 {
     return platform::kit::arialFont(12, bold);
 }
 
-// Sets a control's value from the stored option and runs its handler, changed or not, so that
-// loading always writes the option back as the user's choice would.
-template <typename Control, typename Set>
-void load(Control *control, Set set, void (PrintWnd::*handler)(), PrintWnd *window)
-{
-    {
-        const QSignalBlocker quiet(control);
-        set(control);
-    }
-    (window->*handler)();
-}
-
-void loadCheck(QCheckBox *box, bool ticked, void (PrintWnd::*handler)(), PrintWnd *window)
-{
-    load(box, [ticked](QCheckBox *b) { b->setChecked(ticked); }, handler, window);
-}
-
-void loadRadio(QRadioButton *button, void (PrintWnd::*handler)(), PrintWnd *window)
-{
-    load(button, [](QRadioButton *b) { b->setChecked(true); }, handler, window);
-}
+using options::loadCheck;
+using options::loadRadio;
+using options::titleLimit;
 
 } // namespace
 
 PrintWnd *PrintWnd::instance()
 {
     QPointer<PrintWnd> &window = current();
-    if (!window || window->closed_)
+    if (!window || window->isClosed())
         window = new PrintWnd;
     return window;
 }
 
-PrintWnd::PrintWnd()
+PrintWnd::PrintWnd() : OptionsDialog(QStringLiteral("Printing Options"), 564, 399)
 {
-    // Deleted later, never at once: OK and Cancel close the window from its own handlers.
-    setAttribute(Qt::WA_DeleteOnClose);
-    Layout();
     CreateControls();
     Event_Open();
-}
-
-void PrintWnd::Layout()
-{
-    setWindowTitle(QStringLiteral("Printing Options"));
-    // A sheet over the main window: a close box, nothing to minimise, maximise or resize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(564, 399);
-    setSizeGripEnabled(false);
 }
 
 void PrintWnd::CreateControls()
@@ -156,13 +101,8 @@ void PrintWnd::_CreateControls0()
     EditField1->setMaxLength(32);
 
     // Two lines of instructions; a line break typed here stays a line break until OK.
-    EditField2 = new QPlainTextEdit(this);
-    EditField2->setObjectName(QStringLiteral("EditField2"));
-    EditField2->setGeometry(20, 122, 524, 44);
-    EditField2->setFont(arialFont());
-    EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EditField2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EditField2->setTabChangesFocus(true);
+    EditField2 = options::textArea(this, "EditField2", QRect(20, 122, 524, 44), arialFont());
+    options::limitTyping(EditField2, kInstructionsLimit);
 
     GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("Answer Hints"), QRect(404, 176, 140, 124),
                          arialFont(true));
@@ -176,12 +116,7 @@ void PrintWnd::_CreateControls0()
                                 arialFont());
 
     GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Puzzle"), QRect(20, 176, 196, 178), arialFont(true));
-    PopupMenu1 = new QComboBox(GroupBox3);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->setGeometry(10, 24, 176, 24);
-    PopupMenu1->setFont(arialFont());
-    PopupMenu1->addItems({QStringLiteral("Drop Shadow"), QStringLiteral("Blackouts"), QStringLiteral("Plain Grid")});
-    PopupMenu1->setCurrentIndex(0);
+    PopupMenu1 = options::gridStyleMenu(GroupBox3, QRect(10, 24, 176, 24), arialFont());
     CheckBox2 = checkBox(GroupBox3, "CheckBox2", QStringLiteral("Wordlist"), QRect(100, 58, 90, 20), arialFont());
     CheckBox3 = checkBox(GroupBox3, "CheckBox3", QStringLiteral("Clues"), QRect(10, 58, 86, 20), arialFont());
     CheckBox1 = checkBox(GroupBox3, "CheckBox1", QStringLiteral("Border"), QRect(10, 84, 86, 20), arialFont());
@@ -233,7 +168,6 @@ void PrintWnd::_CreateControls0()
     connect(CancelBtn, &QPushButton::clicked, this, &PrintWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintWnd::OKBtn_Action);
     connect(PushButton3, &QPushButton::clicked, this, &PrintWnd::PushButton3_Action);
-    connect(EditField2, &QPlainTextEdit::textChanged, this, &PrintWnd::keepInstructionsLimit);
 }
 
 void PrintWnd::Event_Open()
@@ -247,9 +181,9 @@ void PrintWnd::Event_Open()
     olds = Globals.printsolution;
 
     // A puzzle with a picture is printed with drop shadows.
-    const int style = Globals.newbmp == 1 ? 0 : Globals.blackouts;
-    load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style >= 0 && style <= 2 ? style : 0); },
-         &PrintWnd::PopupMenu1_Change, this);
+    const int style = Globals.newbmp == 1 ? 0 : options::gridStyleItem(Globals.blackouts);
+    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); }, &PrintWnd::PopupMenu1_Change,
+                  this);
 
     switch (Globals.wordlisttype) {
     case 2:
@@ -429,26 +363,12 @@ int PrintWnd::chosenClueStyle() const
     return Globals.wordlisttype;
 }
 
-void PrintWnd::keepInstructionsLimit()
-{
-    const QString text = EditField2->toPlainText();
-    if (text.size() <= kInstructionsLimit)
-        return;
-    const QSignalBlocker quiet(EditField2);
-    EditField2->setPlainText(text.left(kInstructionsLimit));
-    QTextCursor end = EditField2->textCursor();
-    end.movePosition(QTextCursor::End);
-    EditField2->setTextCursor(end);
-}
-
 void PrintWnd::OKBtn_Action()
 {
     Globals.ButtonPressed = QString();
     Globals.wordlisttype = chosenClueStyle();
     Globals.Puzzletitle = EditField1->text();
-    // The instructions print on one line: every line break becomes one space.
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n|\\x{2029}"));
-    Globals.instructions = EditField2->toPlainText().replace(lineBreak, QStringLiteral(" "));
+    Globals.instructions = options::onOneLine(EditField2->toPlainText());
     if (Globals.worksheet == 1) {
         Globals.savepuzzletitle = Globals.Puzzletitle;
         Globals.saveinstructions = Globals.instructions;
@@ -484,21 +404,6 @@ void PrintWnd::PushButton3_Action()
     Globals.exporttype = 5;
     Globals.preview = 1;
     PrintPages::PrintPreviewPuzzle();
-}
-
-void PrintWnd::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
-}
-
-void PrintWnd::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelBtn_Action();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace maker

@@ -6,7 +6,7 @@
 // stores the two texts, checks the title's length against the title size and prints. Cancel
 // takes back only the four print flags saved at Open.
 
-#include <QDialog>
+#include "maker/printoptions/OptionsDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +21,7 @@ namespace maker {
 
 class SelectAllField;
 
-class PrintWnd : public QDialog
+class PrintWnd : public OptionsDialog
 {
     Q_OBJECT
 
@@ -33,14 +33,14 @@ public:
     void ShowModalWithin(QWidget *parent);
 
     // The instructions area takes at most this many characters.
-    static constexpr int kInstructionsLimit = 180;
+    static constexpr int kInstructionsLimit = options::kInstructionsLimit;
 
     // Handlers: each writes its control's option into Globals.
     void RadioButton4_Action();
     void RadioButton5_Action();
     void RadioButton6_Action();
     void AnswerLenBox_Action();
-    void CancelBtn_Action();
+    void CancelBtn_Action() override;
     void OKBtn_Action();
     void RadioButton1_Action();
     void RadioButton2_Action();
@@ -95,14 +95,8 @@ public:
 protected:
     PrintWnd();
 
-    void Layout();
     void CreateControls();
     void _CreateControls0();
-
-    // Every way of closing (the buttons, Escape, the close box) ends here.
-    void done(int result) override;
-    // Escape presses Cancel; the close box only closes.
-    void keyPressEvent(QKeyEvent *event) override;
 
     // The four print flags as they stood at Open, for Cancel.
     bool oldx = false; // printpuzzle
@@ -113,10 +107,6 @@ protected:
 private:
     // The clue style chosen: 1 standard, 2 anagram, 3 mystery.
     int chosenClueStyle() const;
-    // Keeps the instructions within their limit as the user types or pastes.
-    void keepInstructionsLimit();
-
-    bool closed_ = false;
 };
 
 } // namespace maker

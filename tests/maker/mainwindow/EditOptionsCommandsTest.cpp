@@ -361,8 +361,7 @@ TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"EditCopyCrossword", "EditCopySolution", "Preferences",
-                             "OptionsAutoCreate", "OptionsAddShape",
+    for (const char *name : {"Preferences", "OptionsAutoCreate", "OptionsAddShape",
                              "OptionsEnterClues"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }

@@ -1,0 +1,113 @@
+#include "maker/printoptions/OptionsDialog.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextCursor>
+
+namespace maker {
+
+OptionsDialog::OptionsDialog(const QString &title, int width, int height)
+{
+    // Deleted later, never at once: OK and Cancel close the window from its own handlers.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(width, height);
+    setSizeGripEnabled(false);
+}
+
+void OptionsDialog::ShowModal(QWidget *parent)
+{
+    if (parent && parentWidget() != parent)
+        setParent(parent, windowFlags());
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    exec();
+}
+
+void OptionsDialog::done(int result)
+{
+    closed_ = true;
+    QDialog::done(result);
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelBtn_Action();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+namespace options {
+
+namespace {
+
+constexpr TitleLimit kTitleLimits[] = {
+    {32, 32, 32}, {28, 36, 36}, {24, 40, 40}, {20, 44, 40}, {18, 48, 42}, {16, 52, 48},
+};
+
+} // namespace
+
+const TitleLimit &titleLimit(int points)
+{
+    for (const TitleLimit &limit : kTitleLimits) {
+        if (limit.points == points)
+            return limit;
+    }
+    return kTitleLimits[0];
+}
+
+QString onOneLine(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n|\\x{2029}"));
+    return QString(text).replace(lineBreak, QStringLiteral(" "));
+}
+
+void limitTyping(QPlainTextEdit *area, int limit)
+{
+    QObject::connect(area, &QPlainTextEdit::textChanged, area, [area, limit] {
+        const QString text = area->toPlainText();
+        if (text.size() <= limit)
+            return;
+        const QSignalBlocker quiet(area);
+        area->setPlainText(text.left(limit));
+        QTextCursor end = area->textCursor();
+        end.movePosition(QTextCursor::End);
+        area->setTextCursor(end);
+    });
+}
+
+QPlainTextEdit *textArea(QWidget *parent, const char *name, const QRect &place, const QFont &font)
+{
+    auto *area = new QPlainTextEdit(parent);
+    area->setObjectName(QString::fromLatin1(name));
+    area->setGeometry(place);
+    area->setFont(font);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setTabChangesFocus(true);
+    return area;
+}
+
+QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font)
+{
+    auto *menu = new QComboBox(parent);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    menu->setGeometry(place);
+    menu->setFont(font);
+    menu->addItems({QStringLiteral("Drop Shadow"), QStringLiteral("Blackouts"), QStringLiteral("Plain Grid")});
+    menu->setCurrentIndex(0);
+    return menu;
+}
+
+int gridStyleItem(int blackouts)
+{
+    return blackouts >= 0 && blackouts <= 2 ? blackouts : 0;
+}
+
+} // namespace options
+
+} // namespace maker

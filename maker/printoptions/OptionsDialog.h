@@ -1,0 +1,103 @@
+#pragma once
+// What the print-option windows share: a fixed-size dialog with a close box, whose Escape key
+// presses Cancel and whose close box only closes; the title's room by its point size; the
+// instructions kept on one line; a text area's typing limit; the grid-style menu; and the
+// loading of a control from Globals, which runs the control's handler as a user's change would.
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QString>
+
+class QComboBox;
+class QFont;
+class QPlainTextEdit;
+class QRect;
+
+namespace maker {
+
+class OptionsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Closed by one of its buttons or its close box: the accessors then make a new window.
+    bool isClosed() const { return closed_; }
+    // Shows the window modal within parent (none: within the application) and returns when it
+    // has closed.
+    void ShowModal(QWidget *parent = nullptr);
+
+    // Each window's Cancel button, which Escape presses as well.
+    virtual void CancelBtn_Action() = 0;
+
+protected:
+    // A dialog with that title and fixed size, a close box and nothing to minimise, maximise
+    // or resize, deleted once it has closed.
+    OptionsDialog(const QString &title, int width, int height);
+
+    // Every way of closing (the buttons, Escape, the close box) ends here.
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool closed_ = false;
+};
+
+namespace options {
+
+// The text areas of the instructions take at most this many characters.
+constexpr int kInstructionsLimit = 180;
+
+// The title's room by its point size: how many characters the title field takes, and the
+// longest title OK accepts. A size no preference window offers counts as the 32-point row.
+struct TitleLimit
+{
+    int points;
+    int typing;
+    int accepted;
+};
+const TitleLimit &titleLimit(int points);
+
+// Instructions print on one line: each line break (LF, CR LF, CR or a paragraph break)
+// becomes one space.
+QString onOneLine(const QString &text);
+
+// Keeps the area's text within limit characters as the user types or pastes.
+void limitTyping(QPlainTextEdit *area, int limit);
+
+// A multi-line text area without scroll bars, found by name, placed as given; Tab moves on.
+QPlainTextEdit *textArea(QWidget *parent, const char *name, const QRect &place, const QFont &font);
+
+// The grid-style pop-up menu: "Drop Shadow", "Blackouts", "Plain Grid", the first chosen.
+QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font);
+// The menu item of a stored grid style; a style the menu does not offer shows the first.
+int gridStyleItem(int blackouts);
+
+// Sets a control's value from the stored option and runs its handler, changed or not, so that
+// loading always writes the option back as the user's choice would.
+template <typename Window, typename Control, typename Set>
+void load(Control *control, Set set, void (Window::*handler)(), Window *window)
+{
+    {
+        const QSignalBlocker quiet(control);
+        set(control);
+    }
+    (window->*handler)();
+}
+
+template <typename Window>
+void loadCheck(QCheckBox *box, bool ticked, void (Window::*handler)(), Window *window)
+{
+    load(box, [ticked](QCheckBox *b) { b->setChecked(ticked); }, handler, window);
+}
+
+template <typename Window>
+void loadRadio(QRadioButton *button, void (Window::*handler)(), Window *window)
+{
+    load(button, [](QRadioButton *b) { b->setChecked(true); }, handler, window);
+}
+
+} // namespace options
+
+} // namespace maker

@@ -1,0 +1,234 @@
+#include "maker/printoptions/PrintClipWnd.h"
+
+#include "maker/model/Globals.h"
+#include "maker/render/ClipboardPictures.h"
+#include "platform/ControlKit.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace maker {
+
+namespace {
+
+QPointer<PrintClipWnd> &current()
+{
+    static QPointer<PrintClipWnd> window;
+    return window;
+}
+
+QFont arialFont(bool bold = false)
+{
+    return platform::kit::arialFont(12, bold);
+}
+
+bool solutionMode()
+{
+    return Globals.solution != 0;
+}
+
+using options::loadCheck;
+using options::loadRadio;
+
+} // namespace
+
+PrintClipWnd *PrintClipWnd::instance()
+{
+    QPointer<PrintClipWnd> &window = current();
+    if (!window || window->isClosed())
+        window = new PrintClipWnd;
+    return window;
+}
+
+PrintClipWnd::PrintClipWnd() : OptionsDialog(QStringLiteral("Printing Options"), 402, 283)
+{
+    CreateControls();
+    Event_Open();
+}
+
+void PrintClipWnd::CreateControls()
+{
+    _CreateControls0();
+}
+
+void PrintClipWnd::_CreateControls0()
+{
+    using namespace platform::kit;
+
+    StaticText1 = label(this, "StaticText1",
+                        QStringLiteral("Make your Clipboard selections clicking the buttons below and then click COPY."),
+                        QRect(25, 23, 355, 32), arialFont(true), Qt::AlignLeft | Qt::AlignTop, true);
+
+    PuzzleGBox = groupBox(this, "PuzzleGBox", QStringLiteral("Puzzle"), QRect(25, 67, 154, 99), arialFont(true));
+    PopupMenu1 = options::gridStyleMenu(PuzzleGBox, QRect(11, 31, 127, 20), arialFont());
+    ColourBtn = checkBox(PuzzleGBox, "ColourBtn", QStringLiteral("Colour"), QRect(11, 63, 65, 20), arialFont());
+
+    GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral("Size"), QRect(25, 180, 154, 56), arialFont(true));
+    SizeBtn1 = radioButton(GroupBox2, "SizeBtn1", QStringLiteral("x1"), QRect(11, 22, 43, 21), arialFont());
+    SizeBtn2 = radioButton(GroupBox2, "SizeBtn2", QStringLiteral("x2"), QRect(56, 23, 43, 20), arialFont());
+    SizeBtn3 = radioButton(GroupBox2, "SizeBtn3", QStringLiteral("x3"), QRect(103, 22, 43, 20), arialFont());
+    SizeBtn3->setChecked(true);
+
+    AnswerGBox = groupBox(this, "AnswerGBox", QStringLiteral("Answer Hints"), QRect(212, 67, 168, 125),
+                          arialFont(true));
+    RadioButton1 = radioButton(AnswerGBox, "RadioButton1", QStringLiteral("Show First Letter"), QRect(20, 22, 122, 21),
+                               arialFont());
+    RadioButton2 = radioButton(AnswerGBox, "RadioButton2", QStringLiteral("Show Vowels"), QRect(20, 45, 100, 20),
+                               arialFont());
+    RadioButton3 = radioButton(AnswerGBox, "RadioButton3", QStringLiteral("Show Consonants"), QRect(20, 69, 121, 20),
+                               arialFont());
+    RadioButton14 = radioButton(AnswerGBox, "RadioButton14", QStringLiteral("No Hints"), QRect(20, 93, 80, 20),
+                                arialFont());
+
+    CancelBtn = button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(230, 239, 69, 24), arialFont());
+    OKBtn = button(this, "OKBtn", QStringLiteral("Copy"), QRect(311, 239, 69, 24), arialFont());
+    OKBtn->setDefault(true);
+
+    // A button's handler runs when it becomes the chosen one, a box's whenever it changes.
+    const auto onChosen = [this](QRadioButton *radio, void (PrintClipWnd::*handler)()) {
+        connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    onChosen(RadioButton1, &PrintClipWnd::RadioButton1_Action);
+    onChosen(RadioButton2, &PrintClipWnd::RadioButton2_Action);
+    onChosen(RadioButton3, &PrintClipWnd::RadioButton3_Action);
+    onChosen(RadioButton14, &PrintClipWnd::RadioButton14_Action);
+    onChosen(SizeBtn1, &PrintClipWnd::SizeBtn1_Action);
+    onChosen(SizeBtn2, &PrintClipWnd::SizeBtn2_Action);
+    onChosen(SizeBtn3, &PrintClipWnd::SizeBtn3_Action);
+    connect(ColourBtn, &QCheckBox::toggled, this, [this] { ColourBtn_Action(); });
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
+}
+
+void PrintClipWnd::Event_Open()
+{
+    oldx = Globals.printpuzzle;
+    oldy = Globals.printborder;
+    oldz = Globals.printclues;
+    olds = Globals.printsolution;
+
+    // The solution always opens at its smallest size. The puzzle opens at the size chosen
+    // last; a factor no puzzle button gives (none yet, or the solution's largest) opens at x3.
+    if (solutionMode()) {
+        loadRadio(SizeBtn1, &PrintClipWnd::SizeBtn1_Action, this);
+    } else if (Globals.ScaleCrossClip == 1) {
+        loadRadio(SizeBtn1, &PrintClipWnd::SizeBtn1_Action, this);
+    } else if (Globals.ScaleCrossClip == 2) {
+        loadRadio(SizeBtn2, &PrintClipWnd::SizeBtn2_Action, this);
+    } else {
+        loadRadio(SizeBtn3, &PrintClipWnd::SizeBtn3_Action, this);
+    }
+
+    // A puzzle with a picture is copied with drop shadows, in the colours it has.
+    const bool picture = Globals.newbmp == 1;
+    const int style = picture ? 0 : options::gridStyleItem(Globals.blackouts);
+    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
+                  &PrintClipWnd::PopupMenu1_Change, this);
+    ColourBtn->setEnabled(!picture);
+
+    switch (Globals.hints) {
+    case 0:
+        loadRadio(RadioButton14, &PrintClipWnd::RadioButton14_Action, this);
+        break;
+    case 1:
+        loadRadio(RadioButton1, &PrintClipWnd::RadioButton1_Action, this);
+        break;
+    case 2:
+        loadRadio(RadioButton2, &PrintClipWnd::RadioButton2_Action, this);
+        break;
+    case 3:
+        loadRadio(RadioButton3, &PrintClipWnd::RadioButton3_Action, this);
+        break;
+    default:
+        // The clueless puzzle's own hints stay until a button is chosen.
+        break;
+    }
+
+    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintClipWnd::ColourBtn_Action, this);
+
+    // The solution has no hints, grid style or colour: only its size is chosen.
+    AnswerGBox->setEnabled(!solutionMode());
+    PuzzleGBox->setEnabled(!solutionMode());
+}
+
+int PrintClipWnd::sizeFactor(int button)
+{
+    return solutionMode() ? button + 1 : button;
+}
+
+void PrintClipWnd::SizeBtn1_Action()
+{
+    Globals.ScaleCrossClip = sizeFactor(1);
+}
+
+void PrintClipWnd::SizeBtn2_Action()
+{
+    Globals.ScaleCrossClip = sizeFactor(2);
+}
+
+void PrintClipWnd::SizeBtn3_Action()
+{
+    Globals.ScaleCrossClip = sizeFactor(3);
+}
+
+void PrintClipWnd::RadioButton1_Action()
+{
+    Globals.hints = 1;
+}
+
+void PrintClipWnd::RadioButton2_Action()
+{
+    Globals.hints = 2;
+}
+
+void PrintClipWnd::RadioButton3_Action()
+{
+    Globals.hints = 3;
+}
+
+void PrintClipWnd::RadioButton14_Action()
+{
+    Globals.hints = 0;
+}
+
+void PrintClipWnd::PopupMenu1_Change()
+{
+    Globals.blackouts = PopupMenu1->currentIndex();
+}
+
+void PrintClipWnd::ColourBtn_Action()
+{
+    Globals.printpuzzcolour = ColourBtn->isChecked();
+}
+
+void PrintClipWnd::OKBtn_Action()
+{
+    // A picture that could not be made leaves the clipboard as it was, without a word.
+    Globals.cliptemp = ClipboardPictures::CrosswordClipPicture();
+    if (!Globals.cliptemp.isNull())
+        QGuiApplication::clipboard()->setImage(Globals.cliptemp);
+    done(QDialog::Accepted);
+}
+
+void PrintClipWnd::CancelBtn_Action()
+{
+    Globals.printpuzzle = oldx;
+    Globals.printborder = oldy;
+    Globals.printclues = oldz;
+    Globals.printsolution = olds;
+    Globals.worksheet = 1;
+    done(QDialog::Rejected);
+}
+
+} // namespace maker

@@ -1,0 +1,364 @@
+#include "maker/printoptions/PrintCluelessWnd.h"
+
+#include "maker/mainwindow/SelectAllField.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/Globals.h"
+#include "maker/print/PrintPages.h"
+#include "platform/ControlKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace maker {
+
+namespace {
+
+QPointer<PrintCluelessWnd> &current()
+{
+    static QPointer<PrintCluelessWnd> window;
+    return window;
+}
+
+QFont arialFont(bool bold = false)
+{
+    return platform::kit::arialFont(12, bold);
+}
+
+// The clueless sheet's instructions, with the secret message's sentence when there is one,
+// ending in the level's words.
+QString cluelessInstructions(bool message, const QString &level)
+{
+    QString text = QStringLiteral("Instructions: Crack the code below to complete the Crossword Puzzle. List the "
+                                  "words as you find them in the space provided. ");
+    if (message)
+        text += QStringLiteral("When complete solve the secret message. ");
+    return text + level;
+}
+
+// Builds the puzzle: on its own 15 x 15 grid from the second grid's word list, or from the
+// current crossword as it stands. The fill gives the crossword its size back on every exit.
+void buildSecondGrid()
+{
+    GlobalsModule &G = Globals;
+    G.oldxzone = G.xzone;
+    G.oldyzone = G.yzone;
+    if (G.currentclueless == 0) {
+        G.xzone = G.yzone = G.fxzone = G.fyzone = PrintCluelessWnd::kGridSide;
+        G.SetCWords();
+    } else {
+        G.fxzone = G.xzone;
+        G.fyzone = G.yzone;
+    }
+}
+
+using options::loadCheck;
+using options::loadRadio;
+
+} // namespace
+
+PrintCluelessWnd *PrintCluelessWnd::instance()
+{
+    QPointer<PrintCluelessWnd> &window = current();
+    if (!window || window->isClosed())
+        window = new PrintCluelessWnd;
+    return window;
+}
+
+PrintCluelessWnd::PrintCluelessWnd() : OptionsDialog(QStringLiteral("Clueless Printing Options"), 563, 403)
+{
+    CreateControls();
+    Event_Open();
+}
+
+void PrintCluelessWnd::CreateControls()
+{
+    _CreateControls0();
+}
+
+void PrintCluelessWnd::_CreateControls0()
+{
+    using namespace platform::kit;
+
+    CancelBtn = button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(378, 366, 80, 24), arialFont());
+    StaticText1 = label(this, "StaticText1",
+                        QStringLiteral("Make your selections by clicking the buttons below and then click OK. "),
+                        QRect(20, 8, 523, 32), arialFont(true), Qt::AlignHCenter | Qt::AlignTop, true);
+    OKBtn = button(this, "OKBtn", QStringLiteral("OK"), QRect(463, 366, 80, 24), arialFont());
+    OKBtn->setDefault(true);
+    StaticText2 = label(this, "StaticText2", QStringLiteral("Enter a Title for your Puzzle."),
+                        QRect(20, 44, 523, 16), arialFont(true));
+    StaticText3 = label(this, "StaticText3",
+                        QStringLiteral("Enter the instructions you wish to appear at the top of your Puzzle."),
+                        QRect(20, 90, 523, 16), arialFont(true));
+
+    EditField1 = new SelectAllField(this);
+    EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setGeometry(20, 62, 523, 22);
+    EditField1->setFont(arialFont());
+    EditField1->setMaxLength(32);
+    EditField1->installEventFilter(this);
+
+    // A line break typed here stays a line break until OK.
+    EditField2 = options::textArea(this, "EditField2", QRect(20, 108, 523, 44), arialFont());
+    options::limitTyping(EditField2, options::kInstructionsLimit);
+
+    GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("Answer Hints"), QRect(370, 230, 173, 126),
+                         arialFont(true));
+    RadioButton1 = radioButton(GroupBox1, "RadioButton1", QStringLiteral("Show First Letter"), QRect(10, 24, 155, 20),
+                               arialFont());
+    RadioButton2 = radioButton(GroupBox1, "RadioButton2", QStringLiteral("Show Vowels"), QRect(10, 48, 155, 20),
+                               arialFont());
+    RadioButton3 = radioButton(GroupBox1, "RadioButton3", QStringLiteral("Show Consonants"), QRect(10, 72, 155, 20),
+                               arialFont());
+    RadioButton14 = radioButton(GroupBox1, "RadioButton14", QStringLiteral("No Hints"), QRect(10, 96, 155, 20),
+                                arialFont());
+
+    GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral("Level"), QRect(210, 230, 150, 126), arialFont(true));
+    RadioButton4 = radioButton(GroupBox2, "RadioButton4", QStringLiteral("Easy"), QRect(10, 24, 130, 20), arialFont());
+    RadioButton5 = radioButton(GroupBox2, "RadioButton5", QStringLiteral("Medium"), QRect(10, 48, 130, 20),
+                               arialFont());
+    RadioButton6 = radioButton(GroupBox2, "RadioButton6", QStringLiteral("Hard"), QRect(10, 72, 130, 20), arialFont());
+    RadioButton7 = radioButton(GroupBox2, "RadioButton7", QStringLiteral("Genius"), QRect(10, 96, 130, 20),
+                               arialFont());
+    RadioButton4->setChecked(true);
+
+    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Puzzle"), QRect(20, 230, 180, 126), arialFont(true));
+    PopupMenu1 = options::gridStyleMenu(GroupBox3, QRect(10, 24, 160, 22), arialFont());
+    CheckBox3 = checkBox(GroupBox3, "CheckBox3", QStringLiteral("Message"), QRect(10, 56, 80, 20), arialFont());
+    CheckBox1 = checkBox(GroupBox3, "CheckBox1", QStringLiteral("Border"), QRect(94, 56, 80, 20), arialFont());
+    CheckBox5 = checkBox(GroupBox3, "CheckBox5", QStringLiteral("Solution"), QRect(10, 84, 80, 20), arialFont());
+    ColourBtn = checkBox(GroupBox3, "ColourBtn", QStringLiteral("Colour"), QRect(94, 84, 80, 20), arialFont());
+
+    // The secret message keeps its line breaks.
+    EditField3 = options::textArea(this, "EditField3", QRect(20, 176, 523, 44), arialFont());
+    options::limitTyping(EditField3, kMessageLimit);
+    StaticText4 = label(this, "StaticText4", QStringLiteral("Enter your Secret Message here."),
+                        QRect(20, 158, 523, 16), arialFont(true));
+
+    // The preview has no page to show: its button stays hidden and does nothing.
+    PreviewBtn = button(this, "PreviewBtn", QStringLiteral("Preview"), QRect(290, 366, 80, 24),
+                        platform::kit::systemFont(12));
+    PreviewBtn->setVisible(false);
+    PreviewBtn->setEnabled(false);
+
+    // A button's handler runs when it becomes the chosen one, a box's whenever it changes.
+    const auto onChosen = [this](QRadioButton *radio, void (PrintCluelessWnd::*handler)()) {
+        connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    onChosen(RadioButton1, &PrintCluelessWnd::RadioButton1_Action);
+    onChosen(RadioButton2, &PrintCluelessWnd::RadioButton2_Action);
+    onChosen(RadioButton3, &PrintCluelessWnd::RadioButton3_Action);
+    onChosen(RadioButton14, &PrintCluelessWnd::RadioButton14_Action);
+    onChosen(RadioButton4, &PrintCluelessWnd::RadioButton4_Action);
+    onChosen(RadioButton5, &PrintCluelessWnd::RadioButton5_Action);
+    onChosen(RadioButton6, &PrintCluelessWnd::RadioButton6_Action);
+    onChosen(RadioButton7, &PrintCluelessWnd::RadioButton7_Action);
+    const auto onToggled = [this](QCheckBox *box, void (PrintCluelessWnd::*handler)()) {
+        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+    };
+    onToggled(CheckBox3, &PrintCluelessWnd::CheckBox3_Action);
+    onToggled(CheckBox1, &PrintCluelessWnd::CheckBox1_Action);
+    onToggled(CheckBox5, &PrintCluelessWnd::CheckBox5_Action);
+    onToggled(ColourBtn, &PrintCluelessWnd::ColourBtn_Action);
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
+}
+
+void PrintCluelessWnd::Event_Open()
+{
+    EditField1->setMaxLength(options::titleLimit(Globals.titlesize).typing);
+    // The title of the kind; the instructions are the window's own.
+    DocumentOps::Instruct();
+
+    oldx = Globals.printpuzzle;
+    oldy = Globals.printborder;
+    oldz = Globals.printclues;
+    olds = Globals.printsolution;
+
+    const int style = options::gridStyleItem(Globals.blackouts);
+    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
+                  &PrintCluelessWnd::PopupMenu1_Change, this);
+
+    // Every opening prints at level 1, and shows it.
+    {
+        const QSignalBlocker quiet(RadioButton4);
+        RadioButton4->setChecked(true);
+    }
+    Globals.level = 1;
+    Globals.instructions = cluelessInstructions(Globals.message, QStringLiteral("Level 1"));
+
+    switch (Globals.hints) {
+    case 0:
+        loadRadio(RadioButton14, &PrintCluelessWnd::RadioButton14_Action, this);
+        break;
+    case 1:
+        loadRadio(RadioButton1, &PrintCluelessWnd::RadioButton1_Action, this);
+        break;
+    case 2:
+        loadRadio(RadioButton2, &PrintCluelessWnd::RadioButton2_Action, this);
+        break;
+    case 3:
+        loadRadio(RadioButton3, &PrintCluelessWnd::RadioButton3_Action, this);
+        break;
+    default:
+        break;
+    }
+
+    loadCheck(CheckBox3, Globals.printclues, &PrintCluelessWnd::CheckBox3_Action, this);
+    loadCheck(CheckBox1, Globals.printborder, &PrintCluelessWnd::CheckBox1_Action, this);
+    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintCluelessWnd::ColourBtn_Action, this);
+    loadCheck(CheckBox5, Globals.printsolution, &PrintCluelessWnd::CheckBox5_Action, this);
+
+    Globals.Wordlistlines = true;
+
+    EditField1->setText(Globals.Puzzletitle);
+    EditField2->setPlainText(Globals.instructions);
+    EditField3->setPlainText(Globals.cmess);
+}
+
+bool PrintCluelessWnd::EditField1_KeyDown(const QString &key)
+{
+    return key == QChar(3) || key == QChar(13);
+}
+
+bool PrintCluelessWnd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == EditField1 && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        QString key = press->text();
+        if (press->key() == Qt::Key_Return)
+            key = QChar(13);
+        else if (press->key() == Qt::Key_Enter)
+            key = QChar(3);
+        if (EditField1_KeyDown(key))
+            return true;
+    }
+    return OptionsDialog::eventFilter(watched, event);
+}
+
+void PrintCluelessWnd::chooseLevel(int level)
+{
+    Globals.level = level;
+    Globals.instructions = cluelessInstructions(Globals.message, QStringLiteral("Level - "));
+    EditField2->setPlainText(Globals.instructions + QString::number(level));
+}
+
+void PrintCluelessWnd::RadioButton4_Action()
+{
+    chooseLevel(1);
+}
+
+void PrintCluelessWnd::RadioButton5_Action()
+{
+    chooseLevel(2);
+}
+
+void PrintCluelessWnd::RadioButton6_Action()
+{
+    chooseLevel(3);
+}
+
+void PrintCluelessWnd::RadioButton7_Action()
+{
+    chooseLevel(4);
+}
+
+void PrintCluelessWnd::RadioButton1_Action()
+{
+    Globals.hints = 1;
+}
+
+void PrintCluelessWnd::RadioButton2_Action()
+{
+    Globals.hints = 2;
+}
+
+void PrintCluelessWnd::RadioButton3_Action()
+{
+    Globals.hints = 3;
+}
+
+void PrintCluelessWnd::RadioButton14_Action()
+{
+    Globals.hints = 0;
+}
+
+void PrintCluelessWnd::PopupMenu1_Change()
+{
+    Globals.blackouts = PopupMenu1->currentIndex();
+}
+
+void PrintCluelessWnd::CheckBox3_Action()
+{
+    Globals.printclues = CheckBox3->isChecked();
+    Globals.message = CheckBox3->isChecked();
+}
+
+void PrintCluelessWnd::CheckBox1_Action()
+{
+    Globals.printborder = CheckBox1->isChecked();
+}
+
+// An answer sheet comes after its puzzle, so asking for one asks for the puzzle too.
+void PrintCluelessWnd::CheckBox5_Action()
+{
+    if (CheckBox5->isChecked()) {
+        Globals.printsolution = true;
+        Globals.printpuzzle = true;
+    } else {
+        Globals.printsolution = false;
+    }
+    Globals.solution = 0;
+}
+
+void PrintCluelessWnd::ColourBtn_Action()
+{
+    Globals.printpuzzcolour = ColourBtn->isChecked();
+}
+
+void PrintCluelessWnd::OKBtn_Action()
+{
+    Globals.Puzzletitle = EditField1->text();
+    Globals.Wordlistlines = false;
+    Globals.instructions = options::onOneLine(EditField2->toPlainText());
+    Globals.message = CheckBox3->isChecked();
+    Globals.cmess = EditField3->toPlainText();
+    if (Globals.level == 0)
+        Globals.level = 1;
+    Globals.printborder = CheckBox1->isChecked();
+
+    // Closed first: a message that nothing was placed shows without the window.
+    done(QDialog::Accepted);
+    buildSecondGrid();
+    if (Globals.ftotalwords > 0) {
+        Globals.preview = 0;
+        PrintPages::PrintGPage();
+    } else {
+        Globals.MessageOkCancel(QStringLiteral("Printing Error"), QStringLiteral("There is no Puzzle to Print yet."),
+                                QString());
+    }
+}
+
+void PrintCluelessWnd::CancelBtn_Action()
+{
+    Globals.printpuzzle = oldx;
+    Globals.printborder = oldy;
+    Globals.printclues = oldz;
+    Globals.printsolution = olds;
+    Globals.ButtonPressed = QStringLiteral("Cancel");
+    Globals.worksheet = 1;
+    done(QDialog::Rejected);
+}
+
+} // namespace maker

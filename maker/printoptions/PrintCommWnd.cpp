@@ -1,0 +1,223 @@
+#include "maker/printoptions/PrintCommWnd.h"
+
+#include "maker/mainwindow/SelectAllField.h"
+#include "maker/model/Globals.h"
+#include "maker/print/PrintPages.h"
+#include "platform/ControlKit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace maker {
+
+namespace {
+
+QPointer<PrintCommWnd> &current()
+{
+    static QPointer<PrintCommWnd> window;
+    return window;
+}
+
+QFont arialFont(bool bold = false)
+{
+    return platform::kit::arialFont(12, bold);
+}
+
+// The answer boxes keep the desktop's text size.
+QFont answerBoxFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(QApplication::font().pointSizeF());
+    return font;
+}
+
+using options::loadCheck;
+
+} // namespace
+
+PrintCommWnd *PrintCommWnd::instance()
+{
+    QPointer<PrintCommWnd> &window = current();
+    if (!window || window->isClosed())
+        window = new PrintCommWnd;
+    return window;
+}
+
+QString PrintCommWnd::partnerInstructions()
+{
+    return QStringLiteral("Instructions: You either have all the DOWN words or all the ACROSS words to begin. "
+                          "Working with a partner orally give a clue to one of the words to help solve the puzzle.");
+}
+
+PrintCommWnd::PrintCommWnd() : OptionsDialog(QStringLiteral("Printing Options"), 564, 353)
+{
+    CreateControls();
+    Event_Open();
+}
+
+void PrintCommWnd::CreateControls()
+{
+    _CreateControls0();
+}
+
+void PrintCommWnd::_CreateControls0()
+{
+    using namespace platform::kit;
+
+    StaticText1 = label(this, "StaticText1",
+                        QStringLiteral("Make your selections clicking the buttons below and then click OK."),
+                        QRect(27, 16, 510, 32), arialFont(true), Qt::AlignHCenter | Qt::AlignTop, true);
+    StaticText2 = label(this, "StaticText2", QStringLiteral("Enter a Title for your Puzzle."),
+                        QRect(31, 60, 442, 16), arialFont(true));
+
+    EditField1 = new SelectAllField(this);
+    EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setGeometry(20, 78, 523, 22);
+    EditField1->setFont(arialFont());
+    EditField1->setMaxLength(32);
+
+    StaticText3 = label(this, "StaticText3",
+                        QStringLiteral("Enter the instructions you wish to appear at the top of your Puzzle."),
+                        QRect(22, 107, 442, 16), arialFont(true));
+    // A line break typed here stays a line break until OK.
+    EditField2 = options::textArea(this, "EditField2", QRect(20, 125, 523, 44), arialFont());
+    options::limitTyping(EditField2, options::kInstructionsLimit);
+
+    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Puzzle"), QRect(24, 185, 513, 105), arialFont(true));
+    PopupMenu1 = options::gridStyleMenu(GroupBox3, QRect(11, 31, 127, 20), arialFont());
+    CheckBox1 = checkBox(GroupBox3, "CheckBox1", QStringLiteral("Border"), QRect(171, 31, 60, 20), arialFont());
+    CheckBox5 = checkBox(GroupBox3, "CheckBox5", QStringLiteral("Solution"), QRect(235, 31, 69, 20), arialFont());
+    CheckBox6 = checkBox(GroupBox3, "CheckBox6", QStringLiteral("Footer"), QRect(171, 62, 60, 20), arialFont());
+    ColourBtn = checkBox(GroupBox3, "ColourBtn", QStringLiteral("Colour"), QRect(235, 62, 65, 20), arialFont());
+    Separator1 = new QFrame(GroupBox3);
+    Separator1->setObjectName(QStringLiteral("Separator1"));
+    Separator1->setFrameShape(QFrame::VLine);
+    Separator1->setGeometry(323, 31, 14, 59);
+    CheckBox8 = checkBox(GroupBox3, "CheckBox8", QStringLiteral("Across Answers"), QRect(357, 31, 146, 20),
+                         answerBoxFont());
+    CheckBox7 = checkBox(GroupBox3, "CheckBox7", QStringLiteral("Down Answers"), QRect(357, 62, 146, 20),
+                         answerBoxFont());
+    CheckBox8->setChecked(true);
+    CheckBox7->setChecked(true);
+
+    CancelBtn = button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(387, 309, 69, 24), arialFont());
+    OKBtn = button(this, "OKBtn", QStringLiteral("OK"), QRect(468, 309, 69, 24), arialFont());
+    // Return presses OK, also from the title field.
+    OKBtn->setDefault(true);
+
+    QWidget *order[] = {CancelBtn, OKBtn,     EditField1, EditField2, PopupMenu1, CheckBox1,
+                        CheckBox5, ColourBtn, CheckBox6,  CheckBox8,  CheckBox7};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    const auto onToggled = [this](QCheckBox *box, void (PrintCommWnd::*handler)()) {
+        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+    };
+    onToggled(CheckBox1, &PrintCommWnd::CheckBox1_Action);
+    onToggled(CheckBox5, &PrintCommWnd::CheckBox5_Action);
+    onToggled(ColourBtn, &PrintCommWnd::ColourBtn_Action);
+    onToggled(CheckBox6, &PrintCommWnd::CheckBox6_Action);
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &PrintCommWnd::CancelBtn_Action);
+    connect(OKBtn, &QPushButton::clicked, this, &PrintCommWnd::OKBtn_Action);
+}
+
+void PrintCommWnd::Event_Open()
+{
+    EditField1->setMaxLength(options::titleLimit(Globals.titlesize).typing);
+    Globals.wordlisttype = 1;
+    Globals.instructions = partnerInstructions();
+
+    oldx = Globals.printpuzzle;
+    oldy = Globals.printborder;
+    oldz = Globals.printclues;
+    olds = Globals.printsolution;
+
+    const int style = options::gridStyleItem(Globals.blackouts);
+    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
+                  &PrintCommWnd::PopupMenu1_Change, this);
+    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintCommWnd::ColourBtn_Action, this);
+    loadCheck(CheckBox6, Globals.printfooter, &PrintCommWnd::CheckBox6_Action, this);
+    loadCheck(CheckBox1, Globals.printborder, &PrintCommWnd::CheckBox1_Action, this);
+    Globals.PrintDate = false;
+    loadCheck(CheckBox5, Globals.printsolution, &PrintCommWnd::CheckBox5_Action, this);
+
+    EditField1->setText(Globals.Puzzletitle);
+    EditField2->setPlainText(Globals.instructions);
+}
+
+void PrintCommWnd::PopupMenu1_Change()
+{
+    Globals.blackouts = PopupMenu1->currentIndex();
+}
+
+void PrintCommWnd::CheckBox1_Action()
+{
+    Globals.printborder = CheckBox1->isChecked();
+}
+
+// An answer sheet comes after its puzzle, so asking for one asks for the puzzle too.
+void PrintCommWnd::CheckBox5_Action()
+{
+    if (CheckBox5->isChecked()) {
+        Globals.printsolution = true;
+        Globals.printpuzzle = true;
+    } else {
+        Globals.printsolution = false;
+    }
+    Globals.solution = 0;
+}
+
+void PrintCommWnd::ColourBtn_Action()
+{
+    Globals.printpuzzcolour = ColourBtn->isChecked();
+}
+
+void PrintCommWnd::CheckBox6_Action()
+{
+    Globals.printfooter = CheckBox6->isChecked();
+}
+
+void PrintCommWnd::OKBtn_Action()
+{
+    Globals.ButtonPressed = QString();
+    Globals.Puzzletitle = EditField1->text();
+    Globals.instructions = options::onOneLine(EditField2->toPlainText());
+
+    // Without a sheet there is nothing for the partners: the window stays open for a choice.
+    const bool across = CheckBox8->isChecked();
+    const bool down = CheckBox7->isChecked();
+    if (!across && !down) {
+        Globals.MessageOkCancel(QStringLiteral("Printing Error"),
+                                QStringLiteral("Tick Across Answers, Down Answers or both."), QString());
+        return;
+    }
+    Globals.Communicative = across && down ? 3 : across ? 1 : 2;
+
+    if (Globals.Puzzletitle.size() > options::titleLimit(Globals.titlesize).accepted) {
+        Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
+                                QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
+        return;
+    }
+    done(QDialog::Accepted);
+    PrintPages::PrintGPage();
+}
+
+void PrintCommWnd::CancelBtn_Action()
+{
+    Globals.printpuzzle = oldx;
+    Globals.printborder = oldy;
+    Globals.printclues = oldz;
+    Globals.printsolution = olds;
+    Globals.worksheet = 1;
+    done(QDialog::Rejected);
+}
+
+} // namespace maker

@@ -1,0 +1,77 @@
+#pragma once
+// The "Printing Options" window of the communicative crossword: the title and instructions of
+// the two partners' sheets, the grid style, border, footer, colour and answer sheet, and which
+// of the across and down sheets to print. Each option goes into Globals the moment it is
+// chosen; OK stores the texts and the sheets, checks the title's length against the title
+// size and prints. Cancel takes back only the four print flags saved at Open and makes the
+// crossword the puzzle kind again; the close box only closes.
+
+#include "maker/printoptions/OptionsDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace maker {
+
+class SelectAllField;
+
+class PrintCommWnd : public OptionsDialog
+{
+    Q_OBJECT
+
+public:
+    // The open window, or a new one made and loaded from Globals (a closed one is discarded).
+    // Its callers make 14 the puzzle kind and set its title first, then show it with
+    // ShowModal.
+    static PrintCommWnd *instance();
+
+    // The instructions every opening starts from.
+    static QString partnerInstructions();
+
+    // Handlers: each writes its control's option into Globals.
+    void CancelBtn_Action() override;
+    void OKBtn_Action();
+    void PopupMenu1_Change();
+    void CheckBox1_Action();
+    void CheckBox5_Action();
+    void ColourBtn_Action();
+    void CheckBox6_Action();
+    // Loads the controls from Globals, running their handlers; both answer boxes start ticked.
+    void Event_Open();
+
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    SelectAllField *EditField1 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QPlainTextEdit *EditField2 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QComboBox *PopupMenu1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox5 = nullptr;
+    QCheckBox *CheckBox6 = nullptr;
+    QCheckBox *ColourBtn = nullptr;
+    QFrame *Separator1 = nullptr;
+    QCheckBox *CheckBox8 = nullptr;
+    QCheckBox *CheckBox7 = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    QPushButton *OKBtn = nullptr;
+
+protected:
+    PrintCommWnd();
+
+    void CreateControls();
+    void _CreateControls0();
+
+    // The four print flags as they stood at Open, for Cancel.
+    bool oldx = false; // printpuzzle
+    bool oldy = false; // printborder
+    bool oldz = false; // printclues
+    bool olds = false; // printsolution
+};
+
+} // namespace maker
