@@ -2,6 +2,7 @@
 
 #include "player/app/PlayerMenuBar.h"
 #include "player/model/Globals.h"
+#include "player/model/ModuleNames.h"
 
 #include "platform/Canvas.h"
 #include "platform/ControlKit.h"
@@ -143,6 +144,8 @@ void PlayerWnd::_CreateControls0()
     Canvas1 = new platform::Canvas(content);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(43, 57, 455, 490);
+
+    CreateTimer2();
 }
 
 void PlayerWnd::AddMenuHandlers()
@@ -207,7 +210,7 @@ void PlayerWnd::Loadprefs()
 void PlayerWnd::resetplaygrid()
 {
     GlobalsModule &g = Globals;
-    g.rsModule = QStringLiteral("resetplaygrid");
+    g.rsModule = ModuleName::resetplaygrid();
     try {
         g.pscalex = 1;
         g.pscaley = 1;

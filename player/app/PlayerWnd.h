@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace platform {
 class Canvas;
@@ -86,6 +87,34 @@ public:
     bool _FileOpen_Action();
     bool _FileSave_Action();
 
+    // ---- Reveals, letter case and spoken clues (RevealCommands.cpp, LetterCaseCommands.cpp,
+    // SpeechCommands.cpp) ----
+    // Ends a reveal: single shot, 4000 ms after the reveal began; stopped when the window opens.
+    QTimer *Timer2 = nullptr;
+
+    // Options > Show Answers: the password window, whose accepted entry reveals every answer.
+    bool _OptionsShowAnswers_Action();
+    // Options > Show First Letter: reveals the first letter of every answer.
+    bool _OptionsShowFirstLetter_Action();
+    // Tells the solver the answers will show briefly, then shows every solution letter
+    // (allAnswers) or the first letter of each answer until Timer2 ends the reveal. Each reveal
+    // counts its 4000 ms afresh from the moment the message was dismissed.
+    void RevealBriefly(bool allAnswers);
+    // The reveal's time is up: the grid shows the solver's own letters again.
+    void Timer2_Action();
+
+    // Options > Lettercase > Uppercase and Lowercase: with a puzzle loaded, the solver's
+    // letters in capitals or small letters from now on, those in the grid converted.
+    bool _LettercaseUppercase_Action();
+    bool _LettercaseLowercase_Action();
+
+    // Options > Speak Clues > On and Off, each announced aloud. Where nothing can be heard,
+    // On says so, once in a run.
+    bool _SpeakCluesOn_Action();
+    bool _SpeakCluesOff_Action();
+    // Speaks cluestring (its first 255 bytes); callers test SpeechActive.
+    void SpeakString();
+
     // ---- PlayerView ----
     void setAcrossRows(const QList<ClueRow> &rows) override;
     void setDownRows(const QList<ClueRow> &rows) override;
@@ -103,6 +132,11 @@ private:
     void _CreateControls0();
     // Binds the menu bar's items to their handlers.
     void AddMenuHandlers();
+
+    // The reveal timer, made with the controls.
+    void CreateTimer2();
+    // Whether the solver was told that spoken clues cannot be heard here.
+    bool speechMissingTold_ = false;
 
     PlayerMenuBar *menu_ = nullptr;
     // Set once the window was closed: its deletion may still be pending.

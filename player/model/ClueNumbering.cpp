@@ -1,6 +1,7 @@
 // Clue numbering: the number of each cell where answers start, the Across and Down lists the
 // window, letter entry and printing walk, and the clue lists filled from them.
 #include "player/model/Globals.h"
+#include "player/model/ModuleNames.h"
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleOps.h"
 
@@ -82,7 +83,7 @@ QList<ClueRow> rows(const GlobalsModule &g, int count, const platform::Array<int
 void PuzzleOps::pcluenum()
 {
     GlobalsModule &g = Globals;
-    g.rsModule = QStringLiteral("pclunumn");
+    g.rsModule = ModuleName::pcluenum();
     try {
         number(g);
     } catch (...) {
@@ -93,7 +94,7 @@ void PuzzleOps::pcluenum()
 void PuzzleOps::showclues()
 {
     GlobalsModule &g = Globals;
-    g.rsModule = QStringLiteral("Showclues");
+    g.rsModule = ModuleName::showclues();
     try {
         pcluenum();
         PlayerView &view = playerView();

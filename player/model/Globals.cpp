@@ -33,4 +33,9 @@ void GlobalsModule::ClearWords()
     }
 }
 
+void GlobalsModule::LettersChanged()
+{
+    mQuitting = false;
+}
+
 } // namespace player

@@ -135,6 +135,10 @@ struct GlobalsModule
 
     // Shows the report of a caught error: its kind, Globals.rsModule and its message.
     void HandleMyError(std::exception_ptr error);
+
+    // The solver's letters changed: what a save would write is no longer what was saved, so
+    // the solving window's closing asks again.
+    void LettersChanged();
 };
 
 extern GlobalsModule Globals;

@@ -1,5 +1,6 @@
 // The new-puzzle reset that a puzzle handed over by the desktop starts from.
 #include "player/model/Globals.h"
+#include "player/model/ModuleNames.h"
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleOps.h"
 
@@ -8,7 +9,7 @@ namespace player {
 void PuzzleOps::newkv()
 {
     GlobalsModule &g = Globals;
-    g.rsModule = QStringLiteral("Newkv");
+    g.rsModule = ModuleName::newkv();
     try {
         PlayerView &view = playerView();
         view.setAcrossRows({});

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace playertest {
@@ -33,10 +35,25 @@ void flushDeletes()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The player's settings (the master word) in a folder of the test run's own, never the
+// user's, emptied for each test.
+void clearSettings()
+{
+    static QTemporaryDir folder;
+    static const bool placed = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(placed);
+    QSettings().clear();
+}
+
 void resetState()
 {
     player::resetGlobals();
     platform::FileTypes::reset();
+    clearSettings();
 }
 
 } // namespace

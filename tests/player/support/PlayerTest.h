@@ -3,7 +3,9 @@
 // and its window lives on between calls, so each test starts and ends with the player as a
 // fresh run finds it.
 
+#include "platform/DesktopLinks.h"
 #include "platform/Dialogs.h"
+#include "platform/Speech.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,11 +15,12 @@
 
 namespace playertest {
 
-// Puts the player back as a fresh run finds it: the shared state and the file types as at
-// start, and no window. Answers the windows that refused to close.
+// Puts the player back as a fresh run finds it: the shared state, the file types and the
+// player's settings as at start, and no window. Answers the windows that refused to close.
 QStringList resetPlayer();
 
-// A test on a fresh player, with its own dialog script (every dialog answered, nothing waits).
+// A test on a fresh player, with its own dialog script (every dialog answered, nothing waits),
+// a speech recorder with a voice (nothing is heard) and a link recorder (no browser opens).
 // The reset runs when the fixture is made and again when it is destroyed, and the test fails
 // when a window refused to close.
 class PlayerTest : public ::testing::Test
@@ -27,6 +30,8 @@ protected:
     ~PlayerTest() override;
 
     platform::DialogScript dialogs;
+    platform::SpeechRecorder speech;
+    platform::LinkRecorder links;
 };
 
 // The fixture file of that name in the test program's own fixtures folder.
