@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,11 @@ void PlayerWnd::setDocumentTitle(const QString &title)
 void PlayerWnd::gridChanged()
 {
     Canvas1->update();
+}
+
+double PlayerWnd::windowTextWidth(const QString &text) const
+{
+    return QFontMetricsF(font()).horizontalAdvance(text);
 }
 
 void PlayerWnd::closeEvent(QCloseEvent *event)

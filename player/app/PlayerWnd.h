@@ -56,9 +56,8 @@ public:
     ClueListBox *DownLBox = nullptr;
     platform::Canvas *Canvas1 = nullptr;
 
-    // The solver's side of the puzzle (the picture marks, cell positions and the answer last
-    // highlighted are the view's).
-    int pagebottom = 0;        // lowest y of printed clue text on the current page
+    // The solver's side of the puzzle (the picture marks, cell positions, the answer last
+    // highlighted, the letter case and the printed page-break line are the view's).
     double cursx = 0;          // canvas position of the cell that takes the next typed letter
     double cursy = 0;
     int playdir = 0;           // direction of the selected answer: 2 across, 1 down
@@ -67,7 +66,6 @@ public:
     int showsolution = 0;      // 1 while the answers are shown
     bool starttimer = false;   // the elapsed-time count is running
     int ptime = 0;             // elapsed seconds
-    int plettercase = 0;       // 1: the solver's letters in capitals, 0: small letters
     int currentletter = 0;     // position, from 0, of the next letter to type in the answer
     bool SpeechActive = false; // clues are spoken when selected
     QString cluestring;        // the text handed to the speech
@@ -92,6 +90,7 @@ public:
     void showClue(const QString &clue) override;
     void setDocumentTitle(const QString &title) override;
     void gridChanged() override;
+    double windowTextWidth(const QString &text) const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

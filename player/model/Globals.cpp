@@ -33,4 +33,17 @@ void GlobalsModule::ClearWords()
     }
 }
 
+void GlobalsModule::FillPlaywords()
+{
+    for (int i = 1; i <= kClueListBound; ++i)
+        playwords(i).clear();
+    for (int i = 1; i <= totalwords; ++i) {
+        const bool down = listd(i) == 1;
+        for (int k = 0; k < list(i).size(); ++k) {
+            const QString &typed = down ? pletter(listx(i), listy(i) + k) : pletter(listx(i) + k, listy(i));
+            playwords(i) += typed;
+        }
+    }
+}
+
 } // namespace player
