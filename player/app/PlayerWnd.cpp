@@ -150,6 +150,7 @@ void PlayerWnd::AddMenuHandlers()
 {
     connect(menu_->item(QStringLiteral("FileOpen")), &QAction::triggered, this, [this] { _FileOpen_Action(); });
     connect(menu_->item(QStringLiteral("FileSave")), &QAction::triggered, this, [this] { _FileSave_Action(); });
+    connect(menu_->item(QStringLiteral("FilePrint")), &QAction::triggered, this, [this] { _FilePrint_Action(); });
 }
 
 void PlayerWnd::Event_Open()

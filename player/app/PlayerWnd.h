@@ -2,10 +2,12 @@
 // The player's solving window: the current clue, the Across and Down clue lists and the grid
 // canvas. The program has one instance, reached through PlayerWnd::instance(), which the
 // application shows and hands its files to. The model reaches it only as its PlayerView, and
-// the window takes the model's operations from the facet PuzzleOps.
+// the window takes the model's operations from the facet PuzzleOps and the printing from the
+// facet PrintPages.
 
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleOps.h"
+#include "player/print/PrintPages.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -21,6 +23,7 @@ class Canvas;
 namespace player {
 
 class PlayerMenuBar;
+struct ButtonPictures;
 
 // The kind of the two clue lists: two columns, the clue number and the clue, sharing the
 // list's width 12% to 88%, with no header and no tree decoration.
@@ -37,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
-class PlayerWnd : public QMainWindow, public PlayerView, public PuzzleOps
+class PlayerWnd : public QMainWindow, public PlayerView, public PuzzleOps, public PrintPages
 {
     Q_OBJECT
 
@@ -80,9 +83,16 @@ public:
     // The canvas position of every cell of the puzzle, centred on the canvas, without drawing.
     void resetplaygrid();
 
-    // File > Open and File > Save; each answers false, as every menu handler of the player.
+    // File > Open, File > Save and File > Print; each answers false, as every menu handler of
+    // the player.
     bool _FileOpen_Action();
     bool _FileSave_Action();
+    bool _FilePrint_Action();
+    // The print button: with a puzzle loaded, the print options modal within the window and,
+    // unless they were cancelled, the printed puzzle. File > Print does the same.
+    void PrintXword_Action();
+    // The print button's pictures at rest, pressed and under the pointer.
+    void PrintXword_Open(ButtonPictures &PrintXword);
 
     // ---- PlayerView ----
     void setAcrossRows(const QList<ClueRow> &rows) override;
