@@ -50,7 +50,7 @@ protected:
     const QString pdf = dir.path(QStringLiteral("puzzle.pdf"));
 };
 
-TEST_F(PrintCommandsTest, FilePrintPrintsThePuzzleWithTheNameAndClues)
+TEST_F(PrintCommandsTest, CtrlPPrintsThePuzzleWithTheNameAndClues)
 {
     QAction *item = window->findChild<QAction *>("FilePrint");
     ASSERT_NE(item, nullptr);
@@ -63,7 +63,9 @@ TEST_F(PrintCommandsTest, FilePrintPrintsThePuzzleWithTheNameAndClues)
         EXPECT_EQ(w.windowModality(), Qt::WindowModal);
         okWithName(w, "Ann");
     });
-    item->trigger();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(options.answered());
 
     const QStringList pages = testsupport::pdfPages(pdf);
