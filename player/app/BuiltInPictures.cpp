@@ -4,7 +4,7 @@
 
 // The pictures live in a static library, whose resources the linker keeps only when something
 // calls their initialiser; Q_INIT_RESOURCE has to stand outside any namespace.
-static void registerPlayerPictures()
+static void registerBuiltInPictures()
 {
     Q_INIT_RESOURCE(PlayerPictures);
 }
@@ -14,8 +14,8 @@ namespace player {
 QImage BuiltInPicture(const QString &name)
 {
     static std::once_flag registered;
-    std::call_once(registered, registerPlayerPictures);
-    return QImage(QStringLiteral(":/player-pictures/%1.png").arg(name));
+    std::call_once(registered, registerBuiltInPictures);
+    return QImage(QStringLiteral(":/player/pictures/%1.png").arg(name));
 }
 
 } // namespace player
