@@ -83,16 +83,9 @@ public:
     // The canvas position of every cell of the puzzle, centred on the canvas, without drawing.
     void resetplaygrid();
 
-    // File > Open, File > Save and File > Print; each answers false, as every menu handler of
-    // the player.
+    // File > Open and File > Save; each answers false, as every menu handler of the player.
     bool _FileOpen_Action();
     bool _FileSave_Action();
-    bool _FilePrint_Action();
-    // The print button: with a puzzle loaded, the print options modal within the window and,
-    // unless they were cancelled, the printed puzzle. File > Print does the same.
-    void PrintXword_Action();
-    // The print button's pictures at rest, pressed and under the pointer.
-    void PrintXword_Open(ButtonPictures &PrintXword);
 
     // ---- PlayerView ----
     void setAcrossRows(const QList<ClueRow> &rows) override;
@@ -101,6 +94,15 @@ public:
     void setDocumentTitle(const QString &title) override;
     void gridChanged() override;
     double windowTextWidth(const QString &text) const override;
+
+    // ---- Printing (PrintCommands.cpp) ----
+    // File > Print; answers false, as every menu handler of the player.
+    bool _FilePrint_Action();
+    // The print button: with a puzzle loaded, the print options modal within the window and,
+    // unless they were cancelled, the printed puzzle. File > Print does the same.
+    void PrintXword_Action();
+    // The print button's pictures at rest, pressed and under the pointer.
+    void PrintXword_Open(ButtonPictures &PrintXword);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
