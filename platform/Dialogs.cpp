@@ -164,6 +164,7 @@ void DialogScript::clear()
     beeps_ = 0;
     printAnswers_.clear();
     printDialogs_ = 0;
+    pageSetupAnswers_.clear();
     pageSetupDialogs_ = 0;
 }
 

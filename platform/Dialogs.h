@@ -58,13 +58,14 @@ public:
     static QString getOpenFile(const FileDialogSpec &spec);
     static QString getSaveFile(const FileDialogSpec &spec);
 
-    // The print dialog for the printer, shown on its own (attached to no window) and offering a
-    // page range. True when the user confirmed: the printer then holds the choice of printer,
-    // paper, output file and page range (a "to" page of 0 meaning every page).
-    static bool showPrintDialog(QPrinter &printer);
-    // The page-setup dialog for the printer, attached to the parent; the printer keeps what the
-    // dialog leaves in it.
-    static void showPageSetupDialog(QPrinter &printer, QWidget *parent);
+    // The print dialog for the printer, offering a page range: modal within the parent when one
+    // is given, else on its own (attached to no window). True when the user confirmed: the
+    // printer then holds the choice of printer, paper, output file and page range (a "to" page
+    // of 0 meaning every page).
+    static bool showPrintDialog(QPrinter &printer, QWidget *parent = nullptr);
+    // The page-setup dialog for the printer, attached to the parent (none: on its own); the
+    // printer keeps what the dialog leaves in it. True when the user confirmed it.
+    static bool showPageSetupDialog(QPrinter &printer, QWidget *parent);
 };
 
 // While an instance lives, dialogs are answered from it instead of being shown. Scripts nest:
@@ -98,6 +99,9 @@ public:
     // or (both given) the pages fromPage to toPage. Unscripted print dialogs are cancelled.
     void answerPrint(const QString &pdfPath, int fromPage = 0, int toPage = 0);
     void cancelPrint();
+    // Queues the answer for the next page-setup dialog: confirmed (the printer left as it was)
+    // or cancelled. Unscripted page-setup dialogs are confirmed.
+    void answerPageSetup(bool confirmed);
     // How many print and page-setup dialogs were shown.
     int printDialogs() const { return printDialogs_; }
     int pageSetupDialogs() const { return pageSetupDialogs_; }
@@ -108,7 +112,7 @@ public:
     void recordBeep() { ++beeps_; }
     QString takeFileAnswer(const FileDialogSpec &spec);
     bool takePrintAnswer(QPrinter &printer);
-    void recordPageSetup() { ++pageSetupDialogs_; }
+    bool takePageSetupAnswer();
 
 private:
     struct PrintAnswer
@@ -126,6 +130,7 @@ private:
     int beeps_ = 0;
     std::deque<PrintAnswer> printAnswers_;
     int printDialogs_ = 0;
+    std::deque<bool> pageSetupAnswers_;
     int pageSetupDialogs_ = 0;
 };
 

@@ -13,27 +13,25 @@ namespace {
 constexpr int kMostPages = 9999;
 } // namespace
 
-bool Dialogs::showPrintDialog(QPrinter &printer)
+bool Dialogs::showPrintDialog(QPrinter &printer, QWidget *parent)
 {
     if (DialogScript *script = DialogScript::active())
         return script->takePrintAnswer(printer);
 
-    QPrintDialog dialog(&printer);
-    dialog.setWindowModality(Qt::ApplicationModal);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, kMostPages);
     return dialog.exec() == QDialog::Accepted;
 }
 
-void Dialogs::showPageSetupDialog(QPrinter &printer, QWidget *parent)
+bool Dialogs::showPageSetupDialog(QPrinter &printer, QWidget *parent)
 {
-    if (DialogScript *script = DialogScript::active()) {
-        script->recordPageSetup();
-        return;
-    }
+    if (DialogScript *script = DialogScript::active())
+        return script->takePageSetupAnswer();
     QPageSetupDialog dialog(&printer, parent);
     dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void DialogScript::answerPrint(const QString &pdfPath, int fromPage, int toPage)
@@ -44,6 +42,21 @@ void DialogScript::answerPrint(const QString &pdfPath, int fromPage, int toPage)
 void DialogScript::cancelPrint()
 {
     printAnswers_.push_back({});
+}
+
+void DialogScript::answerPageSetup(bool confirmed)
+{
+    pageSetupAnswers_.push_back(confirmed);
+}
+
+bool DialogScript::takePageSetupAnswer()
+{
+    ++pageSetupDialogs_;
+    if (pageSetupAnswers_.empty())
+        return true;
+    const bool confirmed = pageSetupAnswers_.front();
+    pageSetupAnswers_.pop_front();
+    return confirmed;
 }
 
 bool DialogScript::takePrintAnswer(QPrinter &printer)

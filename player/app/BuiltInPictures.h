@@ -10,4 +10,12 @@ namespace player {
 // The picture of that name; a null image when the player has no picture of that name.
 QImage BuiltInPicture(const QString &name);
 
+// The three faces of a picture button: at rest, pressed, and with the pointer over it.
+struct ButtonPictures
+{
+    QImage NormalImage;
+    QImage DownImage;
+    QImage OverImage;
+};
+
 } // namespace player

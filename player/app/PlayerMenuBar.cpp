@@ -31,6 +31,8 @@ void PlayerMenuBar::Untitled1()
     file->menuAction()->setObjectName(QStringLiteral("FileMenu"));
     addItem(file, "FileOpen", QStringLiteral("Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, "FileSave", QStringLiteral("Save..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator()->setObjectName(QStringLiteral("UntitledMenu2"));
+    addItem(file, "FilePrint", QStringLiteral("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 QAction *PlayerMenuBar::item(const QString &name) const

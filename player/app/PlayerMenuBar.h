@@ -19,7 +19,7 @@ public:
     QAction *item(const QString &name) const;
 
 private:
-    // The File menu: "Open..." and "Save...".
+    // The File menu: "Open...", "Save..." and, below a separator, "Print...".
     void Untitled1();
 };
 

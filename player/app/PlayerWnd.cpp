@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,7 @@ void PlayerWnd::AddMenuHandlers()
 {
     connect(menu_->item(QStringLiteral("FileOpen")), &QAction::triggered, this, [this] { _FileOpen_Action(); });
     connect(menu_->item(QStringLiteral("FileSave")), &QAction::triggered, this, [this] { _FileSave_Action(); });
+    connect(menu_->item(QStringLiteral("FilePrint")), &QAction::triggered, this, [this] { _FilePrint_Action(); });
 }
 
 void PlayerWnd::Event_Open()
@@ -267,6 +269,11 @@ void PlayerWnd::setDocumentTitle(const QString &title)
 void PlayerWnd::gridChanged()
 {
     Canvas1->update();
+}
+
+double PlayerWnd::windowTextWidth(const QString &text) const
+{
+    return QFontMetricsF(font()).horizontalAdvance(text);
 }
 
 void PlayerWnd::closeEvent(QCloseEvent *event)

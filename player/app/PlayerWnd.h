@@ -2,10 +2,12 @@
 // The player's solving window: the current clue, the Across and Down clue lists and the grid
 // canvas. The program has one instance, reached through PlayerWnd::instance(), which the
 // application shows and hands its files to. The model reaches it only as its PlayerView, and
-// the window takes the model's operations from the facet PuzzleOps.
+// the window takes the model's operations from the facet PuzzleOps and the printing from the
+// facet PrintPages.
 
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleOps.h"
+#include "player/print/PrintPages.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,6 +24,7 @@ class Canvas;
 namespace player {
 
 class PlayerMenuBar;
+struct ButtonPictures;
 
 // The kind of the two clue lists: two columns, the clue number and the clue, sharing the
 // list's width 12% to 88%, with no header and no tree decoration.
@@ -38,7 +41,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
-class PlayerWnd : public QMainWindow, public PlayerView, public PuzzleOps
+class PlayerWnd : public QMainWindow, public PlayerView, public PuzzleOps, public PrintPages
 {
     Q_OBJECT
 
@@ -57,9 +60,8 @@ public:
     ClueListBox *DownLBox = nullptr;
     platform::Canvas *Canvas1 = nullptr;
 
-    // The solver's side of the puzzle (the picture marks, cell positions and the answer last
-    // highlighted are the view's).
-    int pagebottom = 0;        // lowest y of printed clue text on the current page
+    // The solver's side of the puzzle (the picture marks, cell positions, the answer last
+    // highlighted, the letter case and the printed page-break line are the view's).
     double cursx = 0;          // canvas position of the cell that takes the next typed letter
     double cursy = 0;
     int playdir = 0;           // direction of the selected answer: 2 across, 1 down
@@ -68,7 +70,6 @@ public:
     int showsolution = 0;      // 1 while the answers are shown
     bool starttimer = false;   // the elapsed-time count is running
     int ptime = 0;             // elapsed seconds
-    int plettercase = 0;       // 1: the solver's letters in capitals, 0: small letters
     int currentletter = 0;     // position, from 0, of the next letter to type in the answer
     bool SpeechActive = false; // clues are spoken when selected
     QString cluestring;        // the text handed to the speech
@@ -121,6 +122,16 @@ public:
     void showClue(const QString &clue) override;
     void setDocumentTitle(const QString &title) override;
     void gridChanged() override;
+    double windowTextWidth(const QString &text) const override;
+
+    // ---- Printing (PrintCommands.cpp) ----
+    // File > Print; answers false, as every menu handler of the player.
+    bool _FilePrint_Action();
+    // The print button: with a puzzle loaded, the print options modal within the window and,
+    // unless they were cancelled, the printed puzzle. File > Print does the same.
+    void PrintXword_Action();
+    // The print button's pictures at rest, pressed and under the pointer.
+    void PrintXword_Open(ButtonPictures &PrintXword);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -14,6 +14,19 @@ QString startUpInstructions()
     return QStringLiteral("Instructions: Fill in each answer by answering the clues below.");
 }
 
+void GlobalsModule::FillPlaywords()
+{
+    for (int i = 1; i <= kClueListBound; ++i)
+        playwords(i).clear();
+    for (int i = 1; i <= totalwords; ++i) {
+        const bool down = listd(i) == 1;
+        for (int k = 0; k < list(i).size(); ++k) {
+            const QString &typed = down ? pletter(listx(i), listy(i) + k) : pletter(listx(i) + k, listy(i));
+            playwords(i) += typed;
+        }
+    }
+}
+
 void GlobalsModule::ClearWords()
 {
     for (int row = 0; row <= kMaxRows; ++row) {

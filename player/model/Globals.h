@@ -119,6 +119,11 @@ struct GlobalsModule
     double pscaley = 0;                                         // vertical scale of the screen grid
     QString rsModule;                                           // the routine that reports its errors, named on entry
 
+    // The letters typed for each answer, rebuilt from the solver's letters in the grid: each
+    // answer's cells from its start, down for direction 1 and across otherwise, the empty ones
+    // passed over. The readers run it after reading, and marking just before it counts.
+    void FillPlaywords();
+
     // Empties the solution letters and the answers of the puzzle loaded so far (entries
     // 0..totalwords), and the cell states unless the puzzle is a crossword; totalwords stays.
     void ClearWords();

@@ -54,21 +54,6 @@ std::optional<PuzzleFile> readForOpening(const QString &path, Road road)
     return std::nullopt;
 }
 
-// The letters typed for each answer, from the solver's letters the file carries: each answer's
-// cells from its start, down for direction 1 and across otherwise, the empty ones passed over.
-void rebuildPlaywords(GlobalsModule &g)
-{
-    for (int i = 1; i <= kClueListBound; ++i)
-        g.playwords(i).clear();
-    for (int i = 1; i <= g.totalwords; ++i) {
-        const bool down = g.listd(i) == 1;
-        for (int k = 0; k < g.list(i).size(); ++k) {
-            const QString &typed = down ? g.pletter(g.listx(i), g.listy(i) + k) : g.pletter(g.listx(i) + k, g.listy(i));
-            g.playwords(i) += typed;
-        }
-    }
-}
-
 // Puts the puzzle that was read in place of the open one, whole: nothing of the earlier puzzle
 // (its letters, answers, solver's letters, picture and the cells marked for it) stays beside
 // what the file holds.
@@ -109,7 +94,7 @@ void putIntoPuzzle(PuzzleFile &f, GlobalsModule &g, PlayerView &view)
     g.Clipart = f.Clipart;
     g.ClipartJPEG = f.ClipartJPEG;
     g.newbmp = g.Clipart.isNull() ? 0 : 1;
-    rebuildPlaywords(g);
+    g.FillPlaywords();
 }
 
 // The opened puzzle in the window: numbered clue lists, the first clue, the grid.

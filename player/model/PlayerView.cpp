@@ -1,5 +1,8 @@
 #include "player/model/PlayerView.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -26,6 +29,11 @@ std::vector<PlayerView *> &installed()
 }
 
 } // namespace
+
+double PlayerView::windowTextWidth(const QString &text) const
+{
+    return QFontMetricsF(QGuiApplication::font()).horizontalAdvance(text);
+}
 
 PlayerView &playerView()
 {

@@ -36,6 +36,10 @@ public:
     virtual void setDocumentTitle(const QString &title) = 0;
     // The grid canvas ("Canvas1") is painted again from the state.
     virtual void gridChanged() = 0;
+    // The width of a text in the solving window's own font, which the grids centre their
+    // letters by. Without a window: the application's font, which a window has unless told
+    // otherwise.
+    virtual double windowTextWidth(const QString &text) const;
 
     // Window properties that the model sets and the window's own handlers read.
     // Cells under the puzzle picture: 1 covered, 0 not; indexed (column, row).
@@ -45,6 +49,10 @@ public:
     platform::Grid<int> pgridy{kMaxColumns, kMaxRows};
     // The answer whose highlight the next clue selection takes away; 0 none.
     int oldplaypick = 0;
+    // 1: letters shown and printed as stored (capitals); any other value: in small letters.
+    int plettercase = 0;
+    // The page-break line (page height less 20) the clue printer tested last.
+    int pagebottom = 0;
 };
 
 // The installed view: the one installed last that is still installed, else a view that shows

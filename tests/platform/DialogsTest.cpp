@@ -82,7 +82,15 @@ TEST(DialogScript, PrintDialogsPrintToAScriptedPdfOrAreCancelled)
     EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
     EXPECT_FALSE(Dialogs::showPrintDialog(printer)); // nothing queued: cancelled
 
-    Dialogs::showPageSetupDialog(printer, nullptr);
     EXPECT_EQ(script.printDialogs(), 4);
-    EXPECT_EQ(script.pageSetupDialogs(), 1);
+}
+
+TEST(DialogScript, PageSetupDialogsAreConfirmedUnlessACancelIsQueued)
+{
+    DialogScript script;
+    QPrinter printer;
+    script.answerPageSetup(false);
+    EXPECT_FALSE(Dialogs::showPageSetupDialog(printer, nullptr));
+    EXPECT_TRUE(Dialogs::showPageSetupDialog(printer, nullptr)); // nothing queued: confirmed
+    EXPECT_EQ(script.pageSetupDialogs(), 2);
 }
