@@ -53,6 +53,20 @@ QPainterPath roundedRectPath(const QRectF &rect, double radiusX, double radiusY)
     return path;
 }
 
+// The old font names whose metric twins this system has under other names. Qt's own matching
+// may pick another look-alike for a name it does not know (Times in URW's cut, say), which
+// measures differently from what the layouts were made for; a substitute is taken first.
+void useMetricTwins()
+{
+    static const bool registered = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 std::vector<GraphicsTraceItem> GraphicsTrace::ofKind(GraphicsTraceItem::Kind kind) const
@@ -223,6 +237,7 @@ void Graphics::Underline(bool on)
 
 void Graphics::updateFont()
 {
+    useMetricTwins();
     QString family = fontName_;
     if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
