@@ -1,0 +1,38 @@
+#pragma once
+// The on-screen puzzle grid of the solving window: the puzzle picture stretched over the canvas,
+// every cell with its frame, the clue numbers, the solver's letters and, while they are switched
+// on, the answers or the first letters. Cells under the picture never show an answer letter.
+// Each drawing also records where every cell stands (the view's pgridx and pgridy), for the
+// letter entry and the highlight, which draw into single cells later. It draws no highlight.
+
+#include "player/model/Globals.h"
+#include "player/model/PlayerView.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class Graphics;
+} // namespace platform
+
+namespace player {
+
+class StretchedPicture;
+
+// What the grid reads of the solving window besides the shared state and the view.
+struct SolvingWindowState
+{
+    int showsolution = 0; // 1 while the answers are shown
+    int plettercase = 1;  // 1: letters as stored; otherwise in lower case
+    // The width of a text as the solving window measures it in its own font (not the canvas's
+    // and not the letters'): it centres the letters in their cells.
+    std::function<int(const QString &)> letterWidth;
+};
+
+// Draws the whole grid on g, whose size is the canvas's, from the state. A failure is reported
+// with the module "drawgrid" and not passed on; the cells drawn until then stay.
+void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, const SolvingWindowState &window,
+                    StretchedPicture &picture);
+
+} // namespace player
