@@ -6,6 +6,7 @@
 
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleOps.h"
+#include "player/render/ScreenGridImage.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -13,6 +14,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPainter;
 
 namespace platform {
 class Canvas;
@@ -55,6 +57,8 @@ public:
     ClueListBox *AcrossLBox = nullptr;
     ClueListBox *DownLBox = nullptr;
     platform::Canvas *Canvas1 = nullptr;
+    // What Canvas1 shows: the grid as drawgrid drew it last.
+    ScreenGridImage gridImage;
 
     // The solver's side of the puzzle (the picture marks, cell positions and the answer last
     // highlighted are the view's).
@@ -81,6 +85,11 @@ public:
     void Loadprefs();
     // The canvas position of every cell of the puzzle, centred on the canvas, without drawing.
     void resetplaygrid();
+    // Draws the whole grid from the state into the image Canvas1 shows, and records where each
+    // cell stands; the letters are centred by the window's own font.
+    void drawgrid();
+    // The canvas's paint: the grid drawn anew and shown.
+    void Canvas1_Paint(QPainter &painter);
 
     // File > Open and File > Save; each answers false, as every menu handler of the player.
     bool _FileOpen_Action();
@@ -91,6 +100,7 @@ public:
     void setDownRows(const QList<ClueRow> &rows) override;
     void showClue(const QString &clue) override;
     void setDocumentTitle(const QString &title) override;
+    // The grid drawn anew and the canvas refreshed.
     void gridChanged() override;
 
 protected:
