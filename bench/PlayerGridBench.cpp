@@ -85,7 +85,7 @@ void BM_DrawPlayerGrid(benchmark::State &state)
         image.drawgrid(canvas, player::Globals, player::playerView(), window);
         benchmark::DoNotOptimize(image.image().constBits());
     }
-    if (player::Globals.totalwords != 200 || player::Globals.rsModule != QLatin1String("drawgrid"))
+    if (player::Globals.totalwords != 200 || player::Globals.ac != 100 || player::Globals.dc != 100)
         state.SkipWithError("the puzzle was not set up");
 }
 BENCHMARK(BM_DrawPlayerGrid)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

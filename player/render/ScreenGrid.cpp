@@ -43,7 +43,8 @@ void useFont(platform::Graphics &g, const QString &name, int size)
 void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, const SolvingWindowState &window,
                     StretchedPicture &picture)
 {
-    G.rsModule = QStringLiteral("drawgrid");
+    // The drawing names no module of its own: it runs on every paint, and its name would stand
+    // in the reports of the routines that started it. Its failures are reported under theirs.
     try {
         const int W = g.Width();
         const int H = g.Height();

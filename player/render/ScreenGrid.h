@@ -31,7 +31,7 @@ struct SolvingWindowState
 };
 
 // Draws the whole grid on g, whose size is the canvas's, from the state. A failure is reported
-// with the module "drawgrid" and not passed on; the cells drawn until then stay.
+// under the module name stored last and not passed on; the cells drawn until then stay.
 void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, const SolvingWindowState &window,
                     StretchedPicture &picture);
 

@@ -133,7 +133,6 @@ TEST_F(ScreenGridTest, TheEmptyStartUpGridFillsTheFrameWithGreyCells)
 
     EXPECT_EQ(Globals.pscalex, 1.0);
     EXPECT_EQ(Globals.pscaley, 1.0);
-    EXPECT_EQ(Globals.rsModule, "drawgrid");
     EXPECT_TRUE(dialogs.messages().empty());
     const auto fills = trace.ofKind(GraphicsTraceItem::FillRect);
     const auto frames = trace.ofKind(GraphicsTraceItem::Rect);
@@ -390,6 +389,8 @@ TEST_F(ScreenGridTest, ScalesAboveOneScaleTheCellsAndTheirTexts)
 
 TEST_F(ScreenGridTest, AGridWiderThanTheArraysIsReportedAndStopsAtItsEdge)
 {
+    // The report names the routine that asked for the drawing.
+    Globals.rsModule = "Newkv";
     Globals.xzone = 26;
     Globals.yzone = 2;
     draw();
@@ -397,7 +398,7 @@ TEST_F(ScreenGridTest, AGridWiderThanTheArraysIsReportedAndStopsAtItsEdge)
     const auto messages = shownMessages(dialogs);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("Type: Out Of Bounds Exception"));
-    EXPECT_TRUE(messages[0].contains("Module: drawgrid"));
+    EXPECT_TRUE(messages[0].contains("Module: Newkv"));
     // The first row's 25 cells were painted before the failing one.
     EXPECT_EQ(countFills(trace, kGrey), 25);
 }
