@@ -53,6 +53,20 @@ QPainterPath roundedRectPath(const QRectF &rect, double radiusX, double radiusY)
     return path;
 }
 
+// The old font names whose metric twins this system has under other names. Qt's own matching
+// may pick another look-alike for a name it does not know (Times in URW's cut, say), which
+// measures differently from what the layouts were made for; a substitute is taken first.
+void useMetricTwins()
+{
+    static const bool registered = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 std::vector<GraphicsTraceItem> GraphicsTrace::ofKind(GraphicsTraceItem::Kind kind) const
@@ -223,6 +237,7 @@ void Graphics::Underline(bool on)
 
 void Graphics::updateFont()
 {
+    useMetricTwins();
     QString family = fontName_;
     if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -261,8 +276,12 @@ double Graphics::TextAscent() const
 QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    if (wrapWidth <= 0)
+    if (wrapWidth <= 0) {
+        // Most texts are one line: a letter, a number, a clue.
+        if (!text.contains(u'\r') && !text.contains(u'\n'))
+            return QStringList{text};
         return text.split(lineBreak);
+    }
 
     const QFontMetricsF metrics(font_);
     const auto fits = [&](const QString &s) { return metrics.horizontalAdvance(s) <= wrapWidth; };
@@ -325,7 +344,12 @@ void Graphics::DrawString(const QString &text, double x, double y, double wrapWi
     if (!canDraw())
         return;
 
-    painter_->setFont(font_);
+    // Giving the painter a font resolves it for the device again, which costs more than drawing
+    // a letter: only a font it does not have yet is given.
+    if (!paintedFont_.isCopyOf(font_)) {
+        painter_->setFont(font_);
+        paintedFont_ = font_;
+    }
     painter_->setPen(colour_.toQColor());
     const double lineHeight = TextHeight();
     for (qsizetype i = 0; i < item.lines.size(); ++i)
@@ -356,11 +380,18 @@ void Graphics::DrawRect(double x, double y, double width, double height)
     if (!canDraw() || width <= 0 || height <= 0 || penWidth_ == 0 || penHeight_ == 0)
         return;
 
-    QPainterPath path;
-    path.addRect(QRectF(x, y, width, height));
-    if (width > 2 * penWidth_ && height > 2 * penHeight_)
-        path.addRect(QRectF(x + penWidth_, y + penHeight_, width - 2 * penWidth_, height - 2 * penHeight_));
-    fill(path, colour_.toQColor());
+    const QColor colour = colour_.toQColor();
+    if (width <= 2 * penWidth_ || height <= 2 * penHeight_) {
+        painter_->fillRect(QRectF(x, y, width, height), colour);
+        return;
+    }
+    // The four bands the pen leaves inside the bounds, as rectangles: a grid draws hundreds of
+    // frames, and filling a path with a hole costs many times more.
+    const double innerHeight = height - 2 * penHeight_;
+    painter_->fillRect(QRectF(x, y, width, penHeight_), colour);
+    painter_->fillRect(QRectF(x, y + height - penHeight_, width, penHeight_), colour);
+    painter_->fillRect(QRectF(x, y + penHeight_, penWidth_, innerHeight), colour);
+    painter_->fillRect(QRectF(x + width - penWidth_, y + penHeight_, penWidth_, innerHeight), colour);
 }
 
 void Graphics::FillRect(double x, double y, double width, double height)
@@ -530,6 +561,8 @@ void Graphics::beginSheet()
         return;
     sheets.picture = QPicture();
     sheets.recorder.begin(&sheets.picture);
+    // A new sheet's painter starts with its default font.
+    paintedFont_ = QFont();
     sheets.recorder.setRenderHint(QPainter::Antialiasing, false);
     sheets.recorder.setRenderHint(QPainter::TextAntialiasing, true);
 }

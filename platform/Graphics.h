@@ -201,8 +201,13 @@ public:
     int SheetsSent() const { return sheetsSent_; }
     bool OutputFailed() const { return outputFailed_; }
 
-    // For the few callers that need Qt directly; it paints in units.
-    QPainter &painter() { return *painter_; }
+    // For the few callers that need Qt directly; it paints in units. The next text is drawn in
+    // the surface's font whatever font they leave on the painter.
+    QPainter &painter()
+    {
+        paintedFont_ = QFont();
+        return *painter_;
+    }
 
 private:
     struct Sheets;
@@ -233,6 +238,8 @@ private:
     int penHeight_ = 1;
     bool useOldRenderer_ = false;
     QFont font_;
+    // The font last given to the painter.
+    QFont paintedFont_;
 
     // Paged surfaces: the sheet recorder and the printer it sends to (none for a trace), the
     // fixed size, the chosen range and how far the job got.

@@ -3,6 +3,7 @@
 #include "player/app/PlayerMenuBar.h"
 #include "player/model/Globals.h"
 #include "player/model/ModuleNames.h"
+#include "player/render/ScreenGridLayout.h"
 
 #include "platform/Canvas.h"
 #include "platform/ControlKit.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -25,10 +27,6 @@ using platform::kit::arialFont;
 // The window's content area, where the controls stand; the menu bar lies above it.
 constexpr int kContentWidth = 800;
 constexpr int kContentHeight = 567;
-
-// The grid's frame: 25 columns of 17 units and 20 rows of 23, centred on the canvas.
-constexpr int kCellWidth = 17;
-constexpr int kCellHeight = 23;
 
 } // namespace
 
@@ -145,6 +143,7 @@ void PlayerWnd::_CreateControls0()
     Canvas1 = new platform::Canvas(content);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(43, 57, 455, 490);
+    Canvas1->onPaint = [this](QPainter &painter) { Canvas1_Paint(painter); };
 
     CreateTimer2();
 }
@@ -216,21 +215,29 @@ void PlayerWnd::resetplaygrid()
     try {
         g.pscalex = 1;
         g.pscaley = 1;
-        const int frameWidth = kMaxColumns * kCellWidth;
-        const int frameHeight = kMaxRows * kCellHeight;
-        const QSize canvas = Canvas1->size();
-        // Each sum loses its fraction: a grid of an odd width in cells lies half a cell left.
-        const int left = static_cast<int>((canvas.width() - frameWidth) / 2.0 + (frameWidth - kCellWidth * g.xzone) / 2.0);
-        const int top = static_cast<int>((canvas.height() - frameHeight) / 2.0 + (frameHeight - kCellHeight * g.yzone) / 2.0);
+        const ScreenGridLayout layout = screenGridLayout(Canvas1->size(), g.xzone, g.yzone, 1, 1);
         for (int row = 1; row <= g.yzone; ++row) {
             for (int column = 1; column <= g.xzone; ++column) {
-                pgridx(column, row) = left + kCellWidth * (column - 1);
-                pgridy(column, row) = top + kCellHeight * (row - 1);
+                pgridx(column, row) = layout.left + layout.columnStep * (column - 1);
+                pgridy(column, row) = layout.top + layout.rowStep * (row - 1);
             }
         }
     } catch (...) {
         g.HandleMyError(std::current_exception());
     }
+}
+
+void PlayerWnd::drawgrid()
+{
+    SolvingWindowState state;
+    state.showsolution = showsolution;
+    gridImage.drawgrid(Canvas1->size(), Globals, *this, state);
+}
+
+void PlayerWnd::Canvas1_Paint(QPainter &painter)
+{
+    drawgrid();
+    painter.drawImage(0, 0, gridImage.image());
 }
 
 bool PlayerWnd::_FileOpen_Action()
@@ -268,6 +275,7 @@ void PlayerWnd::setDocumentTitle(const QString &title)
 
 void PlayerWnd::gridChanged()
 {
+    drawgrid();
     Canvas1->update();
 }
 

@@ -8,6 +8,7 @@
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleOps.h"
 #include "player/print/PrintPages.h"
+#include "player/render/ScreenGridImage.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -15,6 +16,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QTimer;
 
 namespace platform {
@@ -59,6 +61,8 @@ public:
     ClueListBox *AcrossLBox = nullptr;
     ClueListBox *DownLBox = nullptr;
     platform::Canvas *Canvas1 = nullptr;
+    // What Canvas1 shows: the grid as drawgrid drew it last.
+    ScreenGridImage gridImage;
 
     // The solver's side of the puzzle (the picture marks, cell positions, the answer last
     // highlighted, the letter case and the printed page-break line are the view's).
@@ -83,6 +87,11 @@ public:
     void Loadprefs();
     // The canvas position of every cell of the puzzle, centred on the canvas, without drawing.
     void resetplaygrid();
+    // Draws the whole grid from the state into the image Canvas1 shows, and records where each
+    // cell stands; the letters are centred by the window's own font.
+    void drawgrid();
+    // The canvas's paint: the grid drawn anew and shown.
+    void Canvas1_Paint(QPainter &painter);
 
     // File > Open and File > Save; each answers false, as every menu handler of the player.
     bool _FileOpen_Action();
@@ -121,6 +130,7 @@ public:
     void setDownRows(const QList<ClueRow> &rows) override;
     void showClue(const QString &clue) override;
     void setDocumentTitle(const QString &title) override;
+    // The grid drawn anew and the canvas refreshed.
     void gridChanged() override;
     double windowTextWidth(const QString &text) const override;
 

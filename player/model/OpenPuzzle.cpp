@@ -97,9 +97,12 @@ void putIntoPuzzle(PuzzleFile &f, GlobalsModule &g, PlayerView &view)
     g.FillPlaywords();
 }
 
-// The opened puzzle in the window: numbered clue lists, the first clue, the grid.
+// The opened puzzle in the window: the cells under its picture, numbered clue lists, the first
+// clue, the grid.
 void showOpenedPuzzle(GlobalsModule &g, PlayerView &view, int oldplaypick)
 {
+    if (g.newbmp == 1)
+        PuzzleOps::SetGraphicLocation();
     PuzzleOps::showclues();
     view.oldplaypick = oldplaypick;
     view.showClue(g.totalwords > 0 ? g.clist(1) : QString());

@@ -34,7 +34,8 @@ public:
     virtual void showClue(const QString &clue) = 0;
     // The window title, which names the puzzle's file.
     virtual void setDocumentTitle(const QString &title) = 0;
-    // The grid canvas ("Canvas1") is painted again from the state.
+    // The grid is drawn anew from the state (which records where each cell stands) and the
+    // canvas ("Canvas1") refreshed.
     virtual void gridChanged() = 0;
     // The width of a text in the solving window's own font, which the grids centre their
     // letters by. Without a window: the application's font, which a window has unless told

@@ -1,9 +1,11 @@
 #include "platform/Graphics.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 using namespace platform;
 
@@ -180,6 +182,17 @@ TEST(Graphics, FontNamesResolveThroughFontconfigAndMissingOnesFallBack)
     const double liberation = g.StringWidth("Crossword puzzle");
     g.TextFont("Arial");
     EXPECT_DOUBLE_EQ(g.StringWidth("Crossword puzzle"), liberation);
+    // The other old names measure as their metric twins too, whatever other look-alikes the
+    // system has installed.
+    for (const auto &[name, twin] : {std::pair{"Times", "Liberation Serif"}, std::pair{"Courier", "Liberation Mono"}}) {
+        g.TextFont(twin);
+        const double twinWidth = g.StringWidth("Crossword puzzle");
+        g.TextFont(name);
+        EXPECT_DOUBLE_EQ(g.StringWidth("Crossword puzzle"), twinWidth) << name;
+        g.DrawString("x", 1, 9);
+        EXPECT_EQ(QFontInfo(g.painter().font()).family(), twin);
+    }
+    g.TextFont("Arial");
     g.TextSize(24);
     EXPECT_NEAR(g.StringWidth("Crossword puzzle"), 2 * liberation, 0.5);
     g.Bold(true);

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -38,9 +39,12 @@ TEST(PrinterSheets, EachSentSheetIsOnePdfPageAndAClearedSheetNeverPrints)
         g->DrawString("Drawn and cleared", 20, 40);
         g->ClearRect(0, 0, g->Width(), g->Height());
         g->DrawString("First printed sheet", 20, 40);
+        // Every sheet draws in the font set before it began.
+        EXPECT_EQ(QFontInfo(g->painter().font()).family(), "Liberation Sans");
         g->DrawRect(20, 60, 100, 40);
         g->NextPage();
         g->DrawString("Last printed sheet", 20, 40);
+        EXPECT_EQ(QFontInfo(g->painter().font()).family(), "Liberation Sans");
     }
     const QStringList pages = testsupport::pdfPages(path);
     ASSERT_EQ(pages.size(), 2);
