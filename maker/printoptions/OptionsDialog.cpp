@@ -1,5 +1,7 @@
 #include "maker/printoptions/OptionsDialog.h"
 
+#include "maker/model/Globals.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -58,6 +60,14 @@ const TitleLimit &titleLimit(int points)
             return limit;
     }
     return kTitleLimits[0];
+}
+
+void setAnswerSheet(bool ticked)
+{
+    Globals.printsolution = ticked;
+    if (ticked)
+        Globals.printpuzzle = true;
+    Globals.solution = 0;
 }
 
 QString onOneLine(const QString &text)

@@ -59,6 +59,10 @@ struct TitleLimit
 };
 const TitleLimit &titleLimit(int points);
 
+// The "Solution" box: an answer sheet comes after its puzzle, so asking for one asks for the
+// puzzle too; either way the sheets print the puzzle's grid, not its solution.
+void setAnswerSheet(bool ticked);
+
 // Instructions print on one line: each line break (LF, CR LF, CR or a paragraph break)
 // becomes one space.
 QString onOneLine(const QString &text);

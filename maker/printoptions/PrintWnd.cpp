@@ -315,16 +315,9 @@ void PrintWnd::CheckBox1_Action()
     Globals.printborder = CheckBox1->isChecked();
 }
 
-// An answer sheet comes after its puzzle, so asking for one asks for the puzzle too.
 void PrintWnd::CheckBox5_Action()
 {
-    if (CheckBox5->isChecked()) {
-        Globals.printsolution = true;
-        Globals.printpuzzle = true;
-    } else {
-        Globals.printsolution = false;
-    }
-    Globals.solution = 0;
+    options::setAnswerSheet(CheckBox5->isChecked());
 }
 
 void PrintWnd::DateCB_Action()

@@ -6,6 +6,7 @@
 
 #include "maker/model/Globals.h"
 #include "maker/render/EditorRenderers.h"
+#include "maker/render/GridLetters.h"
 
 #include "platform/Graphics.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 const platform::Colour kWhite{255, 255, 255};
 const platform::Colour kBlack{0, 0, 0};
-const platform::Colour kShadow{50, 50, 50};
 const platform::Colour kGreyBlock{100, 100, 100};
 // Every second lettered cell of a colour picture is framed in this red.
 const platform::Colour kAlternateFrame{255, 50, 50};
@@ -119,18 +119,8 @@ void ClipboardPictures::DrawCrosswordClip(platform::Graphics &g, int /*x*/)
             }
 
             // With a shape applied the picture shows through: frames only.
-            if (!shaped) {
-                if (G.blackouts != 2) {
-                    g.ForeColor(kWhite);
-                    g.FillRect(left + 4, top + 4, box, box);
-                }
-                if (G.blackouts == 0) {
-                    g.ForeColor(kShadow);
-                    g.FillRect(left + 4, top + 4, box, box);
-                }
-                g.ForeColor(kWhite);
-                g.FillRect(left, top, box, box);
-            }
+            if (!shaped)
+                gridletters::fillLetterBox(g, G, left, top, box, box, 4);
             if (G.printpuzzcolour) {
                 g.ForeColor(alternate ? kAlternateFrame : G.PuzzleColour);
                 alternate = !alternate;

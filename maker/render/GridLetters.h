@@ -33,4 +33,9 @@ int letterDrop(const GlobalsModule &G, bool firstLetter, int printedDrop);
 void drawCellLetter(platform::Graphics &g, const GlobalsModule &G, const QString &letter, int x, int baseY,
                     int extraRaise = 0);
 
+// Fills a lettered cell's box at (x, y) in the grid style Globals.blackouts: white, over a white
+// fill offset right and down by `shadow` (a margin along the grid's right and bottom edges)
+// except for plain grids, and over a dark shadow there for drop-shadow grids.
+void fillLetterBox(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height, int shadow);
+
 } // namespace maker::gridletters

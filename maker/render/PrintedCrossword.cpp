@@ -13,9 +13,7 @@ namespace maker {
 
 namespace {
 
-const platform::Colour kWhite{255, 255, 255};
 const platform::Colour kBlack{0, 0, 0};
-const platform::Colour kShadow{50, 50, 50};
 const platform::Colour kGreyBlock{100, 100, 100};
 
 using gridletters::kPitch;
@@ -81,18 +79,8 @@ void CrosswordSheets::DrawCrossword(const PageArea &page, platform::Graphics &g,
             }
 
             // With a shape applied the shape's own fill shows: no box is filled.
-            if (!shaped) {
-                if (G.blackouts != 2) {
-                    g.ForeColor(kWhite);
-                    g.FillRect(x + 3, y + 3, boxW, boxH);
-                }
-                if (G.blackouts == 0) {
-                    g.ForeColor(kShadow);
-                    g.FillRect(x + 3, y + 3, boxW, boxH);
-                }
-                g.ForeColor(kWhite);
-                g.FillRect(x, y, boxW, boxH);
-            }
+            if (!shaped)
+                gridletters::fillLetterBox(g, G, x, y, boxW, boxH, 3);
             g.ForeColor(frameColour);
             if (!shaped || G.grid(c, r) == 2)
                 g.DrawRect(x, y, boxW, boxH);
