@@ -7,13 +7,11 @@
 #include "maker/model/Globals.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/DesktopEvents.h"
 #include "platform/FileTypes.h"
 
-#include <QFileInfo>
-#include <QFileOpenEvent>
 #include <QIcon>
 #include <QPixmap>
-#include <QTimer>
 
 namespace maker {
 
@@ -134,14 +132,7 @@ bool App::Event_UnhandledException(std::exception_ptr)
 
 bool App::DeliverEvent(QObject *receiver, QEvent *event)
 {
-    auto *application = static_cast<QApplication *>(QCoreApplication::instance());
-    try {
-        return application->QApplication::notify(receiver, event);
-    } catch (...) {
-        // The event counts as handled, so that it travels no further (to a parent widget).
-        Event_UnhandledException(std::current_exception());
-        return true;
-    }
+    return platform::deliverEvent(receiver, event, [](std::exception_ptr error) { Event_UnhandledException(error); });
 }
 
 bool App::notify(QObject *receiver, QEvent *event)
@@ -153,23 +144,12 @@ void App::ScheduleStart(const QStringList &documents)
 {
     // Queued in this order, so the Open event runs first; the documents then open while the
     // splash is up (its modal loop delivers them), or after it, as the events fall.
-    QTimer::singleShot(0, this, [] { Event_Open(); });
-    for (const QString &document : documents) {
-        const QString path = QFileInfo(document).absoluteFilePath();
-        QTimer::singleShot(0, this, [path] { Event_OpenDocument(path); });
-    }
+    platform::scheduleStart(this, documents, &Event_Open, &Event_OpenDocument);
 }
 
 bool App::event(QEvent *event)
 {
-    if (event->type() == QEvent::FileOpen) {
-        const QString path = static_cast<QFileOpenEvent *>(event)->file();
-        if (!path.isEmpty()) {
-            Event_OpenDocument(path);
-            return true;
-        }
-    }
-    return QApplication::event(event);
+    return platform::takeOpenedFile(event, &Event_OpenDocument) || QApplication::event(event);
 }
 
 } // namespace maker

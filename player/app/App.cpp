@@ -5,11 +5,10 @@
 #include "player/model/PuzzleFiles.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/DesktopEvents.h"
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
-#include <QFileOpenEvent>
-#include <QTimer>
 
 namespace player {
 
@@ -59,14 +58,7 @@ void App::Event_UnhandledException(std::exception_ptr error)
 
 bool App::DeliverEvent(QObject *receiver, QEvent *event)
 {
-    auto *application = static_cast<QApplication *>(QCoreApplication::instance());
-    try {
-        return application->QApplication::notify(receiver, event);
-    } catch (...) {
-        // The event counts as handled, so that it travels no further (to a parent widget).
-        Event_UnhandledException(std::current_exception());
-        return true;
-    }
+    return platform::deliverEvent(receiver, event, [](std::exception_ptr error) { Event_UnhandledException(error); });
 }
 
 bool App::notify(QObject *receiver, QEvent *event)
@@ -77,23 +69,12 @@ bool App::notify(QObject *receiver, QEvent *event)
 void App::ScheduleStart(const QStringList &documents)
 {
     // Queued in this order: the window shows first, then the files open one by one.
-    QTimer::singleShot(0, this, [] { Event_Open(); });
-    for (const QString &document : documents) {
-        const QString path = QFileInfo(document).absoluteFilePath();
-        QTimer::singleShot(0, this, [path] { Event_OpenDocument(path); });
-    }
+    platform::scheduleStart(this, documents, &Event_Open, &Event_OpenDocument);
 }
 
 bool App::event(QEvent *event)
 {
-    if (event->type() == QEvent::FileOpen) {
-        const QString path = static_cast<QFileOpenEvent *>(event)->file();
-        if (!path.isEmpty()) {
-            Event_OpenDocument(path);
-            return true;
-        }
-    }
-    return QApplication::event(event);
+    return platform::takeOpenedFile(event, &Event_OpenDocument) || QApplication::event(event);
 }
 
 } // namespace player
