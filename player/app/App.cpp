@@ -5,7 +5,6 @@
 #include "player/model/PuzzleFiles.h"
 
 #include "platform/BusyCursor.h"
-#include "platform/Dialogs.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -36,10 +35,7 @@ void App::Event_OpenDocument(const QString &item)
     platform::BusyCursor busy;
     // The puzzle is shown in the window, which must exist for it.
     PlayerWnd::instance();
-    if (puzzleFileKind(QFileInfo(item).fileName()))
-        Globals.OpenKV(item);
-    else
-        platform::Dialogs::showSimpleMessage(QStringLiteral("I can't open this file... is it the right format?"));
+    openHandedOverFile(Globals, item);
 }
 
 void App::Event_UnhandledException(std::exception_ptr error)
