@@ -6,9 +6,6 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/DesktopEvents.h"
-#include "platform/Dialogs.h"
-
-#include <QFileInfo>
 
 namespace player {
 
@@ -35,10 +32,7 @@ void App::Event_OpenDocument(const QString &item)
     platform::BusyCursor busy;
     // The puzzle is shown in the window, which must exist for it.
     PlayerWnd::instance();
-    if (puzzleFileKind(QFileInfo(item).fileName()))
-        Globals.OpenKV(item);
-    else
-        platform::Dialogs::showSimpleMessage(QStringLiteral("I can't open this file... is it the right format?"));
+    openHandedOverFile(Globals, item);
 }
 
 void App::Event_UnhandledException(std::exception_ptr error)

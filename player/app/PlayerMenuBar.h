@@ -1,10 +1,13 @@
 #pragma once
-// The player's menu bar, built in code from named items: each item's objectName is its name
-// ("FileOpen"), so the solving window finds and binds it by name.
+// The player's menu bar, built in code from named items: File, Options and Help. Each item's
+// objectName is its name ("FileOpen"; a submenu's item and its menu carry the submenu's name),
+// so the solving window finds and binds it by name. Every item is always enabled and none
+// carries a check mark: commands that need a puzzle say so when they run.
 
 #include <QMenuBar>
 
 class QAction;
+class QMenu;
 
 namespace player {
 
@@ -19,8 +22,15 @@ public:
     QAction *item(const QString &name) const;
 
 private:
-    // The File menu: "Open...", "Save..." and, below a separator, "Print...".
+    // File: Open..., Save..., Page SetUp..., Print..., Quit.
     void Untitled1();
+    // Options: Show Answers..., Show First Letter..., and the Lettercase and Speak Clues
+    // submenus.
+    void Untitled2();
+    // Help: Player Help and About.
+    void Untitled3();
+
+    QMenu *addNamedMenu(QMenu *parent, const char *name, const QString &text);
 };
 
 } // namespace player

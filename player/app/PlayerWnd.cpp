@@ -7,6 +7,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/ControlKit.h"
+#include "platform/HelpViewer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace player {
 
@@ -103,8 +105,9 @@ void PlayerWnd::Layout()
                    | Qt::WindowCloseButtonHint);
     menu_ = new PlayerMenuBar(this);
     setMenuBar(menu_);
-    auto *content = new QWidget(this);
+    auto *content = new platform::Canvas(this);
     content->setObjectName(QStringLiteral("PlayerContent"));
+    content->onPaint = [this](QPainter &painter) { Event_Paint(painter); };
     content->setFixedSize(kContentWidth, kContentHeight);
     setCentralWidget(content);
     // The content area is 800 x 567; the menu bar stands above it.
@@ -127,6 +130,10 @@ void PlayerWnd::_CreateControls0()
     CurrentClueEF->setObjectName(QStringLiteral("CurrentClueEF"));
     CurrentClueEF->setFont(font);
     CurrentClueEF->setReadOnly(true);
+    // It never takes the focus, so the menu's shortcuts (Ctrl+A among them) always reach the
+    // menu; and it takes no drops, which open puzzles.
+    CurrentClueEF->setFocusPolicy(Qt::NoFocus);
+    CurrentClueEF->setAcceptDrops(false);
     CurrentClueEF->setGeometry(127, 20, 369, 22);
 
     StaticText3 = platform::kit::label(content, "StaticText3", QStringLiteral("Across Clues:"), QRect(576, 30, 100, 20), font);
@@ -145,14 +152,29 @@ void PlayerWnd::_CreateControls0()
     Canvas1->setGeometry(43, 57, 455, 490);
     Canvas1->onPaint = [this](QPainter &painter) { Canvas1_Paint(painter); };
 
+    CreatePictureButtons(content);
+    CreateTimer1();
     CreateTimer2();
 }
 
 void PlayerWnd::AddMenuHandlers()
 {
-    connect(menu_->item(QStringLiteral("FileOpen")), &QAction::triggered, this, [this] { _FileOpen_Action(); });
-    connect(menu_->item(QStringLiteral("FileSave")), &QAction::triggered, this, [this] { _FileSave_Action(); });
-    connect(menu_->item(QStringLiteral("FilePrint")), &QAction::triggered, this, [this] { _FilePrint_Action(); });
+    const auto bind = [this](const char *name, bool (PlayerWnd::*handler)()) {
+        connect(menu_->item(QString::fromLatin1(name)), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    bind("FileOpen", &PlayerWnd::_FileOpen_Action);
+    bind("FileSave", &PlayerWnd::_FileSave_Action);
+    bind("FilePageSetUp", &PlayerWnd::_FilePageSetUp_Action);
+    bind("FilePrint", &PlayerWnd::_FilePrint_Action);
+    bind("OptionsShowAnswers", &PlayerWnd::_OptionsShowAnswers_Action);
+    bind("OptionsShowFirstLetter", &PlayerWnd::_OptionsShowFirstLetter_Action);
+    bind("LettercaseUppercase", &PlayerWnd::_LettercaseUppercase_Action);
+    bind("LettercaseLowercase", &PlayerWnd::_LettercaseLowercase_Action);
+    bind("HelpPlayerHelp", &PlayerWnd::_HelpPlayerHelp_Action);
+    bind("AppleAbout", &PlayerWnd::_AppleAbout_Action);
+    bind("SpeakCluesOff", &PlayerWnd::_SpeakCluesOff_Action);
+    bind("SpeakCluesOn", &PlayerWnd::_SpeakCluesOn_Action);
+    bind("FileQuit", &PlayerWnd::_FileQuit_Action);
 }
 
 void PlayerWnd::Event_Open()
@@ -160,7 +182,10 @@ void PlayerWnd::Event_Open()
     for (int row = 1; row <= kMaxRows; ++row)
         for (int column = 1; column <= kMaxColumns; ++column)
             Globals.pletter(column, row).clear();
+    // Files are taken by a drop anywhere on the window.
+    setAcceptDrops(true);
     plettercase = 1;
+    Timer2->stop();
     starttimer = false;
     init();
 }
@@ -286,9 +311,17 @@ double PlayerWnd::windowTextWidth(const QString &text) const
 
 void PlayerWnd::closeEvent(QCloseEvent *event)
 {
+    if (Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
         closed_ = true;
+        // Closing the solving window ends the player: the help window goes with it.
+        if (platform::HelpViewer *help = platform::HelpViewer::current())
+            help->close();
+    }
 }
 
 } // namespace player

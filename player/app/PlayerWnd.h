@@ -16,6 +16,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPainter;
 class QTimer;
 
@@ -25,6 +26,7 @@ class Canvas;
 
 namespace player {
 
+class PlayerButtonControl;
 class PlayerMenuBar;
 struct ButtonPictures;
 
@@ -143,8 +145,56 @@ public:
     // The print button's pictures at rest, pressed and under the pointer.
     void PrintXword_Open(ButtonPictures &PrintXword);
 
+    // ---- Background, picture buttons, clock, clearing, files, closing and the menus
+    // (WindowBackground.cpp, PictureButtons.cpp, ClockAndClearing.cpp, Closing.cpp,
+    // MenuCommands.cpp) ----
+    // The five command buttons along the bottom right, in their order there.
+    PlayerButtonControl *Mark = nullptr;
+    PlayerButtonControl *Clear = nullptr;
+    PlayerButtonControl *Clearall = nullptr;
+    PlayerButtonControl *TimerOnOff = nullptr;
+    PlayerButtonControl *PrintXword = nullptr;
+    // The clock's tick: every 1000 ms, from the window's making to the end of the run.
+    QTimer *Timer1 = nullptr;
+
+    // Where the background picture goes: at its own size on a screen exactly 800 pixels wide,
+    // stretched over the window's content on any other.
+    static QRect BackgroundPlace(int screenWidth, const QSize &picture, const QSize &window);
+    // The window's paint: the background picture behind the controls.
+    void Event_Paint(QPainter &painter);
+
+    // Each button's three pictures: at rest, pressed, under the pointer.
+    void Mark_Open(ButtonPictures &Mark);
+    void Clear_Open(ButtonPictures &Clear);
+    void Clearall_Open(ButtonPictures &Clearall);
+    void TimerOnOff_Open(ButtonPictures &TimerOnOff);
+    // Mark: with a puzzle loaded, the marking report, which marks as it opens.
+    void Mark_Action();
+    // Clear: the current answer's letters erased. Clear All: every letter erased.
+    void Clear_Action();
+    void Clearall_Action();
+    // Timer On/Off, and the clock's tick, which shows the time in the title.
+    void TimerOnOff_Action();
+    void Timer1_Action();
+
+    // A drop on the window: its first file, when it carries files, opened as a file the desktop
+    // hands over. Answers whether it carried a file.
+    bool Event_DropObject(const QMimeData *item);
+    // The closing check: answers true to keep the window open (the save-changes prompt was
+    // cancelled, or a Save wrote nothing).
+    bool Event_CancelClose();
+
+    // File > Page SetUp..., File > Quit, Help > Player Help and Help > About; each answers
+    // false, as every menu handler of the player.
+    bool _FilePageSetUp_Action();
+    bool _FileQuit_Action();
+    bool _HelpPlayerHelp_Action();
+    bool _AppleAbout_Action();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     PlayerWnd();
@@ -156,6 +206,9 @@ private:
 
     // The reveal timer, made with the controls.
     void CreateTimer2();
+    // The five picture buttons, their pictures set and their commands bound; the clock.
+    void CreatePictureButtons(QWidget *content);
+    void CreateTimer1();
     // Whether the solver was told that spoken clues cannot be heard here.
     bool speechMissingTold_ = false;
 

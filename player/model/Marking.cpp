@@ -16,13 +16,18 @@ bool sameText(const QString &a, const QString &b)
 
 MarkingResult markPuzzle(GlobalsModule &g)
 {
+    bool erased = false;
     for (int column = 1; column <= kMaxColumns; ++column) {
         for (int row = 1; row <= kMaxRows; ++row) {
             QString &typed = g.pletter(column, row);
-            if (!typed.isEmpty() && !sameText(typed, g.letter(column, row)))
+            if (!typed.isEmpty() && !sameText(typed, g.letter(column, row))) {
                 typed.clear();
+                erased = true;
+            }
         }
     }
+    if (erased)
+        g.LettersChanged();
     // Each answer is judged by what its cells hold now, whichever answer put the letters there.
     g.FillPlaywords();
 

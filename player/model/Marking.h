@@ -22,7 +22,8 @@ struct MarkingResult
 // Erases every letter of the solver (the whole 25 x 20) that is not the cell's solution letter,
 // rebuilds each answer's typed letters from the grid and counts an answer correct when they
 // are its word; letter case never counts. The grid is repainted. Marking again gives the same
-// result and erases nothing more.
+// result and erases nothing more. Erasing letters is a change of the solver's letters: closing
+// asks again.
 MarkingResult markPuzzle(GlobalsModule &g);
 
 } // namespace player

@@ -15,6 +15,11 @@ struct GlobalsModule;
 enum class PuzzleFileKind { PlayerFile, Document };
 std::optional<PuzzleFileKind> puzzleFileKind(const QString &name);
 
+// A file handed over by the desktop or dropped on the solving window: a puzzle file by its name
+// is read (Globals.OpenKV); any other name gets "I can't open this file... is it the right
+// format?" and changes nothing.
+void openHandedOverFile(GlobalsModule &g, const QString &path);
+
 // Where the open and save dialogs start: the file last opened or saved, else the user's
 // "Documents" folder.
 QString dialogStart(const GlobalsModule &g);

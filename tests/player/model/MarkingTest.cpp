@@ -64,6 +64,8 @@ TEST_F(MarkingTest, GridsAreMarkedByTheLettersInTheirCells)
         for (int k = 1; k <= 3; ++k)
             Globals.playwords(k) = QStringLiteral("?");
         view.repaints = 0;
+        // As after a save: only an erasure makes closing ask again.
+        Globals.mQuitting = true;
 
         const MarkingResult result = player::markPuzzle(Globals);
         EXPECT_EQ(result.correct, c.correct);
@@ -72,6 +74,8 @@ TEST_F(MarkingTest, GridsAreMarkedByTheLettersInTheirCells)
         EXPECT_EQ(result.reviewclues, c.review);
         EXPECT_EQ(grid(3, 5), c.left);
         EXPECT_GT(view.repaints, 0);
+        const auto letters = [](const QStringList &rows) { return rows.join(QString()).remove(u' ').size(); };
+        EXPECT_EQ(Globals.mQuitting, letters(c.typed) == letters(c.left));
 
         // Marking again gives the same and erases nothing more.
         const MarkingResult again = player::markPuzzle(Globals);
