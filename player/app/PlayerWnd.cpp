@@ -46,6 +46,8 @@ ClueListBox::ClueListBox(QWidget *parent) : QTreeWidget(parent)
 
 void ClueListBox::setRows(const QList<ClueRow> &rows)
 {
+    // Filling the list selects nothing, so no answer changes.
+    const QSignalBlocker blocker(this);
     clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
@@ -146,6 +148,7 @@ void PlayerWnd::_CreateControls0()
     Canvas1->onPaint = [this](QPainter &painter) { Canvas1_Paint(painter); };
 
     CreateTimer2();
+    CreateClueListHandlers();
 }
 
 void PlayerWnd::AddMenuHandlers()
@@ -237,6 +240,7 @@ void PlayerWnd::drawgrid()
 void PlayerWnd::Canvas1_Paint(QPainter &painter)
 {
     drawgrid();
+    drawHighlight();
     painter.drawImage(0, 0, gridImage.image());
 }
 
@@ -275,6 +279,8 @@ void PlayerWnd::setDocumentTitle(const QString &title)
 
 void PlayerWnd::gridChanged()
 {
+    // The grid drawn anew for a change of the puzzle shows no highlight until the next selection.
+    highlightShown = false;
     drawgrid();
     Canvas1->update();
 }
