@@ -48,6 +48,8 @@ ClueListBox::ClueListBox(QWidget *parent) : QTreeWidget(parent)
 
 void ClueListBox::setRows(const QList<ClueRow> &rows)
 {
+    // Filling the list selects nothing, so no answer changes.
+    const QSignalBlocker blocker(this);
     clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
@@ -155,6 +157,7 @@ void PlayerWnd::_CreateControls0()
     CreatePictureButtons(content);
     CreateTimer1();
     CreateTimer2();
+    CreateClueListHandlers();
 }
 
 void PlayerWnd::AddMenuHandlers()
@@ -262,6 +265,7 @@ void PlayerWnd::drawgrid()
 void PlayerWnd::Canvas1_Paint(QPainter &painter)
 {
     drawgrid();
+    drawHighlight();
     painter.drawImage(0, 0, gridImage.image());
 }
 
@@ -300,6 +304,8 @@ void PlayerWnd::setDocumentTitle(const QString &title)
 
 void PlayerWnd::gridChanged()
 {
+    // The grid drawn anew for a change of the puzzle shows no highlight until the next selection.
+    highlightShown = false;
     drawgrid();
     Canvas1->update();
 }

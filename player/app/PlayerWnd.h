@@ -5,6 +5,7 @@
 // the window takes the model's operations from the facet PuzzleOps and the printing from the
 // facet PrintPages.
 
+#include "player/model/ClueSelection.h"
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleOps.h"
 #include "player/print/PrintPages.h"
@@ -13,6 +14,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTreeWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -39,10 +42,21 @@ class ClueListBox : public QTreeWidget
 public:
     explicit ClueListBox(QWidget *parent = nullptr);
 
+    // Fills the list anew with no row selected, raising no selection change.
     void setRows(const QList<ClueRow> &rows);
+
+    // ---- Clue selection and letter entry (ClueSelection.cpp, LetterEntry.cpp) ----
+    // The selected row, counted from 0; -1 when none is.
+    int selectedRow() const;
+    // Each key the list gets is handed here first, as its text (Backspace as "\b"; none for a
+    // key with Ctrl, Alt or Meta, which are commands), and the list then goes on with it.
+    std::function<void(const QString &)> onKeyDown;
+    // Typing never searches the rows: letters and digits are the answers' letters.
+    void keyboardSearch(const QString &) override {}
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class PlayerWnd : public QMainWindow, public PlayerView, public PuzzleOps, public PrintPages
@@ -66,20 +80,14 @@ public:
     // What Canvas1 shows: the grid as drawgrid drew it last.
     ScreenGridImage gridImage;
 
-    // The solver's side of the puzzle (the picture marks, cell positions, the answer last
-    // highlighted, the letter case and the printed page-break line are the view's).
-    double cursx = 0;          // canvas position of the cell that takes the next typed letter
-    double cursy = 0;
-    int playdir = 0;           // direction of the selected answer: 2 across, 1 down
-    int answerlength = 0;      // letters of the selected answer
-    int letterlength = 0;      // letters typed so far into the selected answer
+    // The solver's side of the puzzle (the picture marks, cell positions, the current answer
+    // and its entry position, the highlight, the letter case and the printed page-break line
+    // are the view's).
     int showsolution = 0;      // 1 while the answers are shown
     bool starttimer = false;   // the elapsed-time count is running
     int ptime = 0;             // elapsed seconds
-    int currentletter = 0;     // position, from 0, of the next letter to type in the answer
     bool SpeechActive = false; // clues are spoken when selected
     QString cluestring;        // the text handed to the speech
-    int playpick = 0;          // the selected answer; 0 none
 
     // The window opens: the solver's letters emptied, capitals, no timing, the start-up state.
     void Event_Open();
@@ -126,6 +134,21 @@ public:
     bool _SpeakCluesOff_Action();
     // Speaks cluestring (its first 255 bytes); callers test SpeechActive.
     void SpeakString();
+
+    // ---- Clue selection and letter entry (ClueSelection.cpp, LetterEntry.cpp) ----
+    // A row of the Across or Down list was selected, by a click, the keyboard or the program:
+    // its answer becomes the current one and is highlighted, its clue shows in CurrentClueEF
+    // and, while spoken clues are on, is read aloud.
+    void AcrossLBox_Change();
+    void DownLBox_Change();
+    // A double-click on a row shows its clue in a message box; nothing else changes.
+    void AcrossLBox_DoubleClick();
+    void DownLBox_DoubleClick();
+    // A key reached either clue list (whichever has the focus): letter entry into the current
+    // answer.
+    void ClueList_KeyDown(const QString &key);
+    // Paints the current answer's highlight, while it shows, into the grid drawn last.
+    void drawHighlight();
 
     // ---- PlayerView ----
     void setAcrossRows(const QList<ClueRow> &rows) override;
@@ -209,6 +232,12 @@ private:
     // The five picture buttons, their pictures set and their commands bound; the clock.
     void CreatePictureButtons(QWidget *content);
     void CreateTimer1();
+    // Binds the clue lists' selection, double-click and keys to their handlers.
+    void CreateClueListHandlers();
+    // A row of that list was selected (counted from 1; 0 none).
+    void ClueList_Change(ClueList list, int row);
+    // The grid drawn anew with the highlight and the canvas refreshed, after a selection or a key.
+    void showGridAndHighlight();
     // Whether the solver was told that spoken clues cannot be heard here.
     bool speechMissingTold_ = false;
 

@@ -105,6 +105,7 @@ void showOpenedPuzzle(GlobalsModule &g, PlayerView &view, int oldplaypick)
         PuzzleOps::SetGraphicLocation();
     PuzzleOps::showclues();
     view.oldplaypick = oldplaypick;
+    view.highlightShown = false;
     view.showClue(g.totalwords > 0 ? g.clist(1) : QString());
     view.gridChanged();
     platform::showArrowCursor();

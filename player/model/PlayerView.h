@@ -48,8 +48,21 @@ public:
     // The canvas position of each cell's top-left corner as last laid out, (column, row).
     platform::Grid<int> pgridx{kMaxColumns, kMaxRows};
     platform::Grid<int> pgridy{kMaxColumns, kMaxRows};
-    // The answer whose highlight the next clue selection takes away; 0 none.
+    // The answer highlighted last: while highlightShown, its first cell is painted in the
+    // highlight colour over the grid. The readers set it (1 or 0) with the highlight off.
     int oldplaypick = 0;
+    bool highlightShown = false;
+    // The current answer, which clue selection sets and letter entry types into: its index
+    // (0 none), direction (2 across, 1 down) and length, and the entry position, the letters
+    // typed since it was selected (currentletter, from 0, is the next cell to fill).
+    int playpick = 0;
+    int playdir = 0;
+    int answerlength = 0;
+    int letterlength = 0;
+    int currentletter = 0;
+    // The canvas position of the cell letter entry changed last.
+    double cursx = 0;
+    double cursy = 0;
     // 1: letters shown and printed as stored (capitals); any other value: in small letters.
     int plettercase = 0;
     // The page-break line (page height less 20) the clue printer tested last.

@@ -38,7 +38,54 @@ void useFont(platform::Graphics &g, const QString &name, int size)
         g.TextSize(size);
 }
 
+// A cell's clue number, black in Times at the cell's top left.
+void drawClueNumber(platform::Graphics &g, int number, int x, int y, double sx, double sy)
+{
+    g.ForeColor(kNumber);
+    useFont(g, QStringLiteral("Times"), trunc(10 * sx));
+    g.DrawString(QString::number(number), x + 3, trunc(y + 9 * sy));
+}
+
+// Letters are blue in the puzzle font, centred by the window's measure of the letter as stored.
+void useLetterFont(platform::Graphics &g, const GlobalsModule &G, double sy)
+{
+    g.ForeColor(kLetters);
+    useFont(g, G.puzzlefont, trunc(12 * sy));
+}
+
+void drawLetter(platform::Graphics &g, const PlayerView &view, const QString &t, int x, int baseline, double sx,
+                bool asStored)
+{
+    if (t.isEmpty())
+        return;
+    const int dx = trunc((18 - view.windowTextWidth(t)) / 2.0 * sx);
+    g.DrawString(asStored ? t : t.toLower(), x + dx, baseline);
+}
+
+// The solver's letter: capitals on the baseline, small letters two units higher.
+void drawSolversLetter(platform::Graphics &g, const PlayerView &view, const QString &typed, int x, int y, double sx,
+                       double sy)
+{
+    const bool asStored = view.plettercase == 1;
+    drawLetter(g, view, typed, x, asStored ? trunc(y + 20 * sy) : trunc(y + 18 * sy), sx, asStored);
+}
+
 } // namespace
+
+void paintCellInside(platform::Graphics &g, GlobalsModule &G, PlayerView &view, int column, int row,
+                     platform::Colour fill)
+{
+    const double sx = G.pscalex;
+    const double sy = G.pscaley;
+    const int x = view.pgridx(column, row);
+    const int y = view.pgridy(column, row);
+    g.Bold(false);
+    fillRect(g, fill, x + 1, y + 1, trunc(17 * sx) - 1, trunc(23 * sy) - 1);
+    if (G.clnum(column, row) > 0)
+        drawClueNumber(g, G.clnum(column, row), x, y, sx, sy);
+    useLetterFont(g, G, sy);
+    drawSolversLetter(g, view, G.pletter(column, row), x, y, sx, sy);
+}
 
 void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, const SolvingWindowState &window,
                     StretchedPicture &picture)
@@ -65,9 +112,6 @@ void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, c
         const double sy = G.pscaley;
         const ScreenGridLayout layout = screenGridLayout(QSize(W, H), G.xzone, G.yzone, sx, sy);
         const bool noAnswers = G.totalwords < 1;
-        const bool asStored = view.plettercase == 1;
-        const int numberSize = trunc(10 * sx);
-        const int letterSize = trunc(12 * sy);
 
         // Later cells paint over the parts of earlier ones they overlap: rows top to bottom,
         // each row left to right.
@@ -100,32 +144,21 @@ void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, c
                 g.DrawRect(x, y, layout.cellWidth, layout.cellHeight);
 
                 const bool numbered = G.clnum(j, i) > 0;
-                if (numbered) {
-                    g.ForeColor(kNumber);
-                    useFont(g, QStringLiteral("Times"), numberSize);
-                    g.DrawString(QString::number(G.clnum(j, i)), x + 3, trunc(y + 9 * sy));
-                }
+                if (numbered)
+                    drawClueNumber(g, G.clnum(j, i), x, y, sx, sy);
 
-                g.ForeColor(kLetters);
-                useFont(g, G.puzzlefont, letterSize);
-                // Centred by the window's measure of the letter as stored.
-                const auto drawLetter = [&](const QString &t, int baseline) {
-                    if (t.isEmpty())
-                        return;
-                    const int dx = trunc((18 - view.windowTextWidth(t)) / 2.0 * sx);
-                    g.DrawString(asStored ? t : t.toLower(), x + dx, baseline);
-                };
+                useLetterFont(g, G, sy);
+                const bool asStored = view.plettercase == 1;
                 const int baseline = trunc(y + 20 * sy);
                 const QString &typed = G.pletter(j, i);
                 // The answers and first letters are never shown in a cell under the picture.
                 const bool covered = view.playgrid(j, i) != 0;
                 if (!covered && (window.showsolution == 1 || G.hints == 1)) {
-                    drawLetter(window.showsolution == 1 ? solution : typed, baseline);
+                    drawLetter(g, view, window.showsolution == 1 ? solution : typed, x, baseline, sx, asStored);
                     if (G.hints == 1 && numbered)
-                        drawLetter(solution, baseline);
+                        drawLetter(g, view, solution, x, baseline, sx, asStored);
                 } else {
-                    // The solver's small letters sit two units higher than capitals.
-                    drawLetter(typed, asStored ? baseline : trunc(y + 18 * sy));
+                    drawSolversLetter(g, view, typed, x, y, sx, sy);
                 }
             }
         }

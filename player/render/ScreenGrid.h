@@ -3,10 +3,13 @@
 // every cell with its frame, the clue numbers, the solver's letters and, while they are switched
 // on, the answers or the first letters. Cells under the picture never show an answer letter.
 // Each drawing also records where every cell stands (the view's pgridx and pgridy), for the
-// letter entry and the highlight, which draw into single cells later. It draws no highlight.
+// highlight of the current answer, which is painted into its cell afterwards. It draws no
+// highlight.
 
 #include "player/model/Globals.h"
 #include "player/model/PlayerView.h"
+
+#include "platform/Colour.h"
 
 #include <QString>
 
@@ -29,5 +32,12 @@ struct SolvingWindowState
 // under the module name stored last and not passed on; the cells drawn until then stay.
 void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, const SolvingWindowState &window,
                     StretchedPicture &picture);
+
+// Paints the inside of the cell (column, row) in the colour, leaving its frame, and draws its
+// clue number and the solver's letter over it as the whole grid draws them, where the last
+// drawing laid the cell out. A revealed answer is never painted here: the cell shows what the
+// solver typed.
+void paintCellInside(platform::Graphics &g, GlobalsModule &G, PlayerView &view, int column, int row,
+                     platform::Colour fill);
 
 } // namespace player

@@ -14,4 +14,13 @@ void ScreenGridImage::drawgrid(QSize canvas, GlobalsModule &G, PlayerView &view,
     drawScreenGrid(g, G, view, window, picture_);
 }
 
+void ScreenGridImage::paintCell(GlobalsModule &G, PlayerView &view, int column, int row, platform::Colour fill)
+{
+    if (image_.isNull())
+        return;
+    platform::Graphics g(image_);
+    g.setTrace(trace_);
+    paintCellInside(g, G, view, column, row, fill);
+}
+
 } // namespace player

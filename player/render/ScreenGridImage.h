@@ -25,6 +25,9 @@ public:
     // drawing stays on show.
     void drawgrid(QSize canvas, GlobalsModule &G, PlayerView &view, const SolvingWindowState &window);
 
+    // Paints one cell of the grid drawn last (paintCellInside); nothing before the first drawing.
+    void paintCell(GlobalsModule &G, PlayerView &view, int column, int row, platform::Colour fill);
+
     const QImage &image() const { return image_; }
 
     // Every later drawing is recorded in the trace as well; null records nothing.

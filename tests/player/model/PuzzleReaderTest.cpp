@@ -38,6 +38,7 @@ TEST_F(PuzzleReaderTest, PlayerFileWithTheStudentsLetters)
         player::resetGlobals();
         dialogs.clear();
         const QString path = file(QStringLiteral("Solved.qzp"), c.bytes);
+        view.highlightShown = true;
         handOver(path);
 
         EXPECT_TRUE(dialogs.messages().empty());
@@ -65,6 +66,7 @@ TEST_F(PuzzleReaderTest, PlayerFileWithTheStudentsLetters)
         EXPECT_EQ(view.title, "Crossword Zantor Player - Solved.qzp");
         EXPECT_EQ(view.clue, Globals.clist(1));
         EXPECT_EQ(view.oldplaypick, 1);
+        EXPECT_FALSE(view.highlightShown);
         EXPECT_EQ(view.across, (QList<ClueRow>{{"1", Globals.clist(1)}}));
         EXPECT_EQ(view.down, (QList<ClueRow>{{"1", "Vehicle"}, {"2", "Summit"}}));
     }
@@ -94,6 +96,7 @@ TEST_F(PuzzleReaderTest, VersionFiveDocument)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         player::resetGlobals();
+        view.highlightShown = true;
         openCommand(file(QStringLiteral("Animals.QZ5"), c.bytes));
 
         EXPECT_TRUE(dialogs.messages().empty());
@@ -113,6 +116,7 @@ TEST_F(PuzzleReaderTest, VersionFiveDocument)
         EXPECT_EQ(Globals.Clipart.size(), c.picture ? QSize(30, 20) : QSize(0, 0));
         EXPECT_EQ(view.title, "Crossword Zantor V5 - Animals.QZ5");
         EXPECT_EQ(view.oldplaypick, 0);
+        EXPECT_FALSE(view.highlightShown);
         EXPECT_EQ(view.across, (QList<ClueRow>{{"1", "Barks"}, {"2", "Purrs"}}));
     }
 }
