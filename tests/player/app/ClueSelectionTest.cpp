@@ -9,7 +9,9 @@
 #include "player/support/PlayerTest.h"
 #include "player/support/SmallPuzzle.h"
 
-#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
@@ -191,22 +193,21 @@ TEST_F(ClueSelectionTest, KeysInEitherListTypeIntoTheCurrentAnswerAndNeverMoveTh
 
 TEST_F(ClueSelectionTest, TheMenusShortcutsPassTheListsAndTheClueFieldTakesNoFocus)
 {
+    // The menu's own shortcuts from a focused list are tried in the menu bar's tests; here each
+    // list leaves Ctrl+A, Ctrl+F, Ctrl+L and Ctrl+U to the shortcuts (it does not claim them
+    // first) and, should one reach it as a key, takes it for no letter and no search.
     EXPECT_EQ(window->CurrentClueEF->focusPolicy(), Qt::NoFocus);
-    int triggered = 0;
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_F, Qt::Key_L, Qt::Key_U}) {
-        auto *action = new QAction(window);
-        action->setShortcut(QKeySequence(Qt::CTRL | key));
-        window->addAction(action);
-        QObject::connect(action, &QAction::triggered, window, [&triggered] { ++triggered; });
-    }
     showActive();
     window->AcrossLBox->setCurrentItem(window->AcrossLBox->topLevelItem(0));
     for (QTreeWidget *list : {static_cast<QTreeWidget *>(window->AcrossLBox), static_cast<QTreeWidget *>(window->DownLBox)}) {
-        list->setFocus();
-        for (Qt::Key key : {Qt::Key_A, Qt::Key_F, Qt::Key_L, Qt::Key_U})
-            QTest::keyClick(list, key, Qt::ControlModifier);
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_F, Qt::Key_L, Qt::Key_U}) {
+            QKeyEvent override(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+            QApplication::sendEvent(list, &override);
+            EXPECT_FALSE(override.isAccepted()) << key;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QKeySequence(key).toString().toLower());
+            QApplication::sendEvent(list, &press);
+        }
     }
-    EXPECT_EQ(triggered, 8);
     EXPECT_EQ(Globals.pletter(1, 1), "");
     EXPECT_EQ(window->AcrossLBox->selectedRow(), 0);
 }
