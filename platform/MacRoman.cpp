@@ -105,27 +105,57 @@ namespace {
 // QChar's case mappings give one character for one (the sharp s and the ligatures stay as they
 // are); a mapping the documents cannot hold keeps the letter as it was.
 template<typename Map>
-QString mapWithinMacRoman(QStringView word, Map map)
+QChar mappedWithinMacRoman(QChar c, Map map)
 {
+    const QChar m = map(c);
+    return inMacRoman(c) && !inMacRoman(m) ? c : m;
+}
+
+// The word mapped letter by letter; `unchanged` is what to give back when no letter changes.
+template<typename Map>
+QString mapWithinMacRoman(QStringView word, const QString *unchanged, Map map)
+{
+    qsizetype first = 0;
+    while (first < word.size() && mappedWithinMacRoman(word.at(first), map) == word.at(first))
+        ++first;
+    if (first == word.size() && unchanged)
+        return *unchanged;
     QString mapped(word.size(), Qt::Uninitialized);
     QChar *out = mapped.data();
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const QChar c = word.at(i);
-        const QChar m = map(c);
-        out[i] = inMacRoman(c) && !inMacRoman(m) ? c : m;
-    }
+    for (qsizetype i = 0; i < word.size(); ++i)
+        out[i] = i < first ? word.at(i) : mappedWithinMacRoman(word.at(i), map);
     return mapped;
+}
+
+QChar upper(QChar c)
+{
+    return c.toUpper();
+}
+
+QChar lower(QChar c)
+{
+    return c.toLower();
 }
 } // namespace
 
 QString upperMacRoman(QStringView word)
 {
-    return mapWithinMacRoman(word, [](QChar c) { return c.toUpper(); });
+    return mapWithinMacRoman(word, nullptr, upper);
+}
+
+QString upperMacRoman(const QString &word)
+{
+    return mapWithinMacRoman(word, &word, upper);
 }
 
 QString lowerMacRoman(QStringView word)
 {
-    return mapWithinMacRoman(word, [](QChar c) { return c.toLower(); });
+    return mapWithinMacRoman(word, nullptr, lower);
+}
+
+QString lowerMacRoman(const QString &word)
+{
+    return mapWithinMacRoman(word, &word, lower);
 }
 
 } // namespace platform

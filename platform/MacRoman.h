@@ -27,5 +27,9 @@ bool inMacRoman(QChar c);
 QString upperMacRoman(QStringView word);
 // The lower case by the same rule (capital omega stays: its small letter has no byte).
 QString lowerMacRoman(QStringView word);
+// The same, giving back the word itself (shared, not copied) where no letter changes: the
+// generator puts every word into its lists in the list's case, most of them already in it.
+QString upperMacRoman(const QString &word);
+QString lowerMacRoman(const QString &word);
 
 } // namespace platform

@@ -53,11 +53,15 @@ TEST(MacRoman, UpperCaseStaysOneMacRomanLetterPerLetter)
         {QString::fromUtf8("stra\xC3\x9F" "e"), QString::fromUtf8("STRA\xC3\x9F" "E")}, // sharp s does not grow
         {QString::fromUtf8("\xEF\xAC\x81x"), QString::fromUtf8("\xEF\xAC\x81X")},       // fi ligature likewise
         {QString::fromUtf8("\xC3\xBF"), QString::fromUtf8("\xC5\xB8")},                 // ÿ -> Ÿ, both held
+        {QStringLiteral("HORSE"), QStringLiteral("HORSE")},                               // nothing to change
+        {QStringLiteral("HORSe"), QStringLiteral("HORSE")},                               // only the last
     };
     for (const Case &c : cases) {
         const QString upper = platform::upperMacRoman(c.word);
         EXPECT_EQ(upper, c.upper) << c.word.toStdString();
         EXPECT_EQ(upper.size(), c.word.size());
+        // A view of the text is mapped by the same rule.
+        EXPECT_EQ(platform::upperMacRoman(QStringView(c.word)), c.upper) << c.word.toStdString();
     }
 }
 
