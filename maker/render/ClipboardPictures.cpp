@@ -87,10 +87,8 @@ void ClipboardPictures::DrawCrosswordClip(platform::Graphics &g, int /*x*/)
     EditorRenderers::cluenum();
 
     const int S = G.ScaleCrossClip;
-    // A picture flag without a picture draws as no picture.
-    if (G.newbmp == 1 && G.blackouts != 1 && !G.Clipart.isNull())
-        g.DrawPicture(G.Clipart, 0, 0, (21 * G.xzone + 5) * S, (21 * G.yzone + 5) * S, 0, 0, G.Clipart.width(),
-                      G.Clipart.height());
+    if (gridletters::showsPicture(G))
+        gridletters::drawPicture(g, G, 0, 0, (21 * G.xzone + 5) * S, (21 * G.yzone + 5) * S);
 
     if (G.totalwords <= 0)
         return;

@@ -3,7 +3,6 @@
 // direction written into their boxes.
 #include "maker/model/Globals.h"
 #include "maker/render/CrosswordSheets.h"
-#include "maker/render/EditorRenderers.h"
 #include "maker/render/GridLetters.h"
 #include "maker/render/PageArea.h"
 
@@ -159,23 +158,12 @@ void answerPass(platform::Graphics &g, const GlobalsModule &G, const Layout &at,
 void CrosswordSheets::DrawCrosswordCom(const PageArea &page, platform::Graphics &g, int /*x*/, int sheetType)
 {
     GlobalsModule &G = Globals;
-    G.CalculateRows(&g);
-    G.oldxzone = G.xzone;
-    G.oldyzone = G.yzone;
-    G.scalecrossx = 1.0;
-    G.scalecrossy = 1.0;
-    EditorRenderers::cluenum();
-
-    const int usedColumns = G.xzone - G.yblankcntop - G.yblankcntbottom;
-    const int usedRows = G.yzone - G.xblankcntop - G.xblankcntbottom;
-    const int left = static_cast<int>(page.PrintAreaLeft + (page.PrintAreaWidth - kPitch * usedColumns) / 2.0);
+    const auto [usedColumns, usedRows, left] = gridletters::startTrimmedGrid(page, g, G);
     const int top = page.CurrentLine;
 
-    // The picture is stretched over the used grid and its last shadows; a picture flag without
-    // a picture draws as no picture.
-    if (G.newbmp == 1 && G.blackouts != 1 && !G.Clipart.isNull())
-        g.DrawPicture(G.Clipart, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5, 0, 0,
-                      G.Clipart.width(), G.Clipart.height());
+    // The picture is stretched over the used grid and its last shadows.
+    if (gridletters::showsPicture(G))
+        gridletters::drawPicture(g, G, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5);
 
     Layout at;
     at.x0 = left - kPitch * G.yblankcntop;

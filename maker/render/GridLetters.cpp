@@ -1,5 +1,8 @@
 #include "maker/render/GridLetters.h"
 
+#include "maker/render/EditorRenderers.h"
+#include "maker/render/PageArea.h"
+
 #include "platform/Graphics.h"
 
 namespace maker::gridletters {
@@ -61,6 +64,32 @@ void fillLetterBox(platform::Graphics &g, const GlobalsModule &G, int x, int y, 
     }
     g.ForeColor(kWhite);
     g.FillRect(x, y, width, height);
+}
+
+TrimmedGrid startTrimmedGrid(const PageArea &page, platform::Graphics &g, GlobalsModule &G)
+{
+    G.CalculateRows(&g);
+    G.oldxzone = G.xzone;
+    G.oldyzone = G.yzone;
+    G.scalecrossx = 1.0;
+    G.scalecrossy = 1.0;
+    EditorRenderers::cluenum();
+
+    TrimmedGrid grid;
+    grid.usedColumns = G.xzone - G.yblankcntop - G.yblankcntbottom;
+    grid.usedRows = G.yzone - G.xblankcntop - G.xblankcntbottom;
+    grid.left = static_cast<int>(page.PrintAreaLeft + (page.PrintAreaWidth - kPitch * grid.usedColumns) / 2.0);
+    return grid;
+}
+
+bool showsPicture(const GlobalsModule &G)
+{
+    return G.newbmp == 1 && G.blackouts != 1 && !G.Clipart.isNull();
+}
+
+void drawPicture(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height)
+{
+    g.DrawPicture(G.Clipart, x, y, width, height, 0, 0, G.Clipart.width(), G.Clipart.height());
 }
 
 } // namespace maker::gridletters

@@ -11,6 +11,10 @@ namespace platform {
 class Graphics;
 } // namespace platform
 
+namespace maker {
+struct PageArea;
+} // namespace maker
+
 namespace maker::gridletters {
 
 // The cell pitch of the printed grids; boxes are one unit larger so that neighbours share
@@ -32,6 +36,26 @@ int letterDrop(const GlobalsModule &G, bool firstLetter, int printedDrop);
 // in lower case unless Globals.lettercase is 1. The colour is the caller's.
 void drawCellLetter(platform::Graphics &g, const GlobalsModule &G, const QString &letter, int x, int baseY,
                     int extraRaise = 0);
+
+// The used part of the grid (the rows and columns between its blank edges), centred across the
+// print area: its size in cells and its left edge.
+struct TrimmedGrid
+{
+    int usedColumns = 0;
+    int usedRows = 0;
+    int left = 0;
+};
+
+// Readies a printed grid of the used part at scale 1: the blank edges counted, the grid size
+// remembered, the clues numbered.
+TrimmedGrid startTrimmedGrid(const PageArea &page, platform::Graphics &g, GlobalsModule &G);
+
+// Whether the puzzle's picture stands behind its grid: a picture is set and present (a flag
+// without a picture draws as no picture), and the grid style is not blackouts.
+bool showsPicture(const GlobalsModule &G);
+
+// The puzzle's picture stretched over (x, y, width, height).
+void drawPicture(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height);
 
 // Fills a lettered cell's box at (x, y) in the grid style Globals.blackouts: white, over a white
 // fill offset right and down by `shadow` (a margin along the grid's right and bottom edges)

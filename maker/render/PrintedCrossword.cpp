@@ -3,7 +3,6 @@
 // numbers, the letters given as hints, the hyphens and the picture behind it all.
 #include "maker/model/Globals.h"
 #include "maker/render/CrosswordSheets.h"
-#include "maker/render/EditorRenderers.h"
 #include "maker/render/GridLetters.h"
 #include "maker/render/PageArea.h"
 
@@ -29,16 +28,7 @@ int trunc(double v)
 void CrosswordSheets::DrawCrossword(const PageArea &page, platform::Graphics &g, int /*x*/)
 {
     GlobalsModule &G = Globals;
-    G.CalculateRows(&g);
-    G.oldxzone = G.xzone;
-    G.oldyzone = G.yzone;
-    G.scalecrossx = 1.0;
-    G.scalecrossy = 1.0;
-    EditorRenderers::cluenum();
-
-    const int usedColumns = G.xzone - G.yblankcntop - G.yblankcntbottom;
-    const int usedRows = G.yzone - G.xblankcntop - G.xblankcntbottom;
-    const int left = trunc(page.PrintAreaLeft + (page.PrintAreaWidth - kPitch * usedColumns) / 2.0);
+    const auto [usedColumns, usedRows, left] = gridletters::startTrimmedGrid(page, g, G);
     const int top = page.CurrentLine - 15;
     const int boxW = trunc(21 * G.scalecrossx);
     const int boxH = trunc(21 * G.scalecrossy);
@@ -47,9 +37,8 @@ void CrosswordSheets::DrawCrossword(const PageArea &page, platform::Graphics &g,
     const platform::Colour blockColour = G.printpuzzcolour ? G.BoxfillColour : kGreyBlock;
 
     // A picture flag without a picture draws as no picture: no frame round nothing.
-    if (G.newbmp == 1 && G.blackouts != 1 && !G.Clipart.isNull()) {
-        g.DrawPicture(G.Clipart, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5, 0, 0,
-                      G.Clipart.width(), G.Clipart.height());
+    if (gridletters::showsPicture(G)) {
+        gridletters::drawPicture(g, G, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5);
         g.ForeColor(kBlack);
         g.PenHeight(1);
         g.PenWidth(1);
