@@ -3,15 +3,13 @@
 // its windows live on between calls, so a test that left either behind would change the next
 // one; each test therefore starts and ends with the maker as a fresh run finds it.
 
+#include "support/TestSupport.h"
 #include "platform/Dialogs.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace testsupport {
-
-// Runs the deletions that windows and controls have asked for with deleteLater.
-void flushDeletes();
 
 // Puts the maker back as a fresh run finds it: the shared state, the random source, the file
 // types, the clipboard and the preference file as at start, and no window. The puzzle is reset

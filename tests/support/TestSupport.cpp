@@ -1,9 +1,68 @@
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QWidget>
 
 namespace testsupport {
+
+namespace {
+
+QList<QPointer<QWidget>> ownWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    // The core's test programs run without a QApplication: they have no windows.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->parentWidget())
+            windows << widget;
+    }
+    return windows;
+}
+
+QString describe(const QWidget *window)
+{
+    QString text = QString::fromLatin1(window->metaObject()->className());
+    if (!window->objectName().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(window->objectName());
+    if (!window->windowTitle().isEmpty())
+        text += QStringLiteral(" titled \"%1\"").arg(window->windowTitle());
+    return text;
+}
+
+} // namespace
+
+void flushDeletes()
+{
+    // A deletion may ask for further ones (a window's children, a closing prompt).
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList closeAllWindows(const std::function<void()> &resetState)
+{
+    resetState();
+    for (const QPointer<QWidget> &window : ownWindows()) {
+        if (window)
+            window->close();
+    }
+    flushDeletes();
+
+    QStringList refused;
+    const QList<QPointer<QWidget>> left = ownWindows();
+    for (const QPointer<QWidget> &window : left) {
+        if (window && (window->isVisible() || window->testAttribute(Qt::WA_DeleteOnClose)))
+            refused << describe(window);
+    }
+    for (const QPointer<QWidget> &window : left)
+        delete window.data();
+    flushDeletes();
+    resetState();
+    return refused;
+}
 
 QStringList pdfPages(const QString &path)
 {

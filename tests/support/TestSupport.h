@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace testsupport {
 
 // A fresh temporary folder for files a test writes; removed when the test ends.
@@ -17,6 +19,17 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Runs the deletions that windows and controls have asked for with deleteLater.
+void flushDeletes();
+
+// Puts away every window of the program's own (dialogs and menus made with a parent go with
+// it): resetState first, so that no close is refused by a question about saving; then every
+// window closed, the deletions run, the windows still there deleted (they hide on close and
+// would keep their state into the next test), and resetState again, as closing may have
+// touched the state. Answers the windows that refused their close: still shown, or still there
+// although a close deletes them.
+QStringList closeAllWindows(const std::function<void()> &resetState);
 
 // The text of each page of a PDF file, as pdftotext reads it back (poppler-utils); empty when
 // the file is missing or unreadable.

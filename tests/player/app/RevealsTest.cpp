@@ -6,6 +6,7 @@
 
 #include "player/support/PlayerTest.h"
 #include "player/support/PuzzleFields.h"
+#include "support/TestSupport.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -18,17 +19,13 @@ using player::Globals;
 using player::PasswordWnd;
 using player::PlayerWnd;
 using namespace playertest;
+using testsupport::flushDeletes;
 
 namespace {
 
 const QString kBriefly = QStringLiteral("The answers will appear briefly then be erased.");
 const QString kIncorrect = QStringLiteral("That password is incorrect. Try again or ask your Teacher.");
 const QString kLoadFirst = QStringLiteral("Please load a puzzle first.");
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class RevealsTest : public PlayerTest
 {

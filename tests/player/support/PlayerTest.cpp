@@ -3,37 +3,16 @@
 #include "player/model/Globals.h"
 
 #include "platform/FileTypes.h"
+#include "support/TestSupport.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QWidget>
 
 namespace playertest {
 
 namespace {
-
-QList<QPointer<QWidget>> ownWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    // The model's test program runs without a QApplication: it has no windows.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->parentWidget())
-            windows << widget;
-    }
-    return windows;
-}
-
-void flushDeletes()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The player's settings (the master word) in a folder of the test run's own, never the
 // user's, emptied for each test.
@@ -62,24 +41,7 @@ QStringList resetPlayer()
 {
     // The dialogs start in the user's folders: never the user's own.
     QStandardPaths::setTestModeEnabled(true);
-    resetState();
-    for (const QPointer<QWidget> &window : ownWindows()) {
-        if (window)
-            window->close();
-    }
-    flushDeletes();
-
-    QStringList refused;
-    const QList<QPointer<QWidget>> left = ownWindows();
-    for (const QPointer<QWidget> &window : left) {
-        if (window && window->isVisible())
-            refused << QString::fromLatin1(window->metaObject()->className());
-    }
-    for (const QPointer<QWidget> &window : left)
-        delete window.data();
-    flushDeletes();
-    resetState();
-    return refused;
+    return testsupport::closeAllWindows(resetState);
 }
 
 PlayerTest::PlayerTest()
