@@ -13,6 +13,14 @@ bool deliverEvent(QObject *receiver, QEvent *event, void (*unhandled)(std::excep
     try {
         return application->QApplication::notify(receiver, event);
     } catch (...) {
+        static bool reporting = false;
+        if (reporting)
+            return true;
+        reporting = true;
+        struct Reset
+        {
+            ~Reset() { reporting = false; }
+        } reset;
         unhandled(std::current_exception());
         return true;
     }

@@ -15,7 +15,9 @@ namespace platform {
 
 // Delivers one event as QApplication does. An error that escapes the receiver goes to
 // `unhandled`, and the event counts as handled, so that it travels no further (to a parent
-// widget).
+// widget). One error is reported at a time: a handler that fails every time it runs (a paint,
+// say) fails again while the report is up, as its loop repaints the window behind it, and such
+// errors are passed over instead of piling up into nested reports.
 bool deliverEvent(QObject *receiver, QEvent *event, void (*unhandled)(std::exception_ptr));
 
 // Queues `open` and then `openDocument` once per path (made absolute), to run in that order

@@ -109,18 +109,6 @@ void App::Event_OpenDocument(const QString &item)
 
 bool App::Event_UnhandledException(std::exception_ptr)
 {
-    // A handler that fails every time it runs (a paint handler, say) fails again while the
-    // report is up, since the report's own loop repaints the window behind it: one report is
-    // on screen at a time, so such errors never pile up into endless nested message boxes.
-    static bool reporting = false;
-    if (reporting)
-        return true;
-    reporting = true;
-    struct Reset
-    {
-        ~Reset() { reporting = false; }
-    } reset;
-
     // The error itself is not shown: the message tells the user what matters, that the
     // program goes on and the puzzle may be damaged.
     Globals.MessageOkCancel(QStringLiteral("Unexpected Error."),

@@ -37,16 +37,6 @@ void App::Event_OpenDocument(const QString &item)
 
 void App::Event_UnhandledException(std::exception_ptr error)
 {
-    // A handler that fails every time it runs (a paint, say) fails again while the report is
-    // up, as its loop repaints the window behind it: one report is on screen at a time.
-    static bool reporting = false;
-    if (reporting)
-        return;
-    reporting = true;
-    struct Reset
-    {
-        ~Reset() { reporting = false; }
-    } reset;
     Globals.HandleMyError(error);
 }
 
