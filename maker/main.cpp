@@ -8,6 +8,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 
 #include "platform/Dialogs.h"
+#include "platform/widgets/DesktopDialogs.h"
 #include "platform/FileTypes.h"
 
 #include <QPointer>
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
 {
     maker::FileTypes._Initialize();
     maker::App app(argc, argv);
+    // Message boxes and file dialogs are the desktop\'s for the whole run.
+    platform::DesktopDialogs desktopDialogs;
     try {
         maker::MainWindow1::instance()->show();
         app.ScheduleStart(maker::App::arguments().mid(1));

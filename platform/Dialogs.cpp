@@ -1,11 +1,8 @@
-#include "Dialogs.h"
+#include "platform/Dialogs.h"
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 
+#include <stdexcept>
 #include <type_traits>
 
 namespace platform {
@@ -13,16 +10,15 @@ namespace platform {
 namespace {
 DialogScript *g_activeScript = nullptr;
 
-QMessageBox::Icon toQtIcon(int icon)
+DialogPresenter *g_presenter = nullptr;
+
+// Every dialog the programs show passes here; a program that installed no presenter has a
+// fault that must not look like a cancelled dialog.
+DialogPresenter &presenter()
 {
-    switch (icon) {
-    case MessageDialogSpec::Caution:
-        return QMessageBox::Warning;
-    case MessageDialogSpec::Stop:
-        return QMessageBox::Critical;
-    default:
-        return QMessageBox::Information;
-    }
+    if (!g_presenter)
+        throw std::logic_error("No dialog presenter is installed");
+    return *g_presenter;
 }
 } // namespace
 
@@ -31,26 +27,7 @@ int Dialogs::showMessage(const MessageDialogSpec &spec)
     if (DialogScript *script = DialogScript::active())
         return script->takeMessageAnswer(spec);
 
-    QMessageBox box(toQtIcon(spec.icon), QString(), spec.message);
-    box.setInformativeText(spec.explanation);
-    box.setWindowModality(Qt::ApplicationModal);
-    QPushButton *action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
-    QPushButton *cancel = spec.cancelVisible ? box.addButton(spec.cancelCaption, QMessageBox::RejectRole) : nullptr;
-    QPushButton *alternate =
-        spec.alternateVisible ? box.addButton(spec.alternateCaption, QMessageBox::DestructiveRole) : nullptr;
-    box.setDefaultButton(action);
-    if (cancel)
-        box.setEscapeButton(cancel);
-    box.exec();
-
-    QAbstractButton *pressed = box.clickedButton();
-    if (pressed == action)
-        return MessageAction;
-    if (cancel && pressed == cancel)
-        return MessageCancel;
-    if (alternate && pressed == alternate)
-        return MessageAlternate;
-    return MessageNone;
+    return presenter().showMessage(spec);
 }
 
 void Dialogs::showSimpleMessage(const QString &text)
@@ -59,9 +36,7 @@ void Dialogs::showSimpleMessage(const QString &text)
         script->recordSimpleMessage(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    presenter().showSimpleMessage(text);
 }
 
 void Dialogs::beep()
@@ -70,7 +45,7 @@ void Dialogs::beep()
         script->recordBeep();
         return;
     }
-    QApplication::beep();
+    presenter().beep();
 }
 
 namespace {
@@ -79,25 +54,7 @@ QString runFileDialog(const FileDialogSpec &spec)
     if (DialogScript *script = DialogScript::active())
         return script->takeFileAnswer(spec);
 
-    QFileDialog dialog(QApplication::activeWindow(), spec.title);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(QFileDialog::LookIn, spec.prompt.isEmpty() ? QStringLiteral("Look in:") : spec.prompt);
-    if (!spec.filter.isEmpty())
-        dialog.setNameFilter(spec.filter);
-    const QFileInfo start(spec.initialPath);
-    if (!spec.initialPath.isEmpty())
-        dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
-    if (spec.kind == FileDialogSpec::Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(spec.suggestedName);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    return presenter().runFileDialog(spec);
 }
 } // namespace
 
@@ -113,6 +70,16 @@ QString Dialogs::getSaveFile(const FileDialogSpec &spec)
     FileDialogSpec save = spec;
     save.kind = FileDialogSpec::Save;
     return runFileDialog(save);
+}
+
+DialogPresenter *DialogPresenter::installed()
+{
+    return g_presenter;
+}
+
+void DialogPresenter::install(DialogPresenter *presenter)
+{
+    g_presenter = presenter;
 }
 
 DialogScript::DialogScript() : previous_(g_activeScript)
@@ -192,6 +159,41 @@ int DialogScript::takeMessageAnswer(const MessageDialogSpec &spec)
         messageAnswers_.front());
     messageAnswers_.pop_front();
     return result;
+}
+
+void DialogScript::answerPrint(const QString &pdfPath, int fromPage, int toPage)
+{
+    printAnswers_.push_back({pdfPath, fromPage, toPage});
+}
+
+void DialogScript::cancelPrint()
+{
+    printAnswers_.push_back({});
+}
+
+void DialogScript::answerPageSetup(bool confirmed)
+{
+    pageSetupAnswers_.push_back(confirmed);
+}
+
+bool DialogScript::takePageSetupAnswer()
+{
+    ++pageSetupDialogs_;
+    if (pageSetupAnswers_.empty())
+        return true;
+    const bool confirmed = pageSetupAnswers_.front();
+    pageSetupAnswers_.pop_front();
+    return confirmed;
+}
+
+ScriptedPrint DialogScript::takePrintAnswer()
+{
+    ++printDialogs_;
+    if (printAnswers_.empty())
+        return {};
+    const ScriptedPrint answer = printAnswers_.front();
+    printAnswers_.pop_front();
+    return answer;
 }
 
 void DialogScript::recordSimpleMessage(const QString &text)

@@ -1,16 +1,16 @@
 #pragma once
 // The one seam through which the programs show modal dialogs. In normal running each call
-// shows the desktop's dialog; while a DialogScript is active (tests), calls are answered from
-// the script and recorded, so no test ever waits on a modal window.
+// shows the desktop's dialog through the presenter the program installed at start
+// (platform/widgets/DesktopDialogs.h), so the window-free layers ask without linking a widget;
+// while a DialogScript is active (tests), calls are answered from the script and recorded, so no
+// test ever waits on a modal window. The print dialogs live with the printer, in
+// platform/widgets/PrintDialogs.h.
 
 #include <QString>
 
 #include <deque>
 #include <variant>
 #include <vector>
-
-class QPrinter;
-class QWidget;
 
 namespace platform {
 
@@ -57,15 +57,32 @@ public:
     // File dialogs: the chosen file's absolute path, or an empty string when cancelled.
     static QString getOpenFile(const FileDialogSpec &spec);
     static QString getSaveFile(const FileDialogSpec &spec);
+};
 
-    // The print dialog for the printer, offering a page range: modal within the parent when one
-    // is given, else on its own (attached to no window). True when the user confirmed: the
-    // printer then holds the choice of printer, paper, output file and page range (a "to" page
-    // of 0 meaning every page).
-    static bool showPrintDialog(QPrinter &printer, QWidget *parent = nullptr);
-    // The page-setup dialog for the printer, attached to the parent (none: on its own); the
-    // printer keeps what the dialog leaves in it. True when the user confirmed it.
-    static bool showPageSetupDialog(QPrinter &printer, QWidget *parent);
+// What shows the dialogs on the desktop when no script answers them. Each program installs
+// one (platform::DesktopDialogs) for the length of its run.
+class DialogPresenter
+{
+public:
+    virtual ~DialogPresenter() = default;
+    virtual int showMessage(const MessageDialogSpec &spec) = 0;
+    virtual void showSimpleMessage(const QString &text) = 0;
+    virtual void beep() = 0;
+    // A file dialog of the spec's kind: the chosen file's absolute path, or empty.
+    virtual QString runFileDialog(const FileDialogSpec &spec) = 0;
+
+    // The presenter in use (null: none installed); installing null removes it.
+    static DialogPresenter *installed();
+    static void install(DialogPresenter *presenter);
+};
+
+// A print dialog's scripted answer: print to the PDF file at pdfPath (empty: cancel), every
+// page or (both given) the pages fromPage to toPage.
+struct ScriptedPrint
+{
+    QString pdfPath;
+    int fromPage = 0;
+    int toPage = 0;
 };
 
 // While an instance lives, dialogs are answered from it instead of being shown. Scripts nest:
@@ -106,29 +123,22 @@ public:
     int printDialogs() const { return printDialogs_; }
     int pageSetupDialogs() const { return pageSetupDialogs_; }
 
-    // Used by Dialogs.
+    // Used by Dialogs and the print dialogs.
     int takeMessageAnswer(const MessageDialogSpec &spec);
     void recordSimpleMessage(const QString &text);
     void recordBeep() { ++beeps_; }
     QString takeFileAnswer(const FileDialogSpec &spec);
-    bool takePrintAnswer(QPrinter &printer);
+    ScriptedPrint takePrintAnswer(); // unscripted: a cancel
     bool takePageSetupAnswer();
 
 private:
-    struct PrintAnswer
-    {
-        QString pdfPath; // empty: cancel
-        int fromPage = 0;
-        int toPage = 0;
-    };
-
     DialogScript *previous_ = nullptr;
     std::deque<std::variant<int, QString>> messageAnswers_;
     std::vector<MessageDialogSpec> messages_;
     std::deque<QString> fileAnswers_;
     std::vector<FileDialogSpec> fileDialogs_;
     int beeps_ = 0;
-    std::deque<PrintAnswer> printAnswers_;
+    std::deque<ScriptedPrint> printAnswers_;
     int printDialogs_ = 0;
     std::deque<bool> pageSetupAnswers_;
     int pageSetupDialogs_ = 0;

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPicture>
 #include <QPolygonF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -128,23 +128,20 @@ std::vector<QStringList> GraphicsTrace::sentSheets() const
 // the printer, scaled to the printer's resolution, so the output stays sharp.
 struct Graphics::Sheets
 {
-    QPrinter *printer = nullptr; // none: the sheets exist only in the trace
+    QPagedPaintDevice *device = nullptr; // none: the sheets exist only in the trace
+    int resolution = 72;
     QPicture picture;
     QPainter recorder;
     QPainter output;
 };
 
-std::unique_ptr<Graphics> Graphics::printerSheets(QPrinter &printer)
+std::unique_ptr<Graphics> Graphics::pagedSheets(QPagedPaintDevice &device, int resolution, int width, int height,
+                                                int firstPage, int lastPage)
 {
     auto sheets = std::make_unique<Sheets>();
-    sheets->printer = &printer;
-    const QRectF area = printer.pageRect(QPrinter::Point);
-    // Qt leaves the range to the program; a "to" page of 0 means every page.
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    const int first = range && printer.fromPage() > 0 ? printer.fromPage() : 1;
-    const int last = range && printer.toPage() > 0 ? printer.toPage() : kAllPages;
-    return std::unique_ptr<Graphics>(new Graphics(std::move(sheets), static_cast<int>(std::floor(area.width() + 1e-6)),
-                                                  static_cast<int>(std::floor(area.height() + 1e-6)), first, last));
+    sheets->device = &device;
+    sheets->resolution = resolution;
+    return std::unique_ptr<Graphics>(new Graphics(std::move(sheets), width, height, firstPage, lastPage));
 }
 
 std::unique_ptr<Graphics> Graphics::traceSheets(int width, int height, int firstPage, int lastPage)
@@ -156,9 +153,9 @@ Graphics::Graphics(std::unique_ptr<Sheets> sheets, int width, int height, int fi
     : sheets_(std::move(sheets)), fixedWidth_(width), fixedHeight_(height), firstPage_(qMax(1, firstPage)),
       lastPage_(lastPage)
 {
-    if (sheets_->printer) {
+    if (sheets_->device) {
         painter_ = &sheets_->recorder;
-        scale_ = sheets_->printer->resolution() / 72.0;
+        scale_ = sheets_->resolution / 72.0;
         beginSheet();
     } else {
         // A painter that never paints: every call only reaches the trace.
@@ -557,7 +554,7 @@ void Graphics::Release(bool sendLastSheet)
 void Graphics::beginSheet()
 {
     Sheets &sheets = *sheets_;
-    if (!sheets.printer)
+    if (!sheets.device)
         return;
     sheets.picture = QPicture();
     sheets.recorder.begin(&sheets.picture);
@@ -570,9 +567,9 @@ void Graphics::beginSheet()
 void Graphics::sendSheet()
 {
     Sheets &sheets = *sheets_;
-    if (sheets.printer) {
+    if (sheets.device) {
         sheets.recorder.end();
-        QPrinter &printer = *sheets.printer;
+        QPagedPaintDevice &printer = *sheets.device;
         // The printer is opened with the first sheet, so a job that sends nothing writes nothing.
         const bool opened = sheets.output.isActive() ? printer.newPage() : sheets.output.begin(&printer);
         if (!opened) {
@@ -580,8 +577,8 @@ void Graphics::sendSheet()
             return;
         }
         // A picture plays at its own resolution against the device's; the units are 1/72 inch.
-        const double scaleX = printer.resolution() / 72.0 * sheets.picture.logicalDpiX() / printer.logicalDpiX();
-        const double scaleY = printer.resolution() / 72.0 * sheets.picture.logicalDpiY() / printer.logicalDpiY();
+        const double scaleX = sheets.resolution / 72.0 * sheets.picture.logicalDpiX() / printer.logicalDpiX();
+        const double scaleY = sheets.resolution / 72.0 * sheets.picture.logicalDpiY() / printer.logicalDpiY();
         sheets.output.save();
         sheets.output.scale(scaleX, scaleY);
         sheets.output.drawPicture(0, 0, sheets.picture);

@@ -29,7 +29,7 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace platform {
 
@@ -107,11 +107,13 @@ public:
     explicit Graphics(QPainter &painter, double unitScale = 1.0);
     // Draws on an image, 1 unit = 1 pixel. The image must outlive the Graphics.
     explicit Graphics(QImage &image);
-    // The sheets of a print job on the printer, the size of its printable area, with the page
-    // range chosen in its print dialog. The printer must outlive the surface; nothing reaches it
-    // before the first sheet is sent, and its output is complete when the surface is released.
-    static std::unique_ptr<Graphics> printerSheets(QPrinter &printer);
-    // Paged like printerSheets, but drawing nothing: only the trace records. For tests of
+    // The sheets of a print job on a paged device (a printer: platform::printerSheets), at the
+    // device's resolution in dots per inch, with the printable area in units and the page range
+    // to send. The device must outlive the surface; nothing reaches it before the first sheet is
+    // sent, and its output is complete when the surface is released.
+    static std::unique_ptr<Graphics> pagedSheets(QPagedPaintDevice &device, int resolution, int width, int height,
+                                                 int firstPage, int lastPage);
+    // Paged like pagedSheets, but drawing nothing: only the trace records. For tests of
     // printed sheets, with the size of the printable area in units and the chosen range.
     static std::unique_ptr<Graphics> traceSheets(int width, int height, int firstPage = 1,
                                                  int lastPage = kAllPages);

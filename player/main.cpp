@@ -8,6 +8,7 @@
 #include "player/app/PlayerWnd.h"
 
 #include "platform/Dialogs.h"
+#include "platform/widgets/DesktopDialogs.h"
 #include "platform/FileTypes.h"
 
 #include <QPointer>
@@ -35,6 +36,8 @@ int main(int argc, char **argv)
 {
     player::FileTypes._Initialize();
     player::App app(argc, argv);
+    // Message boxes and file dialogs are the desktop\'s for the whole run.
+    platform::DesktopDialogs desktopDialogs;
     int status = 1;
     try {
         player::PlayerWnd::instance();

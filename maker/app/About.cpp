@@ -2,9 +2,9 @@
 
 #include "maker/app/BuiltInPictures.h"
 
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "maker/model/Globals.h"
 
 #include "platform/BusyCursor.h"
-#include "platform/DesktopEvents.h"
+#include "platform/widgets/DesktopEvents.h"
 #include "platform/FileTypes.h"
 
 #include <QIcon>

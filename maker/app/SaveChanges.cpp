@@ -2,8 +2,8 @@
 
 #include "maker/model/Globals.h"
 
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>

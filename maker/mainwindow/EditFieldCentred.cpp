@@ -6,10 +6,10 @@
 #include "maker/model/Globals.h"
 #include "maker/model/WordCharacters.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "maker/mainwindow/SetSizeWnd.h"
 #include "maker/model/Globals.h"
 #include "platform/BusyCursor.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QAction>
 #include <QClipboard>

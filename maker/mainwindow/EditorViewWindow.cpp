@@ -3,8 +3,8 @@
 #include "maker/app/SaveNote.h"
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
-#include "platform/Canvas.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QLineEdit>
 

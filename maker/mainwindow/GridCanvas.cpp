@@ -6,7 +6,7 @@
 #include "maker/mainwindow/ManualWnd.h"
 #include "maker/model/Globals.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
 #include "platform/Graphics.h"

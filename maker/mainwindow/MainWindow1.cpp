@@ -5,10 +5,10 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/SaveChangesQuestion.h"
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
-#include "platform/RoundRectangle.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
+#include "platform/widgets/RoundRectangle.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>

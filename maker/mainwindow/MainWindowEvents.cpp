@@ -7,7 +7,7 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/FileTypes.h"
-#include "platform/ResizingKit.h"
+#include "platform/widgets/ResizingKit.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 #include "maker/model/Globals.h"
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
 

@@ -4,7 +4,7 @@
 #include "maker/app/Menu.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
+#include "platform/widgets/HelpViewer.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

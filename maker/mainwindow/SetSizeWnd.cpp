@@ -3,7 +3,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "maker/model/WordListEntries.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Graphics.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QDrag>
 #include <QKeyEvent>

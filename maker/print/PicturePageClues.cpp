@@ -8,7 +8,7 @@
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
 #include "platform/Graphics.h"
-#include "platform/Printing.h"
+#include "platform/widgets/Printing.h"
 
 #include <memory>
 #include <vector>

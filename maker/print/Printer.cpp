@@ -2,8 +2,9 @@
 
 #include "maker/print/Page.h"
 #include "platform/Dialogs.h"
+#include "platform/widgets/PrintDialogs.h"
 #include "platform/Graphics.h"
-#include "platform/Printing.h"
+#include "platform/widgets/Printing.h"
 
 #include <QPrinter>
 
@@ -70,14 +71,14 @@ std::unique_ptr<Page> Printer::StartPrintingWithDialog(QWidget *parent)
 {
     // The dialog stands on its own, as it always has; the parent is not passed on.
     Q_UNUSED(parent);
-    if (!platform::Dialogs::showPrintDialog(*mPrinterSetup))
+    if (!platform::PrintDialogs::showPrintDialog(*mPrinterSetup))
         return nullptr;
     return openJob();
 }
 
 void Printer::PageSetup(QWidget *parent)
 {
-    platform::Dialogs::showPageSetupDialog(*mPrinterSetup, parent);
+    platform::PrintDialogs::showPageSetupDialog(*mPrinterSetup, parent);
 }
 
 void Printer::EndPrinting()
@@ -88,7 +89,7 @@ void Printer::EndPrinting()
 std::unique_ptr<Page> Printer::openJob()
 {
     std::unique_ptr<platform::Graphics> surface =
-        mSurface ? mSurface(*mPrinterSetup) : platform::Graphics::printerSheets(*mPrinterSetup);
+        mSurface ? mSurface(*mPrinterSetup) : platform::printerSheets(*mPrinterSetup);
     if (!surface)
         return nullptr;
     // Read after the dialog: a paper chosen there reaches the page.

@@ -2,7 +2,7 @@
 
 #include "maker/model/Globals.h"
 #include "maker/render/ClipboardPictures.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 #include "maker/print/PrintPages.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

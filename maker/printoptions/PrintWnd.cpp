@@ -3,7 +3,7 @@
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
 #include "maker/print/PrintPages.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "maker/model/Globals.h"
 #include "maker/wordlists/WordListRules.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "maker/model/WordCharacters.h"
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
 

@@ -6,7 +6,7 @@
 #include "maker/wordlists/ClueFileDialogs.h"
 #include "maker/wordlists/WordListRules.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 

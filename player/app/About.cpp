@@ -2,10 +2,10 @@
 
 #include "player/app/BuiltInPictures.h"
 
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
 #include "platform/DesktopLinks.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "player/model/PuzzleFiles.h"
 
 #include "platform/BusyCursor.h"
-#include "platform/DesktopEvents.h"
+#include "platform/widgets/DesktopEvents.h"
 
 namespace player {
 

@@ -5,7 +5,7 @@
 #include "player/model/ClueSelection.h"
 #include "player/model/Globals.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>

@@ -4,8 +4,9 @@
 #include "player/model/Globals.h"
 
 #include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
-#include "platform/Printing.h"
+#include "platform/widgets/PrintDialogs.h"
+#include "platform/widgets/HelpViewer.h"
+#include "platform/widgets/Printing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,7 @@ bool PlayerWnd::_FilePageSetUp_Action()
     QPrinter printer;
     if (!Globals.settings.isEmpty())
         platform::applyPrinterSetupString(printer, Globals.settings);
-    if (platform::Dialogs::showPageSetupDialog(printer, this))
+    if (platform::PrintDialogs::showPageSetupDialog(printer, this))
         Globals.settings = platform::printerSetupString(printer);
     return false;
 }

@@ -4,7 +4,7 @@
 #include "player/model/Globals.h"
 #include "player/model/Reveals.h"
 
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>

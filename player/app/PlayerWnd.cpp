@@ -5,9 +5,9 @@
 #include "player/model/ModuleNames.h"
 #include "player/render/ScreenGridLayout.h"
 
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
-#include "platform/HelpViewer.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
+#include "platform/widgets/HelpViewer.h"
 
 #include <QAction>
 #include <QCloseEvent>

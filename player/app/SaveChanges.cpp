@@ -3,8 +3,8 @@
 #include "player/app/BuiltInPictures.h"
 #include "player/model/Globals.h"
 
-#include "platform/Canvas.h"
-#include "platform/ControlKit.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>

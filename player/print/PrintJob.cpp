@@ -4,8 +4,9 @@
 #include "player/model/PuzzleOps.h"
 
 #include "platform/Dialogs.h"
+#include "platform/widgets/PrintDialogs.h"
 #include "platform/Graphics.h"
-#include "platform/Printing.h"
+#include "platform/widgets/Printing.h"
 
 #include <QPrinter>
 
@@ -20,11 +21,11 @@ bool PrintJob::start(GlobalsModule &g, QWidget *dialogParent)
     if (!g.settings.isEmpty())
         platform::applyPrinterSetupString(*printer_, g.settings);
     // The page-setup dialog stands on its own.
-    else if (platform::Dialogs::showPageSetupDialog(*printer_, nullptr))
+    else if (platform::PrintDialogs::showPageSetupDialog(*printer_, nullptr))
         g.settings = platform::printerSetupString(*printer_);
-    if (!platform::Dialogs::showPrintDialog(*printer_, dialogParent))
+    if (!platform::PrintDialogs::showPrintDialog(*printer_, dialogParent))
         return false;
-    page_ = platform::Graphics::printerSheets(*printer_);
+    page_ = platform::printerSheets(*printer_);
     return true;
 }
 

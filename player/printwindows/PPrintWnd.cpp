@@ -3,7 +3,7 @@
 #include "player/model/Globals.h"
 #include "player/printwindows/SelectAllField.h"
 
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "player/print/ReportPrintout.h"
 #include "player/printwindows/SelectAllField.h"
 
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 
 #include <QGroupBox>
 #include <QLabel>

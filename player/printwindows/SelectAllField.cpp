@@ -1,6 +1,6 @@
 #include "player/printwindows/SelectAllField.h"
 
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 
 namespace player {
 

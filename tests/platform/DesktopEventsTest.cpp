@@ -1,6 +1,6 @@
 // Events delivered with an escaping error reported, one report at a time, and files the desktop
 // hands over while the program runs.
-#include "platform/DesktopEvents.h"
+#include "platform/widgets/DesktopEvents.h"
 
 #include <QEvent>
 #include <QFileOpenEvent>

@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "platform/widgets/PrintDialogs.h"
 
 #include <QPrinter>
 
@@ -69,18 +70,18 @@ TEST(DialogScript, PrintDialogsPrintToAScriptedPdfOrAreCancelled)
     script.cancelPrint();
     script.answerPrint("/tmp/all.pdf");
 
-    ASSERT_TRUE(Dialogs::showPrintDialog(printer));
+    ASSERT_TRUE(PrintDialogs::showPrintDialog(printer));
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), "/tmp/sheets.pdf");
     EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
     EXPECT_EQ(printer.fromPage(), 2);
     EXPECT_EQ(printer.toPage(), 3);
 
-    EXPECT_FALSE(Dialogs::showPrintDialog(printer)); // queued cancel
-    ASSERT_TRUE(Dialogs::showPrintDialog(printer));
+    EXPECT_FALSE(PrintDialogs::showPrintDialog(printer)); // queued cancel
+    ASSERT_TRUE(PrintDialogs::showPrintDialog(printer));
     EXPECT_EQ(printer.outputFileName(), "/tmp/all.pdf");
     EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
-    EXPECT_FALSE(Dialogs::showPrintDialog(printer)); // nothing queued: cancelled
+    EXPECT_FALSE(PrintDialogs::showPrintDialog(printer)); // nothing queued: cancelled
 
     EXPECT_EQ(script.printDialogs(), 4);
 }
@@ -90,7 +91,7 @@ TEST(DialogScript, PageSetupDialogsAreConfirmedUnlessACancelIsQueued)
     DialogScript script;
     QPrinter printer;
     script.answerPageSetup(false);
-    EXPECT_FALSE(Dialogs::showPageSetupDialog(printer, nullptr));
-    EXPECT_TRUE(Dialogs::showPageSetupDialog(printer, nullptr)); // nothing queued: confirmed
+    EXPECT_FALSE(PrintDialogs::showPageSetupDialog(printer, nullptr));
+    EXPECT_TRUE(PrintDialogs::showPageSetupDialog(printer, nullptr)); // nothing queued: confirmed
     EXPECT_EQ(script.pageSetupDialogs(), 2);
 }

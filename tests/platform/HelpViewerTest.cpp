@@ -1,7 +1,7 @@
 // The help viewer kit: one window on the help folder's pages, reused, and a clear message when
 // the folder or its start page is missing.
 #include "platform/Dialogs.h"
-#include "platform/HelpViewer.h"
+#include "platform/widgets/HelpViewer.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>

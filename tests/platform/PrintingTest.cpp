@@ -1,7 +1,8 @@
 // The printer's sheets on a real PDF printer, its setup string and the stop request.
 #include "platform/Dialogs.h"
+#include "platform/widgets/PrintDialogs.h"
 #include "platform/Graphics.h"
-#include "platform/Printing.h"
+#include "platform/widgets/Printing.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -18,7 +19,7 @@ void printTo(QPrinter &printer, const QString &path, int from = 0, int to = 0)
 {
     DialogScript script;
     script.answerPrint(path, from, to);
-    ASSERT_TRUE(Dialogs::showPrintDialog(printer));
+    ASSERT_TRUE(PrintDialogs::showPrintDialog(printer));
 }
 
 } // namespace
@@ -30,7 +31,7 @@ TEST(PrinterSheets, EachSentSheetIsOnePdfPageAndAClearedSheetNeverPrints)
     QPrinter printer(QPrinter::HighResolution);
     printTo(printer, path, 2, 3);
     {
-        auto g = Graphics::printerSheets(printer);
+        auto g = printerSheets(printer);
         EXPECT_EQ(g->FirstPage(), 2);
         EXPECT_EQ(g->LastPage(), 3);
         EXPECT_EQ(g->Width(), qFloor(printer.pageRect(QPrinter::Point).width() + 1e-6));
@@ -60,7 +61,7 @@ TEST(PrinterSheets, AJobThatSendsNothingWritesNothing)
     QPrinter printer(QPrinter::HighResolution);
     printTo(printer, path);
     {
-        auto g = Graphics::printerSheets(printer);
+        auto g = printerSheets(printer);
         EXPECT_EQ(g->LastPage(), Graphics::kAllPages);
         g->DrawString("Never sent", 20, 40);
         g->Release(false);
@@ -72,7 +73,7 @@ TEST(PrinterSheets, AnUnwritableOutputStopsTheSurfaceAndSaysSo)
 {
     QPrinter printer(QPrinter::HighResolution);
     printTo(printer, "/nonexistent-folder/out.pdf");
-    auto g = Graphics::printerSheets(printer);
+    auto g = printerSheets(printer);
     g->DrawString("Sheet", 20, 40);
     g->NextPage();
     EXPECT_TRUE(g->OutputFailed());

@@ -1,6 +1,6 @@
 // The resizing kit: controls keep their proportions to the window, their text sizes follow when
 // asked, and nothing is ever scaled by a zero size.
-#include "platform/ResizingKit.h"
+#include "platform/widgets/ResizingKit.h"
 
 #include <QLabel>
 #include <QLineEdit>

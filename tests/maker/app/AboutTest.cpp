@@ -1,8 +1,8 @@
 // The About window: version text, the two buttons' links, one window at a time, the icon.
 #include "maker/app/About.h"
 
-#include "platform/Canvas.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/TabPanel.h"
 #include "support/MakerTest.h"
 
 #include <QDesktopServices>

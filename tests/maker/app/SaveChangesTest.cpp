@@ -2,7 +2,7 @@
 #include "maker/app/SaveChanges.h"
 #include "maker/model/Globals.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
 #include "support/MakerTest.h"
 

@@ -1,7 +1,7 @@
 // The drawing widgets: the canvas hands its events to its owner's callbacks, and the rounded
 // rectangle draws a white shape inside a black border.
-#include "platform/Canvas.h"
-#include "platform/RoundRectangle.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RoundRectangle.h"
 #include "support/MakerTest.h"
 
 #include <QDropEvent>

@@ -10,7 +10,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/ManualWnd.h"
 #include "maker/mainwindow/SetSizeWnd.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

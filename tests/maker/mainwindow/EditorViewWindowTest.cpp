@@ -6,9 +6,9 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "support/RecordingView.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "support/MakerTest.h"
 #include "support/TestSupport.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
 #include "platform/Graphics.h"

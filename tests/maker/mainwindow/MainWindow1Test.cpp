@@ -3,9 +3,9 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
-#include "platform/Canvas.h"
-#include "platform/RoundRectangle.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RoundRectangle.h"
+#include "platform/widgets/TabPanel.h"
 #include "support/MakerTest.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "support/MenuFixture.h"
 
 #include "maker/app/About.h"
-#include "platform/HelpViewer.h"
+#include "platform/widgets/HelpViewer.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The tab panel shows the controls of its current tab only, and keeps their positions.
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "support/MakerTest.h"
 
 #include <QSignalSpy>

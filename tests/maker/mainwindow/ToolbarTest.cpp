@@ -4,7 +4,7 @@
 #include "support/MenuFixture.h"
 
 #include "maker/mainwindow/Toolbar12.h"
-#include "platform/HelpViewer.h"
+#include "platform/widgets/HelpViewer.h"
 #include "platform/Random.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "support/PlaceByHand.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "maker/print/Page.h"
 #include "maker/print/Printer.h"
 #include "platform/Graphics.h"
-#include "platform/Printing.h"
+#include "platform/widgets/Printing.h"
 #include "platform/Random.h"
 
 #include <QMarginsF>

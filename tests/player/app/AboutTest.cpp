@@ -1,7 +1,7 @@
 // The player's About window: its tabs, the two buttons' addresses, and its modal show.
 #include "player/app/About.h"
 
-#include "platform/TabPanel.h"
+#include "platform/widgets/TabPanel.h"
 #include "player/support/PlayerTest.h"
 
 #include <QApplication>

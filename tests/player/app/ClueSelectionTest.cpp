@@ -4,7 +4,7 @@
 #include "player/app/PlayerWnd.h"
 #include "player/model/Globals.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Graphics.h"
 #include "player/support/PlayerTest.h"
 #include "player/support/SmallPuzzle.h"

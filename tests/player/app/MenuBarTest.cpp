@@ -4,7 +4,7 @@
 #include "player/app/PlayerWnd.h"
 #include "player/model/Globals.h"
 
-#include "platform/HelpViewer.h"
+#include "platform/widgets/HelpViewer.h"
 #include "player/support/PlayerTest.h"
 
 #include <QAction>

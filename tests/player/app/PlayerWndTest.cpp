@@ -3,7 +3,7 @@
 #include "player/app/PlayerWnd.h"
 #include "player/model/Globals.h"
 
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "support/TestSupport.h"
 #include "player/support/PlayerTest.h"
 

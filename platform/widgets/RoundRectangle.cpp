@@ -1,4 +1,4 @@
-#include "platform/RoundRectangle.h"
+#include "platform/widgets/RoundRectangle.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,9 +1,13 @@
-#include "platform/Printing.h"
+#include "platform/widgets/Printing.h"
+
+#include "platform/Graphics.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QStringList>
+
+#include <cmath>
 
 namespace platform {
 
@@ -19,6 +23,17 @@ std::function<bool()> &cancelTest()
 }
 
 } // namespace
+
+std::unique_ptr<Graphics> printerSheets(QPrinter &printer)
+{
+    const QRectF area = printer.pageRect(QPrinter::Point);
+    // Qt leaves the range to the program; a "to" page of 0 means every page.
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    const int first = range && printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int last = range && printer.toPage() > 0 ? printer.toPage() : Graphics::kAllPages;
+    return Graphics::pagedSheets(printer, printer.resolution(), static_cast<int>(std::floor(area.width() + 1e-6)),
+                                 static_cast<int>(std::floor(area.height() + 1e-6)), first, last);
+}
 
 QString printerSetupString(const QPrinter &printer)
 {

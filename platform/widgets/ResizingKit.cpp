@@ -1,4 +1,4 @@
-#include "platform/ResizingKit.h"
+#include "platform/widgets/ResizingKit.h"
 
 #include <QGuiApplication>
 #include <QLayout>

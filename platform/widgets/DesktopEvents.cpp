@@ -1,4 +1,4 @@
-#include "platform/DesktopEvents.h"
+#include "platform/widgets/DesktopEvents.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/ControlKit.h"
+#include "platform/widgets/ControlKit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,14 +1,21 @@
 #pragma once
-// The printer's services beside its drawing surface (Graphics::printerSheets) and its dialogs
-// (Dialogs): the settings' setup string and the user's request to stop a job.
+// The printer's services beside its dialogs (PrintDialogs): its drawing surface, the settings'
+// setup string and the user's request to stop a job.
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 
 namespace platform {
+
+class Graphics;
+
+// The sheets of a print job on the printer, the size of its printable area, with the page range
+// chosen in its print dialog (Graphics::pagedSheets). The printer must outlive the surface.
+std::unique_ptr<Graphics> printerSheets(QPrinter &printer);
 
 // The printer settings as one opaque line of text (printer, paper, orientation), and back.
 // Text that is not such a line changes nothing.
