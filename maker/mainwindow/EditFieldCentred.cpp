@@ -2,13 +2,11 @@
 
 #include "maker/app/Menu.h"
 #include "maker/mainwindow/MainWindow1.h"
-#include "maker/mainwindow/WordListLimit.h"
 #include "maker/model/Globals.h"
-#include "maker/model/WordCharacters.h"
+#include "maker/model/TypedWord.h"
 #include "platform/BusyCursor.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/MacRoman.h"
 #include "platform/widgets/TabPanel.h"
 
 #include <QAction>
@@ -27,34 +25,9 @@ namespace {
 const QChar kReturn(13);
 const QChar kEnter(3);
 
-// Why a typed word is refused; a later failed test overrides an earlier one.
-enum class Refusal { None, Duplicate, OneCharacter, TooBig, Spaces, Characters };
-
 } // namespace
 
 EditFieldCentred::EditFieldCentred(QWidget *parent) : QLineEdit(parent) {}
-
-QString EditFieldCentred::oneCharacterMessage()
-{
-    return QStringLiteral("Words must be more than one character.");
-}
-
-QString EditFieldCentred::tooBigMessage()
-{
-    return QStringLiteral("The word you entered is too big for the current puzzles size.");
-}
-
-QString EditFieldCentred::spacesMessage()
-{
-    return QStringLiteral(
-        "The word you entered has spaces which are not allowed. Please re-enter the word with the spaces removed.");
-}
-
-QString EditFieldCentred::charactersMessage()
-{
-    return QStringLiteral("The word you entered has a \"~\" or a control character, which are not allowed. "
-                          "Please re-enter the word without them.");
-}
 
 void EditFieldCentred::Event_EnableMenuItems()
 {
@@ -104,65 +77,31 @@ bool EditFieldCentred::refusePaste(const QString &text)
 void EditFieldCentred::EnterWord()
 {
     MainWindow1 *window = MainWindow1::instance();
-    GlobalsModule &g = Globals;
 
-    QString word = platform::upperMacRoman(window->EFHelp->text().trimmed());
+    const TypedWord decision = judgeTypedWord(Globals, window->EFHelp->text());
     window->EFHelp->clear();
 
-    Refusal refusal = Refusal::None;
-    // An empty entry in the list is no reason to question an empty field.
-    if (!word.isEmpty()) {
-        for (int i = 1; i <= g.wcnt; ++i) {
-            if (g.words(i).compare(word, Qt::CaseInsensitive) == 0)
-                refusal = Refusal::Duplicate;
-        }
+    switch (decision.outcome) {
+    case TypedWord::Outcome::Nothing:
+        break;
+    case TypedWord::Outcome::Add:
+        AddWord(decision.word, true);
+        break;
+    case TypedWord::Outcome::AskDuplicate: {
+        platform::MessageDialogSpec question;
+        question.message = QStringLiteral("Double entry warning.");
+        question.explanation = QStringLiteral("This word already exists, do you want to add it anyway?");
+        question.icon = platform::MessageDialogSpec::Note;
+        question.actionCaption = QStringLiteral("OK");
+        question.cancelVisible = true;
+        question.cancelCaption = QStringLiteral("Cancel");
+        if (platform::Dialogs::showMessage(question) == platform::MessageAction)
+            AddWord(decision.word, false);
+        break;
     }
-    if (word.length() == 1)
-        refusal = Refusal::OneCharacter;
-    if (word == QLatin1String("ENTER WORDS HERE"))
-        word.clear();
-    if (word.length() > g.xzone || word.length() > g.yzone)
-        refusal = Refusal::TooBig;
-    if (word.contains(QLatin1Char(' ')))
-        refusal = Refusal::Spaces;
-    // "~" marks a cut-out cell: a word holding it would lose that letter to a shape or picture.
-    if (holdsNonWordCharacter(word))
-        refusal = Refusal::Characters;
-
-    const bool adding = refusal == Refusal::Duplicate || (refusal == Refusal::None && !word.isEmpty());
-    if (adding && g.wcnt >= kMaxWords) {
-        platform::Dialogs::showSimpleMessage(wordListFullMessage());
-    } else {
-        switch (refusal) {
-        case Refusal::None:
-            if (!word.isEmpty())
-                AddWord(word, true);
-            break;
-        case Refusal::Duplicate: {
-            platform::MessageDialogSpec question;
-            question.message = QStringLiteral("Double entry warning.");
-            question.explanation = QStringLiteral("This word already exists, do you want to add it anyway?");
-            question.icon = platform::MessageDialogSpec::Note;
-            question.actionCaption = QStringLiteral("OK");
-            question.cancelVisible = true;
-            question.cancelCaption = QStringLiteral("Cancel");
-            if (platform::Dialogs::showMessage(question) == platform::MessageAction)
-                AddWord(word, false);
-            break;
-        }
-        case Refusal::OneCharacter:
-            platform::Dialogs::showSimpleMessage(oneCharacterMessage());
-            break;
-        case Refusal::TooBig:
-            platform::Dialogs::showSimpleMessage(tooBigMessage());
-            break;
-        case Refusal::Spaces:
-            platform::Dialogs::showSimpleMessage(spacesMessage());
-            break;
-        case Refusal::Characters:
-            platform::Dialogs::showSimpleMessage(charactersMessage());
-            break;
-        }
+    case TypedWord::Outcome::Refuse:
+        platform::Dialogs::showSimpleMessage(wordRefusalMessage(decision.refusal));
+        break;
     }
 
     window->EFHelp->clear();

@@ -2,8 +2,9 @@
 // The word entry field's class: a single-line text field. Its instance, the main window's
 // EFHelp, is given its settings (centred text, length limit, placeholder) by the window.
 //
-// Return or Enter takes the typed word: it is checked, refused with its message or appended
-// to the entered word list and handed to the generator (Globals.Setwords). Every way of
+// Return or Enter takes the typed word: the model's rule (judgeTypedWord) decides, and the
+// field shows its refusal message, asks about a duplicate, or appends the word to the entered
+// word list and hands it to the generator (Globals.Setwords). Every way of
 // pasting into the field (Edit > Paste, its shortcut, the context menu, the middle button, a
 // drop) is screened first, so that no line break or Enter character ever reaches a word.
 
@@ -30,14 +31,6 @@ public:
     bool _EditPaste_Action();
     // Edit > Select All: selects the whole text; answers false.
     bool _EditSelectAll_Action();
-
-    // The word entry's refusal messages, as the program shows them.
-    static QString oneCharacterMessage();
-    static QString tooBigMessage();
-    static QString spacesMessage();
-    // A word holding "~" (the cut-out marker) or a control character; the manual-mode window
-    // refuses such a word with it too.
-    static QString charactersMessage();
 
 protected:
     void showEvent(QShowEvent *event) override;

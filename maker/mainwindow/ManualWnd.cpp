@@ -3,8 +3,8 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/SelectAllField.h"
-#include "maker/mainwindow/WordListLimit.h"
 #include "maker/model/Globals.h"
+#include "maker/model/TypedWord.h"
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
 #include "platform/widgets/Canvas.h"
@@ -184,13 +184,13 @@ void ManualWnd::PushButton1_Action()
     }
     // "~" marks a cut-out cell: a word holding it would lose that letter on the grid.
     if (holdsNonWordCharacter(typed)) {
-        platform::Dialogs::showSimpleMessage(EditFieldCentred::charactersMessage());
+        platform::Dialogs::showSimpleMessage(wordRefusalMessage(WordRefusal::Characters));
         return;
     }
     const DraggedWord dragged = locateDragged(window->ListBox2);
     const bool freesEntry = dragged.row >= 0 && dragged.entry > 0;
     if (g.wcnt - (freesEntry ? 1 : 0) >= kMaxWords) {
-        platform::Dialogs::showSimpleMessage(wordListFullMessage());
+        platform::Dialogs::showSimpleMessage(wordRefusalMessage(WordRefusal::ListFull));
         return;
     }
 

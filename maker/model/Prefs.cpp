@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace maker {
 
@@ -21,76 +23,38 @@ namespace {
 
 const QString kPrefsFileName = QStringLiteral("QZW5Prefs");
 
-// The eight sheet colours in the file's order, which is also the order of ColourPit(1..8).
-platform::Colour &namedColour(GlobalsModule &g, int k)
-{
-    switch (k) {
-    case 1:
-        return g.HeaderColour;
-    case 2:
-        return g.InstructionColour;
-    case 3:
-        return g.PuzzleColour;
-    case 4:
-        return g.WordlistHeadingColour;
-    case 5:
-        return g.WordlistColour;
-    case 6:
-        return g.BorderColour;
-    case 7:
-        return g.FooterColour;
-    default:
-        return g.BoxfillColour;
-    }
-}
-
 QString flagLine(bool flag)
 {
     return flag ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void setDefaultPreferences(GlobalsModule &g)
+PrefsField colourField(platform::Colour GlobalsModule::*setting, int pit, platform::Colour fallback,
+                       platform::Colour pitFallback)
 {
-    const platform::Colour table[8] = {{169, 9, 56},   {0, 171, 0},   {27, 64, 143}, {191, 29, 49},
-                                       {136, 130, 66}, {90, 90, 90},  {170, 163, 83}, {39, 95, 212}};
-    for (int k = 1; k <= 8; ++k)
-        g.ColourPit(k) = table[k - 1];
-    g.ColourPit(9) = platform::Colour{200, 200, 200};
-    g.ColourPit(0) = platform::Colour{255, 255, 255};
-    g.ColourPit(10) = platform::Colour{0, 0, 0};
+    return {PrefsKind::Colour, setting, fallback, pit, pitFallback};
+}
 
-    // The title colour differs from entry 1 of the table; the other seven equal entries 2..8.
-    g.HeaderColour = platform::Colour{43, 34, 168};
-    for (int k = 2; k <= 8; ++k)
-        namedColour(g, k) = table[k - 1];
+PrefsField colourField(platform::Colour GlobalsModule::*setting, int pit, platform::Colour fallback)
+{
+    return colourField(setting, pit, fallback, fallback);
+}
 
-    g.solution = 1;
-    g.printborder = true;
-    g.printpuzzle = true;
-    g.printclues = true;
-    g.printcolour = true;
-    g.printpuzzcolour = false;
-    g.printsolution = true;
-    g.acrosstitle = QStringLiteral("Across Clues");
-    g.downtitle = QStringLiteral("Down Clues");
-    g.startpos = 0;
-    g.gposition = 6;
-    g.hints = 0;
-    g.cluesize = 12;
-    g.wordlisttype = 1;
-    g.worksheet = 1;
-    g.numbersize = 8;
-    g.cluecolumns = 2;
-    g.solutiontype = 1;
-    g.cluefont = QStringLiteral("Arial");
-    g.titlefont = QStringLiteral("Arial");
-    g.scaletofit = 0;
-    g.borderthickness = 2;
-    g.headingtype = 0;
-    g.titlesize = 32;
-    g.footer = QStringLiteral("Made with Crossword Zantor, (c) the Crossword Zantor developers. All rights reserved.");
-    g.Playerpassword = QStringLiteral("plomek");
-    g.searchtime = 2;
+PrefsField flagField(bool GlobalsModule::*setting, bool fallback)
+{
+    return {PrefsKind::Flag, setting, fallback, 0, {}};
+}
+
+PrefsField textField(QString GlobalsModule::*setting, const QString &fallback, PrefsKind kind = PrefsKind::Text)
+{
+    return {kind, setting, fallback, 0, {}};
+}
+
+PrefsField numberField(int GlobalsModule::*setting, std::optional<int> fallback, PrefsKind kind = PrefsKind::Number)
+{
+    PrefsField field{kind, setting, std::monostate{}, 0, {}};
+    if (fallback)
+        field.fallback = *fallback;
+    return field;
 }
 
 // The preference file's lines in order. A file cut short keeps the built-in default of every
@@ -100,27 +64,6 @@ class PrefsLines
 public:
     explicit PrefsLines(platform::TextFileReader &in) : in_(in) {}
 
-    void text(QString &setting, const QString &fallback)
-    {
-        const std::optional<QString> line = next();
-        setting = line ? *line : fallback;
-    }
-    void number(int &setting, int fallback)
-    {
-        const std::optional<QString> line = next();
-        setting = line ? platform::leadingInt(*line) : fallback;
-    }
-    void flag(bool &setting, bool fallback)
-    {
-        const std::optional<QString> line = next();
-        setting = line ? platform::leadingInt(*line) != 0 : fallback;
-    }
-    // The writer never produces parts outside 0-255; a hand-edited file is brought into range.
-    void colourPart(int &part, int fallback)
-    {
-        number(part, fallback);
-        part = std::clamp(part, 0, 255);
-    }
     // nullopt when the line is missing.
     std::optional<QString> next()
     {
@@ -129,10 +72,125 @@ public:
             return std::nullopt;
         return line;
     }
+    std::optional<int> number()
+    {
+        const std::optional<QString> line = next();
+        return line ? std::optional<int>(platform::leadingInt(*line)) : std::nullopt;
+    }
 
 private:
     platform::TextFileReader &in_;
 };
+
+template<typename T>
+T &member(GlobalsModule &g, const PrefsField &field)
+{
+    return g.*std::get<T GlobalsModule::*>(field.setting);
+}
+
+template<typename T>
+const T &member(const GlobalsModule &g, const PrefsField &field)
+{
+    return g.*std::get<T GlobalsModule::*>(field.setting);
+}
+
+// Gives the setting its default; one without a default keeps what it holds.
+void setDefault(GlobalsModule &g, const PrefsField &field)
+{
+    std::visit(
+        [&](const auto &fallback) {
+            using T = std::decay_t<decltype(fallback)>;
+            if constexpr (!std::is_same_v<T, std::monostate>)
+                member<T>(g, field) = fallback;
+        },
+        field.fallback);
+}
+
+void readField(GlobalsModule &g, const PrefsField &field, PrefsLines &lines)
+{
+    switch (field.kind) {
+    case PrefsKind::Colour: {
+        // The writer never produces parts outside 0-255; a hand-edited file is brought into range.
+        const platform::Colour &fallback = std::get<platform::Colour>(field.fallback);
+        platform::Colour colour;
+        for (auto [part, partFallback] : {std::pair{&colour.r, fallback.r}, std::pair{&colour.g, fallback.g},
+                                          std::pair{&colour.b, fallback.b}})
+            *part = std::clamp(lines.number().value_or(partFallback), 0, 255);
+        member<platform::Colour>(g, field) = colour;
+        g.ColourPit(field.pit) = colour;
+        break;
+    }
+    case PrefsKind::Flag:
+        if (const std::optional<int> line = lines.number())
+            member<bool>(g, field) = *line != 0;
+        else
+            setDefault(g, field);
+        break;
+    case PrefsKind::Number:
+    case PrefsKind::Position: {
+        const std::optional<int> line = lines.number();
+        if (line)
+            member<int>(g, field) = *line;
+        // Documents take the position from here, and their readers refuse positions outside 0-6.
+        if (!line || (field.kind == PrefsKind::Position && (*line < 0 || *line > kMaxPicturePosition)))
+            setDefault(g, field);
+        break;
+    }
+    case PrefsKind::Text:
+    case PrefsKind::Footer:
+        if (const std::optional<QString> line = lines.next()) {
+            member<QString>(g, field) = *line;
+            // The footer switch follows a footer of the file only, as without the file.
+            if (field.kind == PrefsKind::Footer && !line->isEmpty())
+                g.printfooter = true;
+        } else {
+            setDefault(g, field);
+        }
+        break;
+    case PrefsKind::SearchTime:
+        if (const std::optional<QString> line = lines.next()) {
+            g.tempsearchtime = *line;
+            // Any other text is kept for the next save and leaves the effort alone.
+            int &effort = member<int>(g, field);
+            if (g.tempsearchtime == QLatin1String("Quick"))
+                effort = 2;
+            else if (g.tempsearchtime == QLatin1String("Medium"))
+                effort = 20;
+            else if (g.tempsearchtime == QLatin1String("Long"))
+                effort = 100;
+        } else {
+            setDefault(g, field);
+        }
+        break;
+    }
+}
+
+void writeField(const GlobalsModule &g, const PrefsField &field, platform::TextFileWriter &out)
+{
+    switch (field.kind) {
+    case PrefsKind::Colour: {
+        const platform::Colour c = g.ColourPit(field.pit);
+        out.writeLine(QString::number(c.r));
+        out.writeLine(QString::number(c.g));
+        out.writeLine(QString::number(c.b));
+        break;
+    }
+    case PrefsKind::Flag:
+        out.writeLine(flagLine(member<bool>(g, field)));
+        break;
+    case PrefsKind::Number:
+    case PrefsKind::Position:
+        out.writeLine(QString::number(member<int>(g, field)));
+        break;
+    case PrefsKind::Text:
+    case PrefsKind::Footer:
+        out.writeLine(oneLine(member<QString>(g, field)));
+        break;
+    case PrefsKind::SearchTime:
+        out.writeLine(oneLine(g.tempsearchtime));
+        break;
+    }
+}
 
 void reportPrefsNotSaved()
 {
@@ -143,6 +201,66 @@ void reportPrefsNotSaved()
 }
 
 } // namespace
+
+const std::vector<PrefsField> &preferenceFields()
+{
+    using G = GlobalsModule;
+    static const std::vector<PrefsField> fields = {
+        // The title colour's entry of the colour table starts as a red of its own.
+        colourField(&G::HeaderColour, 1, {43, 34, 168}, {169, 9, 56}),
+        colourField(&G::InstructionColour, 2, {0, 171, 0}),
+        colourField(&G::PuzzleColour, 3, {27, 64, 143}),
+        colourField(&G::WordlistHeadingColour, 4, {191, 29, 49}),
+        colourField(&G::WordlistColour, 5, {136, 130, 66}),
+        colourField(&G::BorderColour, 6, {90, 90, 90}),
+        colourField(&G::FooterColour, 7, {170, 163, 83}),
+        colourField(&G::BoxfillColour, 8, {39, 95, 212}),
+        flagField(&G::printborder, true),
+        flagField(&G::printpuzzle, true),
+        flagField(&G::printclues, true),
+        flagField(&G::printcolour, true),
+        flagField(&G::printpuzzcolour, false),
+        flagField(&G::printsolution, true),
+        textField(&G::acrosstitle, QStringLiteral("Across Clues")),
+        textField(&G::downtitle, QStringLiteral("Down Clues")),
+        numberField(&G::startpos, 0),
+        numberField(&G::gposition, 6, PrefsKind::Position),
+        numberField(&G::hints, 0),
+        // The grid's look has no default of its own: it keeps what it holds.
+        numberField(&G::blackouts, std::nullopt),
+        numberField(&G::cluesize, 12),
+        numberField(&G::numbersize, 8),
+        numberField(&G::cluecolumns, 2),
+        numberField(&G::solutiontype, 1),
+        textField(&G::cluefont, QStringLiteral("Arial")),
+        textField(&G::titlefont, QStringLiteral("Arial")),
+        numberField(&G::scaletofit, 0),
+        numberField(&G::borderthickness, 2),
+        numberField(&G::headingtype, 0),
+        numberField(&G::titlesize, 32),
+        textField(&G::footer,
+                  QStringLiteral("Made with Crossword Zantor, (c) the Crossword Zantor developers. All rights reserved."),
+                  PrefsKind::Footer),
+        textField(&G::Playerpassword, QStringLiteral("plomek")),
+        numberField(&G::searchtime, 2, PrefsKind::SearchTime),
+    };
+    return fields;
+}
+
+void setDefaultPreferences(GlobalsModule &g)
+{
+    for (const PrefsField &field : preferenceFields()) {
+        setDefault(g, field);
+        if (field.kind == PrefsKind::Colour)
+            g.ColourPit(field.pit) = field.pitFallback;
+    }
+    g.ColourPit(9) = platform::Colour{200, 200, 200};
+    g.ColourPit(0) = platform::Colour{255, 255, 255};
+    g.ColourPit(10) = platform::Colour{0, 0, 0};
+    g.solution = 1;
+    g.wordlisttype = 1;
+    g.worksheet = 1;
+}
 
 QString preferenceFilePath()
 {
@@ -164,71 +282,11 @@ void DocumentOps::LoadPrefs()
         return;
     }
 
-    GlobalsModule defaults = Globals;
-    setDefaultPreferences(defaults);
     GlobalsModule &g = Globals;
     PrefsLines lines(in);
-
-    for (int k = 1; k <= 8; ++k) {
-        platform::Colour colour;
-        const platform::Colour &fallback = namedColour(defaults, k);
-        lines.colourPart(colour.r, fallback.r);
-        lines.colourPart(colour.g, fallback.g);
-        lines.colourPart(colour.b, fallback.b);
-        namedColour(g, k) = colour;
-    }
-    for (int k = 1; k <= 8; ++k)
-        g.ColourPit(k) = namedColour(g, k);
-
-    lines.flag(g.printborder, defaults.printborder);
-    lines.flag(g.printpuzzle, defaults.printpuzzle);
-    lines.flag(g.printclues, defaults.printclues);
-    lines.flag(g.printcolour, defaults.printcolour);
-    lines.flag(g.printpuzzcolour, defaults.printpuzzcolour);
-    lines.flag(g.printsolution, defaults.printsolution);
+    for (const PrefsField &field : preferenceFields())
+        readField(g, field, lines);
     g.solution = g.printsolution ? 1 : 0;
-
-    lines.text(g.acrosstitle, defaults.acrosstitle);
-    lines.text(g.downtitle, defaults.downtitle);
-    lines.number(g.startpos, defaults.startpos);
-    lines.number(g.gposition, defaults.gposition);
-    // Documents take the position from here, and their readers refuse positions outside 0-6.
-    if (g.gposition < 0 || g.gposition > kMaxPicturePosition)
-        g.gposition = defaults.gposition;
-    lines.number(g.hints, defaults.hints);
-    lines.number(g.blackouts, defaults.blackouts);
-    lines.number(g.cluesize, defaults.cluesize);
-    lines.number(g.numbersize, defaults.numbersize);
-    lines.number(g.cluecolumns, defaults.cluecolumns);
-    lines.number(g.solutiontype, defaults.solutiontype);
-    lines.text(g.cluefont, defaults.cluefont);
-    lines.text(g.titlefont, defaults.titlefont);
-    lines.number(g.scaletofit, defaults.scaletofit);
-    lines.number(g.borderthickness, defaults.borderthickness);
-    lines.number(g.headingtype, defaults.headingtype);
-    lines.number(g.titlesize, defaults.titlesize);
-
-    // The footer switch follows a footer of the file only, as without the file.
-    if (const std::optional<QString> footer = lines.next()) {
-        g.footer = *footer;
-        if (!g.footer.isEmpty())
-            g.printfooter = true;
-    } else {
-        g.footer = defaults.footer;
-    }
-    lines.text(g.Playerpassword, defaults.Playerpassword);
-
-    if (const std::optional<QString> searchTime = lines.next()) {
-        g.tempsearchtime = *searchTime;
-        if (g.tempsearchtime == QLatin1String("Quick"))
-            g.searchtime = 2;
-        else if (g.tempsearchtime == QLatin1String("Medium"))
-            g.searchtime = 20;
-        else if (g.tempsearchtime == QLatin1String("Long"))
-            g.searchtime = 100;
-    } else {
-        g.searchtime = defaults.searchtime;
-    }
 }
 
 bool GlobalsModule::Saveprefs()
@@ -240,37 +298,8 @@ bool GlobalsModule::Saveprefs()
     }
 
     platform::TextFileWriter out(path, platform::TextEncoding::Utf8);
-    for (int k = 1; k <= 8; ++k) {
-        const platform::Colour c = ColourPit(k);
-        out.writeLine(QString::number(c.r));
-        out.writeLine(QString::number(c.g));
-        out.writeLine(QString::number(c.b));
-    }
-    out.writeLine(flagLine(printborder));
-    out.writeLine(flagLine(printpuzzle));
-    out.writeLine(flagLine(printclues));
-    out.writeLine(flagLine(printcolour));
-    out.writeLine(flagLine(printpuzzcolour));
-    out.writeLine(flagLine(printsolution));
-    out.writeLine(oneLine(acrosstitle));
-    out.writeLine(oneLine(downtitle));
-    out.writeLine(QString::number(startpos));
-    out.writeLine(QString::number(gposition));
-    out.writeLine(QString::number(hints));
-    out.writeLine(QString::number(blackouts));
-    out.writeLine(QString::number(cluesize));
-    out.writeLine(QString::number(numbersize));
-    out.writeLine(QString::number(cluecolumns));
-    out.writeLine(QString::number(solutiontype));
-    out.writeLine(oneLine(cluefont));
-    out.writeLine(oneLine(titlefont));
-    out.writeLine(QString::number(scaletofit));
-    out.writeLine(QString::number(borderthickness));
-    out.writeLine(QString::number(headingtype));
-    out.writeLine(QString::number(titlesize));
-    out.writeLine(oneLine(footer));
-    out.writeLine(oneLine(Playerpassword));
-    out.writeLine(oneLine(tempsearchtime));
+    for (const PrefsField &field : preferenceFields())
+        writeField(*this, field, out);
 
     // The old file stays in place unless the whole new one was written.
     if (!out.commit()) {

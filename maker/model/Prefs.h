@@ -1,10 +1,57 @@
 #pragma once
-// Where the preference file lives: "QZW5Prefs" in the user's application-data folder. Its
-// 49 lines are written by Globals.Saveprefs and read at start-up by DocumentOps::LoadPrefs.
+// The preference file: "QZW5Prefs" in the user's application-data folder. Its 49 lines are
+// written by Globals.Saveprefs and read at start-up by DocumentOps::LoadPrefs.
+//
+// Its settings are declared once, in preferenceFields(): in the file's line order, each with
+// its setting, its kind and its built-in default. The defaults, the reading and the writing
+// all walk that one table, so a setting cannot drift out of step among them.
+
+#include "maker/model/Globals.h"
+
+#include "platform/Colour.h"
 
 #include <QString>
 
+#include <variant>
+#include <vector>
+
 namespace maker {
+
+// How a setting stands in the file.
+enum class PrefsKind {
+    Colour,     // three lines (red, green, blue), each 0-255: a sheet colour
+    Flag,       // "1" or "0"
+    Number,     // a whole number
+    Position,   // a picture position 0-6; a line outside that is not taken
+    Text,       // one line
+    Footer,     // one line; a footer of the file switches the printed footer on
+    SearchTime, // "Quick", "Medium" or "Long": the generator's search effort
+};
+
+struct PrefsField
+{
+    PrefsKind kind;
+    // The setting's member of the state: a Colour, a bool for a Flag, a QString for Text and
+    // Footer, an int for the others. A search time is the effort (searchtime) it sets; the
+    // line itself is kept in tempsearchtime, and written from it.
+    std::variant<platform::Colour GlobalsModule::*, bool GlobalsModule::*, QString GlobalsModule::*,
+                 int GlobalsModule::*>
+        setting;
+    // The built-in default, of the setting's type; none where the defaults leave the setting
+    // alone (and a missing line then keeps what it holds).
+    std::variant<std::monostate, platform::Colour, bool, QString, int> fallback;
+    // Colours: the colour table's entry (ColourPit) the file writes and reading sets too, and
+    // that entry's own default, which for the title colour is not the title colour's.
+    int pit = 0;
+    platform::Colour pitFallback;
+};
+
+// The preference file's settings in the file's line order.
+const std::vector<PrefsField> &preferenceFields();
+
+// Gives every setting of the file its built-in default, with the colour table, the solution
+// switch, the word-list style and the puzzle kind, which the file does not hold.
+void setDefaultPreferences(GlobalsModule &g);
 
 // The preference file's absolute path; empty when the system names no application-data folder.
 QString preferenceFilePath();

@@ -10,6 +10,9 @@ namespace maker {
 
 class CrosswordReport : public ReportTemplate
 {
+public:
+    using ReportTemplate::ReportTemplate;
+
 protected:
     // Page set-up (CrosswordReport.cpp).
     void DefineMargins() override;

@@ -22,8 +22,10 @@ const QString kPageNumber = QStringLiteral("*PageNumber*");
 
 } // namespace
 
-Page::Page(std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth, Printer &printer)
-    : g(surface.get()), mSurface(std::move(surface)), mPrinter(printer), mHeight(pageHeight), mWidth(pageWidth)
+Page::Page(const GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
+           Printer &printer)
+    : state(state), g(surface.get()), mSurface(std::move(surface)), mPrinter(printer), mHeight(pageHeight),
+      mWidth(pageWidth)
 {
 }
 
@@ -251,9 +253,9 @@ QString Page::ReplaceConstants(const QString &text) const
 void Page::NextLineAColumn(const QString &text)
 {
     Q_UNUSED(text);
-    if (Globals.cluecolumns == 1) {
+    if (state.cluecolumns == 1) {
         NextLine(1.0);
-    } else if (Globals.cluecolumns == 2) {
+    } else if (state.cluecolumns == 2) {
         PrintAcross = false;
         if (downcomplete || !PrintDown) {
             NextLine(1.0);
@@ -279,10 +281,10 @@ void Page::NextLineColumn(const QString &columnName, const QString &text)
     if (!mSurface)
         return;
     const int h = mSurface->StringHeight(text, ColumnWidthPixels);
-    if (Globals.cluecolumns == 1) {
+    if (state.cluecolumns == 1) {
         AClueHeight = h;
         CurrentLineAcross += h;
-    } else if (Globals.cluecolumns == 2) {
+    } else if (state.cluecolumns == 2) {
         if (columnName == QLatin1String("Across") && PrintAcross) {
             AClueHeight = h;
             CurrentLineAcross += h;

@@ -13,6 +13,9 @@
 // Once the last sheet of the page range chosen in the print dialog is finished, the page lets
 // go of its surface (g becomes null): its drawing operations and page breaks then do nothing,
 // and so does the surface itself for whoever still holds it.
+//
+// The page carries the state it prints (state): drawing code reads the puzzle and the print
+// settings from the page it draws on, so a test can print a state of its own.
 
 #include "maker/render/PageArea.h"
 
@@ -27,6 +30,7 @@ class Graphics;
 
 namespace maker {
 
+struct GlobalsModule;
 class Printer;
 
 // One print column; Width includes both pads. Alignment: 0 left, 1 centred, 2 right.
@@ -60,13 +64,16 @@ struct HeaderFooter
 class Page : public PageArea
 {
 public:
-    Page(std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth, Printer &printer);
+    Page(const GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
+         Printer &printer);
     // Lets go of the surface: the sheet drawn last is printed when its number lies in the
     // chosen range, and the job's output is complete.
     ~Page();
     Page(const Page &) = delete;
     Page &operator=(const Page &) = delete;
 
+    // The state printed.
+    const GlobalsModule &state;
     // The surface of the job; null once the chosen range is used up.
     platform::Graphics *g = nullptr;
 

@@ -124,7 +124,7 @@ void Page::Draw1(const QString &text, int x, int width, bool condense, int numbe
     else if (number == 3 || number == 4)
         y = CurrentLineDown;
     g->DrawString(text, x, y, width, condense);
-    if (Globals.cluecolumns == 2)
+    if (state.cluecolumns == 2)
         DrawColumnLine(2, 1, text);
 }
 
@@ -132,7 +132,7 @@ void Page::DrawColumnLine(int number, int n, const QString &text)
 {
     Q_UNUSED(n);
     Q_UNUSED(text);
-    if (!g || !Globals.printclues || number != 2 || !ColumnExists(2))
+    if (!g || !state.printclues || number != 2 || !ColumnExists(2))
         return;
     const int x = ColumnLeft(2) + Columns[1].Width;
     g->PenWidth(1);
@@ -156,7 +156,7 @@ int Page::GetCluePosition(const QString &text)
 void Page::DrawHeaderAndFooter()
 {
     // Without a border a sheet gets no footer texts from the page either.
-    if (!g || !Globals.printborder)
+    if (!g || !state.printborder)
         return;
     const int line = CurrentLine;
     const QString font = FontName();
@@ -190,22 +190,22 @@ void Page::DrawBorder(int n)
     Q_UNUSED(n);
     if (!g)
         return;
-    if (Globals.printborder) {
+    if (state.printborder) {
         g->PenWidth(2);
         g->PenHeight(2);
-        g->ForeColor(sheetColour(Globals.BorderColour));
+        g->ForeColor(sheetColour(state.BorderColour));
         g->DrawRoundRect(PrintAreaLeft(), HeaderTop(), PrintAreaWidth(),
-                         PrintAreaHeight() - (Globals.printfooter ? 11 : 4), 20, 20);
+                         PrintAreaHeight() - (state.printfooter ? 11 : 4), 20, 20);
         g->PenWidth(1);
         g->PenHeight(1);
     }
-    if (Globals.printfooter) {
+    if (state.printfooter) {
         // The white box hides the border's bottom edge where the footer text stands.
         g->PenWidth(1);
         g->PenHeight(1);
         g->ForeColor(kWhite);
         g->FillRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
-        g->ForeColor(sheetColour(Globals.BorderColour));
+        g->ForeColor(sheetColour(state.BorderColour));
         g->DrawRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
     }
 }

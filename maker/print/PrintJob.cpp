@@ -8,7 +8,7 @@ namespace maker {
 
 void PrintPages::PrintGPage()
 {
-    CrosswordReport report;
+    CrosswordReport report(Globals);
     // The print dialog stands on its own; no window is handed to it.
     report.Run(true, nullptr);
     if (!report.FinishJob())

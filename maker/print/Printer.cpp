@@ -62,18 +62,18 @@ int Printer::TopOffset() const
                             - mPrinterSetup->paperRect(QPrinter::Point).top());
 }
 
-std::unique_ptr<Page> Printer::StartPrinting()
+std::unique_ptr<Page> Printer::StartPrinting(const GlobalsModule &state)
 {
-    return openJob();
+    return openJob(state);
 }
 
-std::unique_ptr<Page> Printer::StartPrintingWithDialog(QWidget *parent)
+std::unique_ptr<Page> Printer::StartPrintingWithDialog(const GlobalsModule &state, QWidget *parent)
 {
     // The dialog stands on its own, as it always has; the parent is not passed on.
     Q_UNUSED(parent);
     if (!platform::PrintDialogs::showPrintDialog(*mPrinterSetup))
         return nullptr;
-    return openJob();
+    return openJob(state);
 }
 
 void Printer::PageSetup(QWidget *parent)
@@ -86,7 +86,7 @@ void Printer::EndPrinting()
     mFinished = true;
 }
 
-std::unique_ptr<Page> Printer::openJob()
+std::unique_ptr<Page> Printer::openJob(const GlobalsModule &state)
 {
     std::unique_ptr<platform::Graphics> surface =
         mSurface ? mSurface(*mPrinterSetup) : platform::printerSheets(*mPrinterSetup);
@@ -94,7 +94,7 @@ std::unique_ptr<Page> Printer::openJob()
         return nullptr;
     // Read after the dialog: a paper chosen there reaches the page.
     const QRectF paper = mPrinterSetup->paperRect(QPrinter::Point);
-    auto page = std::make_unique<Page>(std::move(surface), static_cast<int>(paper.height()),
+    auto page = std::make_unique<Page>(state, std::move(surface), static_cast<int>(paper.height()),
                                        static_cast<int>(paper.width()), *this);
     mFinished = false;
     return page;

@@ -22,6 +22,7 @@ class Graphics;
 
 namespace maker {
 
+struct GlobalsModule;
 class Page;
 
 class Printer
@@ -51,10 +52,11 @@ public:
     int LeftOffset() const;
     int TopOffset() const;
 
-    // Open a job with the settings as they are, or after the print dialog (shown on its own;
-    // the parent is accepted and not used). Nothing when the dialog is cancelled.
-    std::unique_ptr<Page> StartPrinting();
-    std::unique_ptr<Page> StartPrintingWithDialog(QWidget *parent);
+    // Open a job printing state with the settings as they are, or after the print dialog
+    // (shown on its own; the parent is accepted and not used). Nothing when the dialog is
+    // cancelled.
+    std::unique_ptr<Page> StartPrinting(const GlobalsModule &state);
+    std::unique_ptr<Page> StartPrintingWithDialog(const GlobalsModule &state, QWidget *parent);
     // The page-setup dialog, attached to the parent; the settings keep what it leaves.
     void PageSetup(QWidget *parent);
     void EndPrinting();
@@ -64,7 +66,7 @@ public:
     void DrawOn(SurfaceMaker surface) { mSurface = std::move(surface); }
 
 private:
-    std::unique_ptr<Page> openJob();
+    std::unique_ptr<Page> openJob(const GlobalsModule &state);
 
     std::unique_ptr<QPrinter> mPrinterSetup;
     bool mFinished = true;

@@ -6,7 +6,7 @@
 
 namespace maker {
 
-ReportTemplate::ReportTemplate() = default;
+ReportTemplate::ReportTemplate(const GlobalsModule &state) : myState(state) {}
 
 ReportTemplate::~ReportTemplate()
 {
@@ -18,7 +18,7 @@ void ReportTemplate::Run(bool withDialog, QWidget *parent)
     if (!myPrinter)
         myPrinter = std::make_unique<Printer>(QString());
     myPage.reset();
-    myPage = withDialog ? myPrinter->StartPrintingWithDialog(parent) : myPrinter->StartPrinting();
+    myPage = withDialog ? myPrinter->StartPrintingWithDialog(myState, parent) : myPrinter->StartPrinting(myState);
     if (!myPage)
         return;
 

@@ -9,13 +9,15 @@ class QWidget;
 
 namespace maker {
 
+struct GlobalsModule;
 class Page;
 class Printer;
 
 class ReportTemplate
 {
 public:
-    ReportTemplate();
+    // A report printing state; its page carries it.
+    explicit ReportTemplate(const GlobalsModule &state);
     // Releasing the report releases the page (whose last sheet then prints) before the printer.
     virtual ~ReportTemplate();
     ReportTemplate(const ReportTemplate &) = delete;
@@ -33,6 +35,8 @@ public:
     bool FinishJob();
 
 protected:
+    // The state the report prints.
+    const GlobalsModule &myState;
     // The page of the running job; null while no job is open.
     std::unique_ptr<Page> myPage;
 

@@ -6,7 +6,7 @@
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/ManualWnd.h"
 #include "maker/mainwindow/SelectAllField.h"
-#include "maker/mainwindow/WordListLimit.h"
+#include "maker/model/TypedWord.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -276,7 +276,7 @@ TEST_F(ManualWndTest, AWordWithTheCutOutMarkerOrAControlCharacterIsRefused)
         manual->ManualEF->setText(typed);
         dialogs.clear();
         manual->PushButton1_Action();
-        EXPECT_EQ(shownMessages(dialogs), QStringList{maker::EditFieldCentred::charactersMessage()});
+        EXPECT_EQ(shownMessages(dialogs), QStringList{maker::wordRefusalMessage(maker::WordRefusal::Characters)});
         EXPECT_TRUE(manual->isVisible());
         EXPECT_EQ(Globals.wcnt, 3);
         EXPECT_EQ(Globals.manualmode, 0);
@@ -302,7 +302,7 @@ TEST_F(ManualWndTest, AFullWordListTakesNoFurtherWord)
     open();
     manual->ManualEF->setText(QStringLiteral("hen"));
     manual->PushButton1_Action();
-    EXPECT_EQ(shownMessages(dialogs), QStringList{maker::wordListFullMessage()});
+    EXPECT_EQ(shownMessages(dialogs), QStringList{maker::wordRefusalMessage(maker::WordRefusal::ListFull)});
     EXPECT_TRUE(manual->isVisible());
     EXPECT_EQ(Globals.wcnt, maker::kMaxWords);
     EXPECT_EQ(Globals.manualmode, 0);

@@ -4,7 +4,7 @@
 #include "WordEntryFixture.h"
 
 #include "maker/app/Menu.h"
-#include "maker/mainwindow/WordListLimit.h"
+#include "maker/model/TypedWord.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QTest>
 
-using maker::EditFieldCentred;
 using maker::Globals;
 using namespace wordentrytest;
 
@@ -126,10 +125,10 @@ TEST_P(WordEntryRefusalTest, ChecksTheWordInOrder)
     EXPECT_TRUE(window->EFHelp->text().isEmpty());
 }
 
-const QString kOne = EditFieldCentred::oneCharacterMessage();
-const QString kBig = EditFieldCentred::tooBigMessage();
-const QString kSpaces = EditFieldCentred::spacesMessage();
-const QString kCharacters = EditFieldCentred::charactersMessage();
+const QString kOne = maker::wordRefusalMessage(maker::WordRefusal::OneCharacter);
+const QString kBig = maker::wordRefusalMessage(maker::WordRefusal::TooBig);
+const QString kSpaces = maker::wordRefusalMessage(maker::WordRefusal::Spaces);
+const QString kCharacters = maker::wordRefusalMessage(maker::WordRefusal::Characters);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordEntryRefusalTest,
@@ -234,7 +233,8 @@ TEST_F(WordEntryTest, TheTwoHundredAndFirstWordIsRefused)
     // A duplicate is refused the same way, without the question first.
     typeWord(QStringLiteral("w7"));
 
-    EXPECT_EQ(shownMessages(dialogs), (QStringList{maker::wordListFullMessage(), maker::wordListFullMessage()}));
+    EXPECT_EQ(shownMessages(dialogs), (QStringList{maker::wordRefusalMessage(maker::WordRefusal::ListFull),
+                                          maker::wordRefusalMessage(maker::WordRefusal::ListFull)}));
     EXPECT_EQ(Globals.wcnt, maker::kMaxWords);
     EXPECT_EQ(Globals.words(maker::kMaxWords), QStringLiteral("W200"));
     EXPECT_EQ(Globals.totalwords, 0);

@@ -403,3 +403,64 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(script.messages().front().message, "Preferences Saving Error");
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
+
+namespace {
+
+// A state whose every setting in the file differs from its default, and agrees with what
+// reading the file back makes of it (the solution follows the flag, the footer switches on,
+// the effort follows the search time).
+void setKnownState()
+{
+    const Colour colours[8] = {{1, 2, 3},       {40, 50, 60},  {255, 0, 128}, {7, 77, 177},
+                               {200, 201, 202}, {9, 19, 29},   {0, 0, 0},     {250, 240, 230}};
+    Colour *named[8] = {&Globals.HeaderColour,  &Globals.InstructionColour, &Globals.PuzzleColour,
+                        &Globals.WordlistHeadingColour, &Globals.WordlistColour, &Globals.BorderColour,
+                        &Globals.FooterColour,  &Globals.BoxfillColour};
+    for (int k = 1; k <= 8; ++k) {
+        Globals.ColourPit(k) = colours[k - 1];
+        *named[k - 1] = colours[k - 1];
+    }
+    Globals.printborder = false;
+    Globals.printpuzzle = false;
+    Globals.printclues = true;
+    Globals.printcolour = false;
+    Globals.printpuzzcolour = true;
+    Globals.printsolution = false;
+    Globals.solution = 0;
+    Globals.acrosstitle = QStringLiteral("Horizontal \u00C9");
+    Globals.downtitle = QString();
+    Globals.startpos = 3;
+    Globals.gposition = 2;
+    Globals.hints = 1;
+    Globals.blackouts = 1;
+    Globals.cluesize = 10;
+    Globals.numbersize = -7;
+    Globals.cluecolumns = 3;
+    Globals.solutiontype = 2;
+    Globals.cluefont = QStringLiteral("Liberation Mono");
+    Globals.titlefont = QStringLiteral("DejaVu Sans");
+    Globals.scaletofit = 1;
+    Globals.borderthickness = 5;
+    Globals.headingtype = 2;
+    Globals.titlesize = 40;
+    Globals.footer = QStringLiteral("School \u00A9 2026");
+    Globals.printfooter = true;
+    Globals.Playerpassword = QStringLiteral("open sesame");
+    Globals.tempsearchtime = QStringLiteral("Medium");
+    Globals.searchtime = 20;
+}
+
+} // namespace
+
+TEST_F(PrefsTest, AKnownStateIsWrittenAsTheFixtureAndReadBack)
+{
+    setKnownState();
+    const QStringList known = fileSettings();
+    ASSERT_TRUE(Globals.Saveprefs());
+    EXPECT_EQ(documenttest::readBytes(path), documenttest::readBytes(documenttest::fixture("prefs-known-state")));
+
+    maker::resetGlobals();
+    writePrefs(documenttest::readBytes(documenttest::fixture("prefs-known-state")));
+    loadPrefs();
+    EXPECT_EQ(fileSettings(), known);
+}

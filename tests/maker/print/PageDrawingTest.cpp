@@ -229,6 +229,19 @@ TEST_F(PageDrawingTest, TheFrameOfASheetFollowsTheBorderAndFooterSettings)
     EXPECT_NE(job.trace.findText(QStringLiteral("Sheet 4")), nullptr);
 }
 
+TEST_F(PageDrawingTest, ThePageDrawsFromTheStateItPrintsNotTheSharedOne)
+{
+    maker::GlobalsModule printed = Globals;
+    printed.printborder = true;
+    printed.printfooter = false;
+    Globals.printborder = false;
+
+    printtest::TraceJob own;
+    Page &ownPage = own.open(printed);
+    ownPage.DrawHeaderAndFooter();
+    EXPECT_EQ(own.trace.ofKind(GraphicsTraceItem::RoundRect).size(), 1u);
+}
+
 TEST_F(PageDrawingTest, WithoutColourPrintingTheFrameIsBlack)
 {
     Globals.printborder = true;

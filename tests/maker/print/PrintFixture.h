@@ -116,9 +116,10 @@ struct TraceJob
     {
     }
 
-    maker::Page &open()
+    // The page prints the shared state unless given a state of the test's own.
+    maker::Page &open(const maker::GlobalsModule &state = maker::Globals)
     {
-        page = printer->StartPrinting();
+        page = printer->StartPrinting(state);
         return *page;
     }
 
@@ -149,6 +150,7 @@ class ReportRun : public maker::CrosswordReport
 {
 public:
     explicit ReportRun(platform::GraphicsTrace &trace, int first = 1, int last = platform::Graphics::kAllPages)
+        : CrosswordReport(maker::Globals)
     {
         myPrinter = tracePrinter(trace, first, last);
     }

@@ -19,7 +19,10 @@ namespace {
 class EventLog : public maker::ReportTemplate
 {
 public:
-    explicit EventLog(platform::GraphicsTrace &trace) { myPrinter = printtest::tracePrinter(trace); }
+    explicit EventLog(platform::GraphicsTrace &trace) : maker::ReportTemplate(maker::Globals)
+    {
+        myPrinter = printtest::tracePrinter(trace);
+    }
     QStringList events;
 
 protected:
