@@ -89,6 +89,27 @@ struct ReadRules
     bool lastLineMayBeMissing = true;
 };
 
+// The fields every layout holds the same way, taken from a program's puzzle, which names them as
+// the value does; each program sets the rest as its files carry them.
+template <typename Puzzle>
+void takeSharedFields(PuzzleFile &f, const Puzzle &p)
+{
+    f.xzone = p.xzone;
+    f.yzone = p.yzone;
+    f.direction = p.direction;
+    f.totalwords = p.totalwords;
+    f.author = p.author;
+    f.letter = p.letter;
+    f.grid = p.grid;
+    f.list = p.list;
+    f.listd = p.listd;
+    f.listx = p.listx;
+    f.listy = p.listy;
+    f.clist = p.clist;
+    f.Playerpassword = p.Playerpassword;
+    f.gposition = p.gposition;
+}
+
 // The layout a document's first line names: "5" or "6"; nothing for any other first line.
 std::optional<Layout> documentLayout(const QByteArray &bytes);
 

@@ -90,20 +90,7 @@ formats::PuzzleFile puzzleFileOf(GlobalsModule &g, formats::Layout layout)
 {
     formats::PuzzleFile f;
     f.layout = layout;
-    f.xzone = g.xzone;
-    f.yzone = g.yzone;
-    f.direction = g.direction;
-    f.totalwords = g.totalwords;
-    f.author = g.author;
-    f.letter = g.letter;
-    f.grid = g.grid;
-    f.list = g.list;
-    f.listd = g.listd;
-    f.listx = g.listx;
-    f.listy = g.listy;
-    f.clist = g.clist;
-    f.Playerpassword = g.Playerpassword;
-    f.gposition = g.gposition;
+    formats::takeSharedFields(f, g);
     if (layout == formats::Layout::PlayerFile) {
         // Player files may hold only some kinds; the others print from the same crossword, so
         // the file carries the standard crossword for them.

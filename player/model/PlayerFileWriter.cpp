@@ -32,25 +32,12 @@ formats::PuzzleFile playerFileOf(const GlobalsModule &g)
 {
     formats::PuzzleFile f;
     f.layout = formats::Layout::PlayerFile;
-    f.xzone = g.xzone;
-    f.yzone = g.yzone;
+    formats::takeSharedFields(f, g);
     f.kind = formats::kindFromStored(g.worksheet).value_or(formats::PuzzleKind::None);
-    f.direction = g.direction;
-    f.totalwords = g.totalwords;
-    f.author = g.author;
     f.Puzzletitle = g.Puzzletitle;
     // The file's own instruction line: printing puts the student's name into instructions.
     f.instructions = g.saveinstructions;
-    f.letter = g.letter;
     f.pletter = g.pletter;
-    f.grid = g.grid;
-    f.list = g.list;
-    f.listd = g.listd;
-    f.listx = g.listx;
-    f.listy = g.listy;
-    f.clist = g.clist;
-    f.Playerpassword = g.Playerpassword;
-    f.gposition = g.gposition;
     f.ClipartJPEG = pictureBytes(g);
     return f;
 }

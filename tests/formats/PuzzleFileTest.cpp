@@ -4,9 +4,9 @@
 
 #include "platform/PictureCodec.h"
 
+#include "support/PuzzleBuilding.h"
 #include "support/TestSupport.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -15,6 +15,9 @@
 
 using formats::Layout;
 using formats::ReadResult;
+using testsupport::joinLines;
+using testsupport::linesOf;
+using testsupport::readBytes;
 
 namespace {
 
@@ -23,21 +26,15 @@ QString testsDir()
     return QStringLiteral(FIXTURES_DIR "/../..");
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A fixture of this folder or of another test folder ("player/model/fixtures/...").
 QByteArray fixture(const char *name)
 {
-    return bytesOf(QStringLiteral(FIXTURES_DIR "/") + QString::fromLatin1(name));
+    return readBytes(QStringLiteral(FIXTURES_DIR "/") + QString::fromLatin1(name));
 }
 
 QByteArray testFile(const char *pathUnderTests)
 {
-    const QByteArray bytes = bytesOf(testsDir() + u'/' + QString::fromLatin1(pathUnderTests));
+    const QByteArray bytes = readBytes(testsDir() + u'/' + QString::fromLatin1(pathUnderTests));
     EXPECT_FALSE(bytes.isEmpty()) << pathUnderTests;
     return bytes;
 }
@@ -62,22 +59,6 @@ QByteArray withPictureFlag(QByteArray bytes, const QByteArray &flagAndBlock)
 {
     bytes.chop(2);
     return bytes + flagAndBlock;
-}
-
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray joinLines(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + '\n';
-    return bytes;
 }
 
 QByteArray withLine(const QByteArray &bytes, int index, const QByteArray &value)
@@ -122,7 +103,7 @@ TEST(PuzzleFile, EveryStoredFileWritesBackAsItWasRead)
         ASSERT_EQ(result.status, ReadResult::Read);
         const QString path = dir.path(c.fileName);
         ASSERT_TRUE(formats::writePuzzleFile(path, result.file));
-        EXPECT_EQ(bytesOf(path), c.bytes);
+        EXPECT_EQ(readBytes(path), c.bytes);
     }
 }
 
@@ -134,7 +115,7 @@ TEST(PuzzleFile, APlayerFilesFlagPromisesThePictureBlock)
     read.file.newbmp = 1;
     testsupport::TempDir dir;
     ASSERT_TRUE(formats::writePuzzleFile(dir.path("p.qzp"), read.file));
-    const QByteArray written = bytesOf(dir.path("p.qzp"));
+    const QByteArray written = readBytes(dir.path("p.qzp"));
     EXPECT_TRUE(written.endsWith("\n3\n0\n")) << written.right(12).toStdString();
 
     // A file that cannot be written leaves nothing.

@@ -1,9 +1,12 @@
 #pragma once
-// Puzzles for the tests of either program and of the file formats: answers placed into a
-// puzzle (the maker's or the player's Globals, or a formats::PuzzleFile: they name their fields
-// alike), and a puzzle as a list of named fields, each as text, so a test can take a snapshot,
-// compare two, and name the field that differs.
+// Puzzles and puzzle files for the tests of either program and of the file formats: answers
+// placed into a puzzle (the maker's or the player's Globals, or a formats::PuzzleFile: they name
+// their fields alike), a puzzle as a list of named fields, each as text, so a test can take a
+// snapshot, compare two, and name the field that differs, and a file's bytes and lines.
 
+#include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -66,6 +69,36 @@ inline void expectSameFieldsOf(const std::vector<Field> &fields, const std::vect
 {
     for (size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << fields[i].name;
+}
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// The lines of a file whose every line ends in LF (the last one included).
+inline QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+inline QByteArray joinLines(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + '\n';
+    return bytes;
 }
 
 } // namespace testsupport

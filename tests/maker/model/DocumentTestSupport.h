@@ -9,8 +9,6 @@
 #include "support/RecordingView.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -25,35 +23,10 @@ inline QString fixture(const char *name)
     return QStringLiteral(FIXTURES_DIR "/") + QString::fromLatin1(name);
 }
 
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-// The lines of a file whose every line ends in LF (the last one included).
-inline QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-inline QByteArray joinLines(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + '\n';
-    return bytes;
-}
+using testsupport::joinLines;
+using testsupport::linesOf;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // An empty puzzle, as every new puzzle starts.
 inline void freshPuzzle()
