@@ -2,8 +2,8 @@
 // Reading and writing the programs' line-per-value files.
 //
 // A file is read whole into memory and handed out line by line; a line ends at CR, LF or
-// CR LF, so files from any platform read alike. The bytes after a marker line (the JPEG after
-// "*BMP*") can be taken untouched. Files are written through QSaveFile: the old file is
+// CR LF, so files from any platform read alike. The bytes after the last line read (a picture's
+// JPEG bytes) can be taken untouched. Files are written through QSaveFile: the old file is
 // replaced only when the whole new file has been written, so a failed or interrupted save
 // never destroys it.
 

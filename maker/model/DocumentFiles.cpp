@@ -3,13 +3,11 @@
 #include "maker/model/Globals.h"
 #include "platform/FileTypes.h"
 #include "platform/PictureCodec.h"
-#include "platform/TextFile.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
 
-#include <algorithm>
 
 namespace maker {
 
@@ -52,17 +50,6 @@ bool isPlayerFileName(const QString &path)
     return QFileInfo(path).suffix().compare(QStringLiteral("qzp"), Qt::CaseInsensitive) == 0;
 }
 
-QString oneLine(const QString &text)
-{
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
-    return line;
-}
-
 namespace {
 
 QImage bitmapRendering(const QImage &picture)
@@ -91,21 +78,6 @@ QByteArray pictureBlockImage(GlobalsModule &g)
     return platform::PictureToJPEGString(g.Clipart);
 }
 
-void writePictureBlock(platform::TextFileWriter &out, const QByteArray &image)
-{
-    if (image.isEmpty())
-        return;
-    out.writeRaw("*BMP*");
-    out.writeRaw(image);
-}
-
-QByteArray bytesAfterPictureMarker(const QByteArray &rest)
-{
-    // The marker is ASCII and QByteArray::toLower changes ASCII letters only, so positions match.
-    const qsizetype at = rest.toLower().indexOf("*bmp*");
-    return at < 0 ? QByteArray() : rest.mid(at + 5);
-}
-
 void showSaveError()
 {
     Globals.MessageOkCancel(QStringLiteral("File Saving Error"),
@@ -114,122 +86,39 @@ void showSaveError()
                             QString());
 }
 
-void writeCellsAndPlacedWords(platform::TextFileWriter &out, const GlobalsModule &g, bool withSolverLetters)
+formats::PuzzleFile puzzleFileOf(GlobalsModule &g, formats::Layout layout)
 {
-    auto line = [&out](const QString &text) { out.writeLine(oneLine(text)); };
-    auto number = [&out](int value) { out.writeLine(QString::number(value)); };
-
-    for (int y = 1; y <= g.yzone; ++y) {
-        for (int x = 1; x <= g.xzone; ++x) {
-            line(g.letter(x, y));
-            line(withSolverLetters ? g.pletter(x, y) : QString());
-        }
+    formats::PuzzleFile f;
+    f.layout = layout;
+    formats::takeSharedFields(f, g);
+    if (layout == formats::Layout::PlayerFile) {
+        // Player files may hold only some kinds; the others print from the same crossword, so
+        // the file carries the standard crossword for them.
+        const std::optional<formats::PuzzleKind> kind = formats::kindFromStored(g.worksheet);
+        f.kind = kind && formats::fileMayHold(*kind) ? *kind : formats::PuzzleKind::Crossword;
+        f.Puzzletitle = g.Puzzletitle;
+        f.instructions = g.instructions;
+        f.shapeName = g.sname;
+        // The solver's letters stay empty: a player file starts unsolved.
+    } else {
+        // Whatever kind is being printed, the document is the crossword, with its own title and
+        // instructions when it has them.
+        const bool ownTitle = !g.savepuzzletitle.isEmpty();
+        f.kind = formats::PuzzleKind::Crossword;
+        f.Puzzletitle = ownTitle ? g.savepuzzletitle : g.Puzzletitle;
+        f.instructions = ownTitle ? g.saveinstructions : g.instructions;
+        f.applyshape = g.applyshape;
+        f.pletter = g.pletter;
+        f.wcnt = g.wcnt;
+        f.words = g.words;
+        f.clues = g.clues;
+        f.ucnt = g.ucnt;
+        f.ulist = g.ulist;
+        f.newbmp = g.newbmp;
+        f.stretch = g.stretch;
     }
-    for (int y = 1; y <= g.yzone; ++y)
-        for (int x = 1; x <= g.xzone; ++x)
-            number(g.grid(x, y));
-
-    for (int i = 1; i <= g.totalwords; ++i) {
-        line(g.list(i));
-        number(g.listd(i));
-        number(g.listx(i));
-        number(g.listy(i));
-        line(g.clist(i));
-    }
-}
-
-namespace {
-bool isControl(QChar c)
-{
-    return c.category() == QChar::Other_Control;
-}
-} // namespace
-
-bool isFileWord(QStringView word)
-{
-    if (word.size() > kMaxWordLength)
-        return false;
-    return std::none_of(word.begin(), word.end(), [](QChar c) { return c == u'~' || isControl(c); });
-}
-
-bool isFileCell(QStringView cell)
-{
-    return cell.isEmpty() || (cell.size() == 1 && !isControl(cell.front()));
-}
-
-bool recordInsideGrid(const QString &word, int direction, int column, int row, int columns, int rows)
-{
-    if (direction != 1 && direction != 2)
-        return false;
-    if (column < 1 || column > columns || row < 1 || row > rows)
-        return false;
-    const qsizetype length = word.size();
-    const qsizetype last = (direction == 1 ? row : column) + (length > 0 ? length - 1 : 0);
-    return last <= (direction == 1 ? rows : columns);
-}
-
-bool recordMatchesCells(const platform::Grid<QString> &letter, const QString &word, int direction, int column,
-                        int row)
-{
-    for (int k = 0; k < word.size(); ++k) {
-        const QString &cell = direction == 1 ? letter(column, row + k) : letter(column + k, row);
-        if (cell == QLatin1String("~") || cell.compare(word.mid(k, 1), Qt::CaseInsensitive) != 0)
-            return false;
-    }
-    return true;
-}
-
-DocumentLines::DocumentLines(const QByteArray &bytes)
-    : in_(std::make_unique<platform::TextFileReader>(bytes, platform::TextEncoding::MacRoman)),
-      endsWithTerminator_(bytes.endsWith('\n') || bytes.endsWith('\r'))
-{
-}
-
-DocumentLines::~DocumentLines() = default;
-
-QString DocumentLines::text()
-{
-    QString line = in_->readLine();
-    if (in_->pastEnd()) {
-        if (!endsWithTerminator_ || lastLineMissing_)
-            throw DamagedFile{};
-        lastLineMissing_ = true;
-    }
-    return line;
-}
-
-QString DocumentLines::word()
-{
-    QString line = text();
-    if (!isFileWord(line))
-        throw DamagedFile{};
-    return line;
-}
-
-QString DocumentLines::cell()
-{
-    QString line = text();
-    if (!isFileCell(line))
-        throw DamagedFile{};
-    return line;
-}
-
-int DocumentLines::number()
-{
-    return platform::leadingInt(text());
-}
-
-int DocumentLines::numberWithin(int low, int high)
-{
-    const int value = number();
-    if (value < low || value > high)
-        throw DamagedFile{};
-    return value;
-}
-
-QByteArray DocumentLines::rest()
-{
-    return in_->readRemainingBytes();
+    f.ClipartJPEG = pictureBlockImage(g);
+    return f;
 }
 
 } // namespace maker

@@ -6,60 +6,11 @@
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 namespace maker {
-
-namespace {
-
-// Writes the document; false when the file could not be written. An index outside the
-// puzzle's arrays (a count above 200, a grid above 25 by 20) throws before anything is
-// committed, so the file that was there is left as it was.
-bool writeDocument(const QString &path, GlobalsModule &g)
-{
-    // The extension is the file's type on this platform: there is no Mac type or creator to set.
-    platform::TextFileWriter out(path, platform::TextEncoding::MacRoman);
-    if (!out.isOpen())
-        return false;
-    auto line = [&out](const QString &text) { out.writeLine(oneLine(text)); };
-    auto number = [&out](int value) { out.writeLine(QString::number(value)); };
-
-    const bool ownTitle = !g.savepuzzletitle.isEmpty();
-    line(QStringLiteral("6"));
-    number(g.xzone);
-    number(g.yzone);
-    // Whatever kind is being printed, the document is the crossword.
-    line(QStringLiteral("1"));
-    number(g.direction);
-    number(g.totalwords);
-    line(g.author);
-    line(ownTitle ? g.savepuzzletitle : g.Puzzletitle);
-    line(ownTitle ? g.saveinstructions : g.instructions);
-    number(g.applyshape);
-
-    writeCellsAndPlacedWords(out, g, true);
-
-    number(g.wcnt);
-    for (int i = 1; i <= g.wcnt; ++i)
-        line(g.words(i));
-    for (int i = 1; i <= g.wcnt; ++i)
-        line(g.clues(i));
-    number(g.ucnt);
-    for (int i = 1; i <= g.ucnt; ++i)
-        line(g.ulist(i));
-
-    line(g.Playerpassword);
-    number(g.gposition);
-    // "11" a picture in proportion, "12" a stretched one, otherwise the flag itself ("0").
-    line(g.newbmp == 1 ? QString::number(g.newbmp) + QChar(g.stretch ? u'2' : u'1') : QString::number(g.newbmp));
-    writePictureBlock(out, pictureBlockImage(g));
-    return out.commit();
-}
-
-} // namespace
 
 bool DocumentOps::SaveKV()
 {
@@ -81,7 +32,7 @@ bool DocumentOps::SaveKV()
     if (!target.isEmpty()) {
         platform::BusyCursor busy;
         try {
-            written = writeDocument(target, Globals);
+            written = formats::writePuzzleFile(target, puzzleFileOf(Globals, formats::Layout::Version6));
         } catch (const platform::IndexError &) {
             written = false;
         }

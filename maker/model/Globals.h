@@ -11,6 +11,8 @@
 // The word counts (totalwords, wcnt, ucnt, fwcnt, ftotalwords) stay within 0..200 and the clue
 // counts (ac, dc) within 0..200, so every used entry lies inside its array.
 
+#include "formats/Limits.h"
+
 #include "platform/CheckedArray.h"
 #include "platform/Colour.h"
 
@@ -28,9 +30,9 @@ namespace maker {
 
 // The puzzle's capacities: the word arrays hold entries 1..kMaxWords, the grid arrays columns
 // 1..kMaxColumns and rows 1..kMaxRows. Every limit the program checks is one of these.
-constexpr int kMaxWords = 200;
-constexpr int kMaxColumns = 25;
-constexpr int kMaxRows = 20;
+constexpr int kMaxWords = formats::kMaxWords;
+constexpr int kMaxColumns = formats::kMaxColumns;
+constexpr int kMaxRows = formats::kMaxRows;
 
 class ADictionary;
 

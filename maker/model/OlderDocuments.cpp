@@ -18,8 +18,10 @@ namespace maker {
 
 namespace {
 
-using Lines = DocumentLines;
-using Damaged = DamagedFile;
+using Lines = formats::FileLines;
+using Damaged = formats::DamagedFile;
+using formats::recordInsideGrid;
+using formats::recordMatchesCells;
 
 OldDocument readDocument(Lines &in, const QString &firstLine)
 {

@@ -4,50 +4,8 @@
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
 
 namespace maker {
-
-namespace {
-
-// Every reader of player files refuses kinds above 11; the other kinds print from the same
-// crossword, so the file carries the standard crossword for them.
-int playerKind(int worksheet)
-{
-    return worksheet >= 1 && worksheet <= 11 ? worksheet : 1;
-}
-
-bool writePlayerFile(const QString &path, GlobalsModule &g)
-{
-    platform::TextFileWriter out(path, platform::TextEncoding::MacRoman);
-    if (!out.isOpen())
-        return false;
-    auto line = [&out](const QString &text) { out.writeLine(oneLine(text)); };
-    auto number = [&out](int value) { out.writeLine(QString::number(value)); };
-
-    number(g.xzone);
-    number(g.yzone);
-    number(playerKind(g.worksheet));
-    number(g.direction);
-    number(g.totalwords);
-    line(g.author);
-    line(g.Puzzletitle);
-    line(g.instructions);
-    line(g.sname); // the shape flag's line: readers take the empty line as 0
-
-    writeCellsAndPlacedWords(out, g, false);
-
-    line(g.Playerpassword);
-    number(g.gposition);
-
-    // The flag promises a picture block, so it says 1 only when there is an image to write.
-    const QByteArray image = pictureBlockImage(g);
-    number(image.isEmpty() ? 0 : 1);
-    writePictureBlock(out, image);
-    return out.commit();
-}
-
-} // namespace
 
 bool GlobalsModule::SavePQZ()
 {
@@ -66,7 +24,7 @@ bool GlobalsModule::SavePQZ()
     {
         platform::BusyCursor busy;
         try {
-            written = writePlayerFile(path, *this);
+            written = formats::writePuzzleFile(path, puzzleFileOf(*this, formats::Layout::PlayerFile));
         } catch (const platform::IndexError &) {
             written = false;
         }

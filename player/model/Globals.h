@@ -10,6 +10,8 @@
 // bounds throws platform::IndexError. The readers check every size and count a file gives
 // against these bounds before anything here changes, so every used entry lies inside its array.
 
+#include "formats/Limits.h"
+
 #include "platform/CheckedArray.h"
 #include "platform/Colour.h"
 
@@ -25,9 +27,9 @@ namespace player {
 // 1..kMaxColumns and rows 1..kMaxRows. A clue list or the typed letters can need an entry for
 // every answer (one direction may hold more than half of them), so they share the answers'
 // bound.
-constexpr int kMaxWords = 200;
-constexpr int kMaxColumns = 25;
-constexpr int kMaxRows = 20;
+constexpr int kMaxWords = formats::kMaxWords;
+constexpr int kMaxColumns = formats::kMaxColumns;
+constexpr int kMaxRows = formats::kMaxRows;
 constexpr int kClueListBound = kMaxWords;
 
 // The instruction line of a puzzle that has none of its own, and of the printed puzzle.

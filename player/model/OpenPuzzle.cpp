@@ -5,7 +5,8 @@
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleFiles.h"
 #include "player/model/PuzzleOps.h"
-#include "player/model/PuzzleReader.h"
+
+#include "formats/PuzzleFile.h"
 
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -21,7 +22,23 @@ namespace {
 
 enum class Road { HandedOver, OpenCommand };
 
-std::optional<PuzzleReadResult> readPath(const QString &path)
+// The file's name chooses the layout: a ".qzp" is a player file, whose first line is its width;
+// a ".qz5" or ".qzw" must be a version-5 document, whose first line is "5" (the maker's later
+// documents begin "6" and are no layout the player reads). Any other name is refused.
+formats::ReadResult readPuzzle(const QByteArray &bytes, const QString &fileName)
+{
+    const std::optional<PuzzleFileKind> kind = puzzleFileKind(fileName);
+    if (!kind)
+        return {};
+    if (*kind == PuzzleFileKind::Document && formats::documentLayout(bytes) != formats::Layout::Version5)
+        return {};
+    const formats::Layout layout =
+        *kind == PuzzleFileKind::PlayerFile ? formats::Layout::PlayerFile : formats::Layout::Version5;
+    // The player has no picture before the file's, and a file must end with its picture flag.
+    return formats::readPuzzleFile(bytes, layout, {0, false});
+}
+
+std::optional<formats::ReadResult> readPath(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -29,19 +46,19 @@ std::optional<PuzzleReadResult> readPath(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return readPuzzleFile(bytes, QFileInfo(path).fileName());
+    return readPuzzle(bytes, QFileInfo(path).fileName());
 }
 
 // Reads and checks the file. A file that cannot be read, is refused or is damaged gives the
 // road's message and nullopt; nothing has changed then.
-std::optional<PuzzleFile> readForOpening(const QString &path, Road road)
+std::optional<formats::PuzzleFile> readForOpening(const QString &path, Road road)
 {
-    std::optional<PuzzleReadResult> result = readPath(path);
-    if (result && result->status == PuzzleReadResult::Read)
+    std::optional<formats::ReadResult> result = readPath(path);
+    if (result && result->status == formats::ReadResult::Read)
         return std::move(result->file);
 
     platform::showArrowCursor();
-    if (result && result->status == PuzzleReadResult::RefusedKind)
+    if (result && result->status == formats::ReadResult::RefusedKind)
         platform::Dialogs::showSimpleMessage(QStringLiteral("Try Importing Old QZ Files from the File menu option."));
     else if (road == Road::HandedOver)
         platform::Dialogs::showSimpleMessage(
@@ -57,7 +74,7 @@ std::optional<PuzzleFile> readForOpening(const QString &path, Road road)
 // Puts the puzzle that was read in place of the open one, whole: nothing of the earlier puzzle
 // (its letters, answers, solver's letters, picture and the cells marked for it) stays beside
 // what the file holds.
-void putIntoPuzzle(PuzzleFile &f, GlobalsModule &g, PlayerView &view)
+void putIntoPuzzle(formats::PuzzleFile &f, GlobalsModule &g, PlayerView &view)
 {
     g.ClearWords();
     for (int i = 1; i <= kMaxWords; ++i)
@@ -67,7 +84,7 @@ void putIntoPuzzle(PuzzleFile &f, GlobalsModule &g, PlayerView &view)
 
     g.xzone = f.xzone;
     g.yzone = f.yzone;
-    g.worksheet = f.worksheet;
+    g.worksheet = formats::storedNumber(f.kind);
     g.direction = f.direction;
     g.totalwords = f.totalwords;
     g.author = f.author;
@@ -76,7 +93,9 @@ void putIntoPuzzle(PuzzleFile &f, GlobalsModule &g, PlayerView &view)
     g.saveinstructions = f.instructions;
     for (int y = 1; y <= f.yzone; ++y) {
         for (int x = 1; x <= f.xzone; ++x) {
-            g.letter(x, y) = f.letter(x, y);
+            // A document's blocked cells hold no letter of the puzzle.
+            const bool blocked = f.layout != formats::Layout::PlayerFile && f.grid(x, y) == 1;
+            g.letter(x, y) = blocked ? QStringLiteral("~") : f.letter(x, y);
             g.pletter(x, y) = f.pletter(x, y);
             g.grid(x, y) = f.grid(x, y);
         }
@@ -123,7 +142,7 @@ void takeFile(GlobalsModule &g, PlayerView &view, const QString &path, const QSt
 
 void GlobalsModule::OpenKV(const QString &path)
 {
-    std::optional<PuzzleFile> file = readForOpening(path, Road::HandedOver);
+    std::optional<formats::PuzzleFile> file = readForOpening(path, Road::HandedOver);
     if (!file)
         return;
     PuzzleOps::newkv();
@@ -150,7 +169,7 @@ void PuzzleOps::LoadPlayer2()
         return;
     }
     // File > Open replaces the puzzle as the desktop's hand-over does, without its reset.
-    std::optional<PuzzleFile> file = readForOpening(path, Road::OpenCommand);
+    std::optional<formats::PuzzleFile> file = readForOpening(path, Road::OpenCommand);
     if (!file)
         return;
     putIntoPuzzle(*file, g, view);

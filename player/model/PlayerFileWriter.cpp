@@ -5,26 +5,18 @@
 #include "player/model/PuzzleFiles.h"
 #include "player/model/PuzzleOps.h"
 
+#include "formats/PuzzleFile.h"
+
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureCodec.h"
-#include "platform/TextFile.h"
 
 #include <QFileInfo>
 
 namespace player {
 
 namespace {
-
-// A value as one line: a line break would shift every line after it.
-QString oneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
 
 // The picture as the block stores it: the bytes it was read from, else its JPEG encoding.
 QByteArray pictureBytes(const GlobalsModule &g)
@@ -36,52 +28,18 @@ QByteArray pictureBytes(const GlobalsModule &g)
     return platform::PictureToJPEGString(g.Clipart);
 }
 
-bool writePlayerFile(const QString &path, const GlobalsModule &g)
+formats::PuzzleFile playerFileOf(const GlobalsModule &g)
 {
-    platform::TextFileWriter out(path, platform::TextEncoding::MacRoman);
-    if (!out.isOpen())
-        return false;
-    auto line = [&out](const QString &text) { out.writeLine(oneLine(text)); };
-    auto number = [&out](int value) { out.writeLine(QString::number(value)); };
-
-    number(g.xzone);
-    number(g.yzone);
-    number(g.worksheet);
-    number(g.direction);
-    number(g.totalwords);
-    line(g.author);
-    line(g.Puzzletitle);
+    formats::PuzzleFile f;
+    f.layout = formats::Layout::PlayerFile;
+    formats::takeSharedFields(f, g);
+    f.kind = formats::kindFromStored(g.worksheet).value_or(formats::PuzzleKind::None);
+    f.Puzzletitle = g.Puzzletitle;
     // The file's own instruction line: printing puts the student's name into instructions.
-    line(g.saveinstructions);
-    line(QString()); // the shape line, always empty in a player file
-
-    for (int y = 1; y <= g.yzone; ++y) {
-        for (int x = 1; x <= g.xzone; ++x) {
-            line(g.letter(x, y));
-            line(g.pletter(x, y));
-        }
-    }
-    for (int y = 1; y <= g.yzone; ++y)
-        for (int x = 1; x <= g.xzone; ++x)
-            number(g.grid(x, y));
-    for (int i = 1; i <= g.totalwords; ++i) {
-        line(g.list(i));
-        number(g.listd(i));
-        number(g.listx(i));
-        number(g.listy(i));
-        line(g.clist(i));
-    }
-    line(g.Playerpassword);
-    number(g.gposition);
-
-    // The flag promises the block, so it says 1 exactly when the block follows.
-    const QByteArray picture = pictureBytes(g);
-    number(picture.isEmpty() ? 0 : 1);
-    if (!picture.isEmpty()) {
-        out.writeRaw("*BMP*");
-        out.writeRaw(picture);
-    }
-    return out.commit();
+    f.instructions = g.saveinstructions;
+    f.pletter = g.pletter;
+    f.ClipartJPEG = pictureBytes(g);
+    return f;
 }
 
 // The name the save dialog offers: the puzzle's own, as a player file. A document opened from
@@ -114,7 +72,7 @@ bool GlobalsModule::SavePQZ()
     {
         platform::BusyCursor busy;
         try {
-            written = writePlayerFile(path, *this);
+            written = formats::writePuzzleFile(path, playerFileOf(*this));
         } catch (const platform::IndexError &) {
             // A count beyond the arrays: the old file stays, as after any failed write.
             written = false;

@@ -5,11 +5,10 @@
 #include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 
+#include "support/PuzzleBuilding.h"
 #include "support/RecordingView.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -24,35 +23,10 @@ inline QString fixture(const char *name)
     return QStringLiteral(FIXTURES_DIR "/") + QString::fromLatin1(name);
 }
 
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-// The lines of a file whose every line ends in LF (the last one included).
-inline QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-inline QByteArray joinLines(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + '\n';
-    return bytes;
-}
+using testsupport::joinLines;
+using testsupport::linesOf;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // An empty puzzle, as every new puzzle starts.
 inline void freshPuzzle()
@@ -70,27 +44,9 @@ inline void makeSamplePuzzle()
     using maker::Globals;
     Globals.xzone = 7;
     Globals.yzone = 5;
-    const char *rows[] = {"HELLO", "A...W", "T...L"};
-    for (int y = 1; y <= 3; ++y)
-        for (int x = 1; x <= 5; ++x)
-            if (rows[y - 1][x - 1] != '.')
-                Globals.letter(x, y) = QString(QChar(rows[y - 1][x - 1]));
-    struct Placed
-    {
-        const char *word;
-        int direction, x, y;
-        const char *clue;
-    };
-    const Placed placed[] = {{"HELLO", 2, 1, 1, "A greeting"}, {"HAT", 1, 1, 1, "Worn on the head"},
-                             {"OWL", 1, 5, 1, "Night bird"}};
-    Globals.totalwords = 3;
-    for (int i = 1; i <= 3; ++i) {
-        Globals.list(i) = placed[i - 1].word;
-        Globals.listd(i) = placed[i - 1].direction;
-        Globals.listx(i) = placed[i - 1].x;
-        Globals.listy(i) = placed[i - 1].y;
-        Globals.clist(i) = placed[i - 1].clue;
-    }
+    testsupport::placeAnswer(Globals, 1, "HELLO", 2, 1, 1, "A greeting");
+    testsupport::placeAnswer(Globals, 2, "HAT", 1, 1, 1, "Worn on the head");
+    testsupport::placeAnswer(Globals, 3, "OWL", 1, 5, 1, "Night bird");
     const char *entered[][2] = {{"HELLO", "A greeting"}, {"HAT", "Worn on the head"}, {"OWL", "Night bird"},
                                 {"ZEBRA", "Striped horse"}};
     Globals.wcnt = 4;
@@ -105,27 +61,12 @@ inline void makeSamplePuzzle()
 }
 
 // The fields the document carries, each as text.
-struct Field
-{
-    const char *name;
-    std::function<QString()> value;
-};
+using testsupport::entries;
+using testsupport::Field;
 
 inline QString cells(const std::function<QString(int, int)> &cell)
 {
-    QStringList texts;
-    for (int y = 1; y <= maker::Globals.yzone; ++y)
-        for (int x = 1; x <= maker::Globals.xzone; ++x)
-            texts << cell(x, y);
-    return texts.join(u',');
-}
-
-inline QString entries(int count, const std::function<QString(int)> &entry)
-{
-    QStringList texts;
-    for (int i = 1; i <= count; ++i)
-        texts << entry(i);
-    return texts.join(u'|');
+    return testsupport::cellsOf(maker::Globals.xzone, maker::Globals.yzone, cell);
 }
 
 inline const std::vector<Field> &documentFields()
@@ -172,17 +113,12 @@ inline const std::vector<Field> &documentFields()
 
 inline std::vector<QString> snapshot()
 {
-    std::vector<QString> values;
-    for (const Field &field : documentFields())
-        values.push_back(field.value());
-    return values;
+    return testsupport::snapshotOf(documentFields());
 }
 
 inline void expectSameFields(const std::vector<QString> &before, const std::vector<QString> &after)
 {
-    const std::vector<Field> &fields = documentFields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << fields[i].name;
+    testsupport::expectSameFieldsOf(documentFields(), before, after);
 }
 
 // The program's own view of a usable puzzle, checked without the readers' rules: the grid size

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
+#include "support/PuzzleBuilding.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -31,22 +32,14 @@ public:
     // returns its index among the placed words.
     static int place(const QString &word, int dir, int column, int row, const QString &clue = QString())
     {
-        maker::GlobalsModule &g = maker::Globals;
-        const int k = ++g.totalwords;
-        g.list(k) = word;
-        g.clist(k) = clue;
-        g.listd(k) = dir;
-        g.listx(k) = column;
-        g.listy(k) = row;
-        for (int i = 0; i < word.length(); ++i)
-            g.letter(dir == 2 ? column + i : column, dir == 1 ? row + i : row) = word.mid(i, 1);
+        const int k = maker::Globals.totalwords + 1;
+        testsupport::placeAnswer(maker::Globals, k, word, dir, column, row, clue);
         return k;
     }
 
     static QByteArray contents(const QString &path)
     {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return testsupport::readBytes(path);
     }
 
     QString writeFile(const QString &name, const QByteArray &bytes)

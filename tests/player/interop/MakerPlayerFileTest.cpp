@@ -1,12 +1,15 @@
-// Player files the maker writes, read by the player: field for field, numbered alike, and
-// saved again by the player byte for byte.
+// The player file as the contract between the programs: what the maker writes the player reads
+// field for field, numbers alike and saves again byte for byte, and a file the format library
+// writes reads alike in both.
 #include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
+#include "formats/PuzzleFile.h"
 #include "maker/render/EditorRenderers.h"
 #include "player/model/Globals.h"
 #include "player/model/PuzzleOps.h"
 
 #include "support/MakerTest.h"
+#include "support/PuzzleBuilding.h"
 #include "support/TestSupport.h"
 #include "player/support/PlayerTest.h"
 #include "player/support/RecordingPlayerView.h"
@@ -14,6 +17,9 @@
 #include <QImage>
 
 #include <functional>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 #include <random>
 
 using namespace playertest;
@@ -47,19 +53,7 @@ protected:
 
 void answer(const QString &word, int direction, int x, int y, const QString &clue)
 {
-    maker::GlobalsModule &m = maker::Globals;
-    const int i = ++m.totalwords;
-    m.list(i) = word;
-    m.listd(i) = direction;
-    m.listx(i) = x;
-    m.listy(i) = y;
-    m.clist(i) = clue;
-    for (int k = 0; k < word.size(); ++k) {
-        const int cx = direction == 2 ? x + k : x;
-        const int cy = direction == 1 ? y + k : y;
-        if (m.letter(cx, cy).isEmpty())
-            m.letter(cx, cy) = word.mid(k, 1);
-    }
+    testsupport::placeAnswer(maker::Globals, maker::Globals.totalwords + 1, word, direction, x, y, clue);
 }
 
 // A 9 x 6 crossword:  H E L L O . . . #
@@ -244,12 +238,9 @@ TEST_F(MakerPlayerFileTest, ThePlayerNumbersTheCluesAsTheMakerDoes)
             const int direction = i % 2 == 0 ? 2 : 1;
             const int x = static_cast<int>(rng() % (direction == 2 ? 23 : 25)) + 1;
             const int y = static_cast<int>(rng() % (direction == 1 ? 18 : 20)) + 1;
-            m.totalwords = i + 1;
-            m.list(i + 1) = QStringLiteral("AAA");
-            m.listd(i + 1) = direction;
-            m.listx(i + 1) = x;
-            m.listy(i + 1) = y;
-            m.clist(i + 1) = QStringLiteral("Clue %1").arg(i + 1);
+            // Each answer's cells spell it, as in every file the programs read.
+            testsupport::placeAnswer(m, i + 1, QStringLiteral("AAA"), direction, x, y,
+                                     QStringLiteral("Clue %1").arg(i + 1));
         }
         player::resetGlobals();
         playerOpens(makerSaves(QStringLiteral("dense.qzp")));
@@ -275,6 +266,65 @@ TEST_F(MakerPlayerFileTest, OpenThenSaveGivesTheMakersBytes)
         dialogs.answerFile(saved);
         ASSERT_TRUE(player::Globals.SavePQZ());
         EXPECT_EQ(readBytes(saved), readBytes(made));
+    }
+}
+
+TEST_F(MakerPlayerFileTest, BothProgramsReadTheLibrarysFileAlike)
+{
+    // A word match with a solver's letter typed and a cell set aside.
+    formats::PuzzleFile f;
+    f.xzone = 6;
+    f.yzone = 3;
+    f.kind = formats::PuzzleKind::WordMatch;
+    f.direction = 1;
+    testsupport::placeAnswer(f, 1, QStringLiteral("TIGER"), 2, 1, 1, QStringLiteral("Striped cat"));
+    testsupport::placeAnswer(f, 2, QStringLiteral("TOE"), 1, 1, 1, QStringLiteral("Foot digit"));
+    f.pletter(2, 1) = QStringLiteral("i");
+    f.grid(6, 3) = 1;
+    f.author = QStringLiteral("Ann Author");
+    f.Puzzletitle = QStringLiteral("Animals");
+    f.instructions = QStringLiteral("Fill in each answer.");
+    f.Playerpassword = QStringLiteral("plomek");
+    f.gposition = 2;
+    const QString path = dir.path(QStringLiteral("library.qzp"));
+    ASSERT_TRUE(formats::writePuzzleFile(path, f));
+
+    maker::Globals.OpenKV(path);
+    EXPECT_TRUE(dialogs.messages().empty());
+    playerOpens(path);
+    const maker::GlobalsModule &m = maker::Globals;
+    const player::GlobalsModule &p = player::Globals;
+    EXPECT_EQ(m.worksheet, formats::storedNumber(f.kind));
+    EXPECT_EQ(p.worksheet, formats::storedNumber(f.kind));
+    for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{{6, 3}, {5, 1}, {1, 3}, {2, 1}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        EXPECT_EQ(m.letter(x, y), f.letter(x, y));
+        EXPECT_EQ(p.letter(x, y), f.letter(x, y));
+        EXPECT_EQ(m.grid(x, y), f.grid(x, y));
+        EXPECT_EQ(p.grid(x, y), f.grid(x, y));
+    }
+    // The maker keeps no solver's letters; the player keeps them.
+    EXPECT_EQ(m.pletter(2, 1), "");
+    EXPECT_EQ(p.pletter(2, 1), "i");
+    ASSERT_EQ(m.totalwords, 2);
+    ASSERT_EQ(p.totalwords, 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(m.list(i), f.list(i));
+        EXPECT_EQ(p.list(i), f.list(i));
+        EXPECT_EQ(m.clist(i), f.clist(i));
+        EXPECT_EQ(p.clist(i), f.clist(i));
+        EXPECT_EQ(std::tuple(m.listd(i), m.listx(i), m.listy(i)), std::tuple(f.listd(i), f.listx(i), f.listy(i)));
+        EXPECT_EQ(std::tuple(p.listd(i), p.listx(i), p.listy(i)), std::tuple(f.listd(i), f.listx(i), f.listy(i)));
+    }
+    for (const auto &[name, maker, player, file] :
+         {std::tuple{"author", m.author, p.author, f.author},
+          std::tuple{"title", m.Puzzletitle, p.Puzzletitle, f.Puzzletitle},
+          std::tuple{"instructions", m.instructions, p.instructions, f.instructions},
+          std::tuple{"password", m.Playerpassword, p.Playerpassword, f.Playerpassword},
+          std::tuple{"position", QString::number(m.gposition), QString::number(p.gposition),
+                     QString::number(f.gposition)}}) {
+        EXPECT_EQ(maker, file) << name;
+        EXPECT_EQ(player, file) << name;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/FileTypes.h"
 #include "support/TestSupport.h"
 
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -53,35 +52,6 @@ PlayerTest::~PlayerTest()
 {
     const QStringList refused = resetPlayer();
     EXPECT_TRUE(refused.isEmpty()) << "windows that refused to close: " << refused.join(QStringLiteral(", ")).toStdString();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray joinLines(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + '\n';
-    return bytes;
 }
 
 QStringList shownMessages(const platform::DialogScript &script)

@@ -7,6 +7,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
 
+#include "support/PuzzleBuilding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -43,11 +45,10 @@ inline QString fixture(const char *name)
 #endif
 
 // Files and their lines.
-QByteArray readBytes(const QString &path);
-void writeBytes(const QString &path, const QByteArray &bytes);
-// The lines of a file whose every line ends in LF (the last one included).
-QList<QByteArray> linesOf(const QByteArray &bytes);
-QByteArray joinLines(const QList<QByteArray> &lines);
+using testsupport::joinLines;
+using testsupport::linesOf;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // The texts of the simple message boxes and the messages of the message dialogs shown, in
 // order.

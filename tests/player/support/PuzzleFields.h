@@ -4,37 +4,22 @@
 
 #include "player/model/Globals.h"
 
+#include "support/PuzzleBuilding.h"
+
 #include <QString>
-#include <QStringList>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 namespace playertest {
 
-struct Field
-{
-    const char *name;
-    std::function<QString()> value;
-};
+using testsupport::entries;
+using testsupport::Field;
 
 // Every cell of the arrays' whole 25 x 20, so that what lies outside the grid counts too.
 inline QString allCells(const std::function<QString(int, int)> &cell)
 {
-    QStringList texts;
-    for (int y = 1; y <= player::kMaxRows; ++y)
-        for (int x = 1; x <= player::kMaxColumns; ++x)
-            texts << cell(x, y);
-    return texts.join(u',');
-}
-
-inline QString entries(int count, const std::function<QString(int)> &entry)
-{
-    QStringList texts;
-    for (int i = 1; i <= count; ++i)
-        texts << entry(i);
-    return texts.join(u'|');
+    return testsupport::cellsOf(player::kMaxColumns, player::kMaxRows, cell);
 }
 
 inline const std::vector<Field> &puzzleFields()
@@ -79,17 +64,12 @@ inline const std::vector<Field> &puzzleFields()
 
 inline std::vector<QString> snapshot()
 {
-    std::vector<QString> values;
-    for (const Field &field : puzzleFields())
-        values.push_back(field.value());
-    return values;
+    return testsupport::snapshotOf(puzzleFields());
 }
 
 inline void expectSameFields(const std::vector<QString> &before, const std::vector<QString> &after)
 {
-    const std::vector<Field> &fields = puzzleFields();
-    for (size_t i = 0; i < fields.size(); ++i)
-        EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << fields[i].name;
+    testsupport::expectSameFieldsOf(puzzleFields(), before, after);
 }
 
 } // namespace playertest

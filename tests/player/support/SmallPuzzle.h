@@ -11,25 +11,18 @@
 #include "player/model/Globals.h"
 #include "player/model/PuzzleOps.h"
 
-#include <QString>
+#include "support/PuzzleBuilding.h"
 
-#include <algorithm>
+#include <QString>
 
 namespace playertest {
 
 // Answer k: its word, direction (1 down, 2 across), start and clue, its letters in the grid.
+// The player keeps a second copy of each clue, as a file read gives it.
 inline void placeAnswer(int k, const QString &word, int dir, int x, int y, const QString &clue)
 {
-    auto &g = player::Globals;
-    g.list(k) = word;
-    g.listd(k) = dir;
-    g.listx(k) = x;
-    g.listy(k) = y;
-    g.clist(k) = clue;
-    g.clues(k) = clue;
-    for (int i = 0; i < word.size(); ++i)
-        g.letter(dir == 2 ? x + i : x, dir == 2 ? y : y + i) = word.mid(i, 1);
-    g.totalwords = std::max(g.totalwords, k);
+    testsupport::placeAnswer(player::Globals, k, word, dir, x, y, clue);
+    player::Globals.clues(k) = clue;
 }
 
 inline void smallPuzzle()
