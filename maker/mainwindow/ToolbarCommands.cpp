@@ -39,7 +39,7 @@ void saveTool(MainWindow1 &window)
 // check this.
 void sizeTool(MainWindow1 &window)
 {
-    if (Globals.worksheet == 1 || Globals.worksheet == 14)
+    if (Globals.worksheet == PuzzleKind::Crossword || Globals.worksheet == PuzzleKind::Communicative)
         window._EditSize_Action();
     else
         platform::Dialogs::showSimpleMessage(QStringLiteral("The Size of this Puzzle type cannot be changed."));

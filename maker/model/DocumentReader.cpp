@@ -188,7 +188,7 @@ void putIntoPuzzle(CrosswordFile &f, GlobalsModule &g)
 {
     g.xzone = f.xzone;
     g.yzone = f.yzone;
-    g.worksheet = f.worksheet;
+    g.worksheet = formats::kindFromStored(f.worksheet).value(); // the reader refused numbers no kind has
     g.direction = f.direction;
     g.totalwords = f.totalwords;
     g.author = f.author;
@@ -332,7 +332,7 @@ void GlobalsModule::OpenKV(const QString &path)
     showOpenedPuzzle();
     EditorView &view = editorView();
     view.noexportselected = true;
-    if (worksheet == 1)
+    if (worksheet == PuzzleKind::Crossword)
         view.nohtmlselected = true;
     view.showClue(clist(pick));
     view.gridChanged();

@@ -27,7 +27,7 @@ bool writePlayerFile(const QString &path, GlobalsModule &g)
 
     number(g.xzone);
     number(g.yzone);
-    number(playerKind(g.worksheet));
+    number(playerKind(formats::storedNumber(g.worksheet)));
     number(g.direction);
     number(g.totalwords);
     line(g.author);

@@ -78,7 +78,7 @@ void setDefaultPreferences(GlobalsModule &g)
     g.hints = 0;
     g.cluesize = 12;
     g.wordlisttype = 1;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::Crossword;
     g.numbersize = 8;
     g.cluecolumns = 2;
     g.solutiontype = 1;

@@ -39,7 +39,7 @@ void DocumentOps::Instruct()
     QString text;
     const int type = Globals.wordlisttype;
 
-    switch (Globals.worksheet) {
+    switch (formats::storedNumber(Globals.worksheet)) {
     case 1:
         title = QStringLiteral("Crossword Puzzle");
         if (type == 1)
@@ -124,7 +124,7 @@ void DocumentOps::Instruct()
     if (!text.isEmpty())
         Globals.instructions = text;
     // The crossword keeps its own copy, which documents store in place of the current pair.
-    if (Globals.worksheet == 1) {
+    if (Globals.worksheet == PuzzleKind::Crossword) {
         Globals.saveinstructions = Globals.instructions;
         Globals.savepuzzletitle = Globals.Puzzletitle;
     }

@@ -141,7 +141,7 @@ const PuzzleKindSheets *sheetsOfKind(int kind)
 
 void PrintPages::drawpgrid(Page &page, int x)
 {
-    const PuzzleKindSheets *sheets = sheetsOfKind(Globals.worksheet);
+    const PuzzleKindSheets *sheets = sheetsOfKind(formats::storedNumber(Globals.worksheet));
     // Once the chosen page range is used up there is nothing left to draw on.
     if (!sheets || !page.g)
         return;

@@ -13,7 +13,7 @@ bool MainWindow1::_FilePrint_Action()
                                 QString());
         return false;
     }
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     // A puzzle read from a file keeps the title and instructions stored with it.
     if (Globals.loadpuzzle == 0)
         Instruct();

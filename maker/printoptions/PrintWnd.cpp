@@ -223,7 +223,7 @@ void PrintWnd::Event_Open()
     loadCheck(CheckBox6, Globals.printfooter, &PrintWnd::CheckBox6_Action, this);
 
     // The no-peeky crossword never tells the answers' lengths.
-    if (Globals.worksheet == 12) {
+    if (Globals.worksheet == PuzzleKind::NoPeeky) {
         loadCheck(AnswerLenBox, false, &PrintWnd::AnswerLenBox_Action, this);
         AnswerLenBox->setEnabled(false);
     } else {
@@ -362,7 +362,7 @@ void PrintWnd::OKBtn_Action()
     Globals.wordlisttype = chosenClueStyle();
     Globals.Puzzletitle = EditField1->text();
     Globals.instructions = options::onOneLine(EditField2->toPlainText());
-    if (Globals.worksheet == 1) {
+    if (Globals.worksheet == PuzzleKind::Crossword) {
         Globals.savepuzzletitle = Globals.Puzzletitle;
         Globals.saveinstructions = Globals.instructions;
     }
@@ -382,7 +382,7 @@ void PrintWnd::CancelBtn_Action()
     Globals.printborder = oldy;
     Globals.printclues = oldz;
     Globals.printsolution = olds;
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }
 

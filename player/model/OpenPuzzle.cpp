@@ -67,7 +67,7 @@ void putIntoPuzzle(PuzzleFile &f, GlobalsModule &g, PlayerView &view)
 
     g.xzone = f.xzone;
     g.yzone = f.yzone;
-    g.worksheet = f.worksheet;
+    g.worksheet = formats::kindFromStored(f.worksheet).value(); // the reader refused numbers no kind has
     g.direction = f.direction;
     g.totalwords = f.totalwords;
     g.author = f.author;

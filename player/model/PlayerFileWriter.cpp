@@ -46,7 +46,7 @@ bool writePlayerFile(const QString &path, const GlobalsModule &g)
 
     number(g.xzone);
     number(g.yzone);
-    number(g.worksheet);
+    number(formats::storedNumber(g.worksheet));
     number(g.direction);
     number(g.totalwords);
     line(g.author);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 
+using formats::PuzzleKind;
 using namespace playertest;
 
 namespace {
@@ -72,7 +73,7 @@ void samplePuzzle()
     maker::DocumentOps::newkv();
     m.xzone = 9;
     m.yzone = 6;
-    m.worksheet = 1;
+    m.worksheet = PuzzleKind::Crossword;
     answer("HELLO", 2, 1, 1, "A greeting");
     answer("HAT", 1, 1, 1, QStringLiteral("Worn on the t\u00eate"));
     answer("OWL", 1, 5, 1, "  Night bird ");
@@ -105,7 +106,7 @@ TEST_F(MakerPlayerFileTest, ThePlayerReadsEveryFieldTheMakerWrote)
         {"word match with a picture in the centre",
          [] {
              samplePuzzle();
-             maker::Globals.worksheet = 6;
+             maker::Globals.worksheet = PuzzleKind::WordMatch;
              maker::Globals.direction = 2;
              maker::Globals.gposition = 3;
              maker::Globals.newbmp = 1;
@@ -136,7 +137,8 @@ TEST_F(MakerPlayerFileTest, ThePlayerReadsEveryFieldTheMakerWrote)
         } fields[] = {
             {"width", [&](bool mk) { return QString::number(mk ? m.xzone : Globals.xzone); }},
             {"height", [&](bool mk) { return QString::number(mk ? m.yzone : Globals.yzone); }},
-            {"kind", [&](bool mk) { return QString::number(mk ? m.worksheet : Globals.worksheet); }},
+            {"kind",
+             [&](bool mk) { return QString::number(formats::storedNumber(mk ? m.worksheet : Globals.worksheet)); }},
             {"direction", [&](bool mk) { return QString::number(mk ? m.direction : Globals.direction); }},
             {"author", [&](bool mk) { return mk ? m.author : Globals.author; }},
             {"title", [&](bool mk) { return mk ? m.Puzzletitle : Globals.Puzzletitle; }},
@@ -235,7 +237,7 @@ TEST_F(MakerPlayerFileTest, ThePlayerNumbersTheCluesAsTheMakerDoes)
         maker::GlobalsModule &m = maker::Globals;
         m.xzone = 25;
         m.yzone = 20;
-        m.worksheet = 1;
+        m.worksheet = PuzzleKind::Crossword;
         for (int y = 1; y <= 20; ++y)
             for (int x = 1; x <= 25; ++x)
                 m.letter(x, y) = rng() % 8 == 0 ? QString() : QStringLiteral("A");
