@@ -1,6 +1,7 @@
 // The player file: the puzzle as the player program opens it, with empty solver letters.
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
@@ -9,13 +10,6 @@
 namespace maker {
 
 namespace {
-
-// Every reader of player files refuses kinds above 11; the other kinds print from the same
-// crossword, so the file carries the standard crossword for them.
-int playerKind(int worksheet)
-{
-    return worksheet >= 1 && worksheet <= 11 ? worksheet : 1;
-}
 
 bool writePlayerFile(const QString &path, GlobalsModule &g)
 {
@@ -27,7 +21,7 @@ bool writePlayerFile(const QString &path, GlobalsModule &g)
 
     number(g.xzone);
     number(g.yzone);
-    number(playerKind(formats::storedNumber(g.worksheet)));
+    number(formats::storedNumber(playerFileKind(g.worksheet)));
     number(g.direction);
     number(g.totalwords);
     line(g.author);

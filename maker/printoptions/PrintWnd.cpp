@@ -2,6 +2,7 @@
 
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
 #include "maker/print/PrintPages.h"
 #include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
@@ -362,10 +363,7 @@ void PrintWnd::OKBtn_Action()
     Globals.wordlisttype = chosenClueStyle();
     Globals.Puzzletitle = EditField1->text();
     Globals.instructions = options::onOneLine(EditField2->toPlainText());
-    if (Globals.worksheet == PuzzleKind::Crossword) {
-        Globals.savepuzzletitle = Globals.Puzzletitle;
-        Globals.saveinstructions = Globals.instructions;
-    }
+    keepCrosswordTitles(Globals);
 
     if (Globals.Puzzletitle.size() > titleLimit(Globals.titlesize).accepted) {
         Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
