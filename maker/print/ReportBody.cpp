@@ -71,7 +71,7 @@ void CrosswordReport::DrawBody()
     Page &page = *myPage;
     if (!myPrinter->isPrinting() || !page.g)
         return;
-    const PuzzleKindSheets *sheets = sheetsOfKind(formats::storedNumber(Globals.worksheet));
+    const PuzzleKindSheets *sheets = sheetsOfKind(Globals.worksheet);
     const bool crosswordLists = sheets && sheets->lists == SheetLists::CrosswordClues;
 
     // A picture sits 3 units further left in the puzzle grid.
