@@ -2,7 +2,7 @@
 // words.
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
-#include "maker/printoptions/PrintWnd.h"
+#include "maker/printoptions/PrintOptionsTable.h"
 
 namespace maker {
 
@@ -17,7 +17,7 @@ bool MainWindow1::_FilePrint_Action()
     // A puzzle read from a file keeps the title and instructions stored with it.
     if (Globals.loadpuzzle == 0)
         Instruct();
-    PrintWnd::instance()->ShowModalWithin(this);
+    showPrintOptions(Globals.worksheet, this);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
 #include "maker/model/PuzzleKinds.h"
+#include "maker/printoptions/PrintOptionsTable.h"
 #include "maker/print/PrintPages.h"
 #include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
@@ -224,7 +225,7 @@ void PrintWnd::Event_Open()
     loadCheck(CheckBox6, Globals.printfooter, &PrintWnd::CheckBox6_Action, this);
 
     // The no-peeky crossword never tells the answers' lengths.
-    if (Globals.worksheet == PuzzleKind::NoPeeky) {
+    if (hidesAnswerLengths(Globals.worksheet)) {
         loadCheck(AnswerLenBox, false, &PrintWnd::AnswerLenBox_Action, this);
         AnswerLenBox->setEnabled(false);
     } else {
