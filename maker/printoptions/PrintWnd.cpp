@@ -3,8 +3,8 @@
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
 #include "maker/model/PuzzleKinds.h"
-#include "maker/printoptions/PrintOptionsTable.h"
 #include "maker/print/PrintPages.h"
+#include "maker/printoptions/PrintOptionsTable.h"
 #include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
 
