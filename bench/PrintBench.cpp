@@ -48,7 +48,7 @@ void setUpCrossword()
     g.xzone = 25;
     g.yzone = 20;
     g.lettercase = 1;
-    g.worksheet = 1;
+    g.worksheet = maker::PuzzleKind::Crossword;
     g.startpos = 0;
     g.scalex = 1;
     g.scaley = 1;

@@ -75,7 +75,7 @@ void setUpPuzzle(int count)
     g.xzone = 25;
     g.yzone = 20;
     g.lettercase = 1;
-    g.worksheet = 1;
+    g.worksheet = maker::PuzzleKind::Crossword;
     g.startpos = 0;
     g.scalex = 1;
     g.scaley = 1;

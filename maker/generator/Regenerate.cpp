@@ -122,7 +122,7 @@ void GlobalsModule::ClearWords()
         for (int x = 0; x <= letter.ubound1(); ++x) {
             setLetter(x, y, QString());
             // Outside the crossword kind no shape or picture area stands in the grid.
-            if (worksheet != 1)
+            if (worksheet != PuzzleKind::Crossword)
                 grid(x, y) = 0;
         }
     }

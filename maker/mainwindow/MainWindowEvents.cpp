@@ -187,7 +187,7 @@ bool MainWindow1::Event_CancelClose(bool appQuitting)
 
 void MainWindow1::Event_Activate()
 {
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
 }
 
 void MainWindow1::resizeEvent(QResizeEvent *event)

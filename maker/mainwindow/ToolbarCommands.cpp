@@ -4,6 +4,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
@@ -35,11 +36,11 @@ void saveTool(MainWindow1 &window)
                                 QString());
 }
 
-// Only the crossword kinds have a grid whose size the user may choose; the menu item does not
-// check this.
+// The kind's row says whether the user may choose its grid's size; the menu item does not check
+// this.
 void sizeTool(MainWindow1 &window)
 {
-    if (Globals.worksheet == 1 || Globals.worksheet == 14)
+    if (gridSizeMayChange(Globals.worksheet))
         window._EditSize_Action();
     else
         platform::Dialogs::showSimpleMessage(QStringLiteral("The Size of this Puzzle type cannot be changed."));

@@ -1,6 +1,7 @@
 #include "maker/model/DocumentFiles.h"
 
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
 #include "platform/FileTypes.h"
 #include "platform/PictureCodec.h"
 
@@ -92,10 +93,8 @@ formats::PuzzleFile puzzleFileOf(GlobalsModule &g, formats::Layout layout)
     f.layout = layout;
     formats::takeSharedFields(f, g);
     if (layout == formats::Layout::PlayerFile) {
-        // Player files may hold only some kinds; the others print from the same crossword, so
-        // the file carries the standard crossword for them.
-        const std::optional<formats::PuzzleKind> kind = formats::kindFromStored(g.worksheet);
-        f.kind = kind && formats::fileMayHold(*kind) ? *kind : formats::PuzzleKind::Crossword;
+        // Each kind's row says what a player file carries for it.
+        f.kind = playerFileKind(g.worksheet);
         f.Puzzletitle = g.Puzzletitle;
         f.instructions = g.instructions;
         f.shapeName = g.sname;

@@ -42,7 +42,7 @@ void putIntoPuzzle(formats::PuzzleFile &f, GlobalsModule &g)
 {
     g.xzone = f.xzone;
     g.yzone = f.yzone;
-    g.worksheet = formats::storedNumber(f.kind);
+    g.worksheet = f.kind;
     g.direction = f.direction;
     g.totalwords = f.totalwords;
     g.author = f.author;
@@ -182,7 +182,7 @@ void GlobalsModule::OpenKV(const QString &path)
     showOpenedPuzzle();
     EditorView &view = editorView();
     view.noexportselected = true;
-    if (worksheet == 1)
+    if (worksheet == PuzzleKind::Crossword)
         view.nohtmlselected = true;
     view.showClue(clist(pick));
     view.gridChanged();

@@ -12,6 +12,7 @@
 // counts (ac, dc) within 0..200, so every used entry lies inside its array.
 
 #include "formats/Limits.h"
+#include "formats/PuzzleKind.h"
 
 #include "platform/CheckedArray.h"
 #include "platform/Colour.h"
@@ -27,6 +28,8 @@ class Graphics;
 } // namespace platform
 
 namespace maker {
+
+using formats::PuzzleKind;
 
 // The puzzle's capacities: the word arrays hold entries 1..kMaxWords, the grid arrays columns
 // 1..kMaxColumns and rows 1..kMaxRows. Every limit the program checks is one of these.
@@ -124,8 +127,8 @@ struct GlobalsModule
     int oldyzone = 0;                               // crossword height kept while the clueless grid borrows yzone
 
     // ---- Document fields ----
-    int worksheet = 0;                              // current puzzle kind, 1..14
-    int Pworksheet = 14;                            // puzzle kind chosen but not yet confirmed
+    PuzzleKind worksheet = PuzzleKind::None;        // current puzzle kind
+    PuzzleKind Pworksheet = PuzzleKind::Communicative; // puzzle kind chosen but not yet confirmed
     QString author;                                 // author of the puzzle
     QString Puzzletitle;                            // title printed on the current kind's sheets
     QString instructions;                           // instruction line printed under the title

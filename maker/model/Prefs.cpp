@@ -259,7 +259,7 @@ void setDefaultPreferences(GlobalsModule &g)
     g.ColourPit(10) = platform::Colour{0, 0, 0};
     g.solution = 1;
     g.wordlisttype = 1;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::Crossword;
 }
 
 QString preferenceFilePath()

@@ -24,8 +24,8 @@ void DocumentOps::Init()
     Globals.wordplacement = 0;
     Globals.lettercase = 1;
     Globals.totalwords = 0;
-    Globals.worksheet = 1;
-    Globals.Pworksheet = 14;
+    Globals.worksheet = PuzzleKind::Crossword;
+    Globals.Pworksheet = PuzzleKind::Communicative;
     Globals.wordlisttype = 1;
     // Needs the kind and word-list type just set: it gives the crossword's title.
     Instruct();
@@ -97,7 +97,7 @@ void DocumentOps::newkv()
     Globals.yzone = 20;
     Globals.direction = 0;
     Globals.lettercase = 1;
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     Globals.Puzzleshape = 0;
     Globals.showgrid = true;
     Globals.regen = 1;

@@ -1,5 +1,6 @@
 // The page dispatcher: the puzzle sheet or the answer sheet of the current puzzle kind, from
 // the one table of what each kind prints.
+#include "formats/KindTable.h"
 #include "maker/model/Globals.h"
 #include "maker/print/Page.h"
 #include "maker/print/PrintColours.h"
@@ -113,30 +114,37 @@ void crosswordAnswerSheet(Page &page, int x)
 
 // The find-a-word and jumble kinds and the code cracker get their sheets with their renderers;
 // until then their rows draw nothing and no command selects them.
-const std::array<PuzzleKindSheets, 14> kSheets{{
-    {1, &crosswordSheet, &crosswordAnswerSheet, SheetAdvance::TrimmedGrid, SheetLists::CrosswordClues},
-    {2, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
-    {3, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
-    {4, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
-    {5, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {6, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {7, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {8, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {9, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {10, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {11, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {12, &noPeekySheet, &crosswordAnswerSheet, SheetAdvance::FullGrid, SheetLists::CrosswordClues},
-    {13, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {14, &communicativeSheets, &crosswordAnswerSheet, SheetAdvance::None, SheetLists::None},
+using K = PuzzleKind;
+
+constexpr std::array<PuzzleKindSheets, 14> kSheets{{
+    {K::Crossword, &crosswordSheet, &crosswordAnswerSheet, SheetAdvance::TrimmedGrid, SheetLists::CrosswordClues},
+    {K::FindAWord, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
+    {K::ClueFindAWord, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
+    {K::Clueless, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
+    {K::WordScramble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::WordMatch, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::CodeWords, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::WordDefinitions, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::WordJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::ClueJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::CartoonJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::NoPeeky, &noPeekySheet, &crosswordAnswerSheet, SheetAdvance::FullGrid, SheetLists::CrosswordClues},
+    {K::CircleFindAWord, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::Communicative, &communicativeSheets, &crosswordAnswerSheet, SheetAdvance::None, SheetLists::None},
 }};
+
+static_assert(formats::hasOneRowPerKind(kSheets), "every puzzle kind needs exactly one row of sheets");
 
 } // namespace
 
-const PuzzleKindSheets *sheetsOfKind(int kind)
+std::span<const PuzzleKindSheets> sheetTable()
 {
-    if (kind < 1 || kind > static_cast<int>(kSheets.size()))
-        return nullptr;
-    return &kSheets[kind - 1];
+    return kSheets;
+}
+
+const PuzzleKindSheets *sheetsOfKind(PuzzleKind kind)
+{
+    return formats::rowOfKind(kSheets, kind);
 }
 
 void PrintPages::drawpgrid(Page &page, int x)

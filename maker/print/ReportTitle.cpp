@@ -34,7 +34,7 @@ void drawBandTexts(Page &page, const HeaderFooter &band)
 void CrosswordReport::DrawBord()
 {
     Page &page = *myPage;
-    if (Globals.worksheet <= 0 || !page.g)
+    if (Globals.worksheet == PuzzleKind::None || !page.g)
         return;
     platform::Graphics &g = *page.g;
     const int line = page.CurrentLine;

@@ -2,8 +2,13 @@
 // What the print engine draws for each puzzle kind: one row per kind, read by the page
 // dispatcher (the puzzle and answer sheets) and the report body (how it moves on below the
 // puzzle sheet and what it prints under it).
+#include "formats/PuzzleKind.h"
+
+#include <span>
 
 namespace maker {
+
+using formats::PuzzleKind;
 
 class Page;
 
@@ -23,7 +28,7 @@ enum class SheetLists {
 
 struct PuzzleKindSheets
 {
-    int kind = 0;
+    PuzzleKind kind = PuzzleKind::None;
     // Null where a kind has no sheet in the print engine yet: nothing is drawn.
     void (*puzzleSheet)(Page &page, int x) = nullptr;
     void (*answerSheet)(Page &page, int x) = nullptr;
@@ -31,7 +36,10 @@ struct PuzzleKindSheets
     SheetLists lists = SheetLists::None;
 };
 
-// The row of the kind, or null for a kind outside 1 to 14.
-const PuzzleKindSheets *sheetsOfKind(int kind);
+// Every row, one per kind.
+std::span<const PuzzleKindSheets> sheetTable();
+
+// The row of the kind, or null where it has none (no kind chosen yet).
+const PuzzleKindSheets *sheetsOfKind(PuzzleKind kind);
 
 } // namespace maker

@@ -227,7 +227,7 @@ void PrintClipWnd::CancelBtn_Action()
     Globals.printborder = oldy;
     Globals.printclues = oldz;
     Globals.printsolution = olds;
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }
 

@@ -350,7 +350,7 @@ void PrintCluelessWnd::CancelBtn_Action()
     Globals.printclues = oldz;
     Globals.printsolution = olds;
     Globals.ButtonPressed = QStringLiteral("Cancel");
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }
 

@@ -209,7 +209,7 @@ void PrintCommWnd::CancelBtn_Action()
     Globals.printborder = oldy;
     Globals.printclues = oldz;
     Globals.printsolution = olds;
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }
 

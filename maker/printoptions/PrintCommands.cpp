@@ -2,7 +2,7 @@
 // words.
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
-#include "maker/printoptions/PrintWnd.h"
+#include "maker/printoptions/PrintOptionsTable.h"
 
 namespace maker {
 
@@ -13,11 +13,11 @@ bool MainWindow1::_FilePrint_Action()
                                 QString());
         return false;
     }
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     // A puzzle read from a file keeps the title and instructions stored with it.
     if (Globals.loadpuzzle == 0)
         Instruct();
-    PrintWnd::instance()->ShowModalWithin(this);
+    showPrintOptions(Globals.worksheet, this);
     return false;
 }
 

@@ -2,7 +2,9 @@
 
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
 #include "maker/print/PrintPages.h"
+#include "maker/printoptions/PrintOptionsTable.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 
@@ -223,7 +225,7 @@ void PrintWnd::Event_Open()
     loadCheck(CheckBox6, Globals.printfooter, &PrintWnd::CheckBox6_Action, this);
 
     // The no-peeky crossword never tells the answers' lengths.
-    if (Globals.worksheet == 12) {
+    if (hidesAnswerLengths(Globals.worksheet)) {
         loadCheck(AnswerLenBox, false, &PrintWnd::AnswerLenBox_Action, this);
         AnswerLenBox->setEnabled(false);
     } else {
@@ -362,10 +364,7 @@ void PrintWnd::OKBtn_Action()
     Globals.wordlisttype = chosenClueStyle();
     Globals.Puzzletitle = EditField1->text();
     Globals.instructions = options::onOneLine(EditField2->toPlainText());
-    if (Globals.worksheet == 1) {
-        Globals.savepuzzletitle = Globals.Puzzletitle;
-        Globals.saveinstructions = Globals.instructions;
-    }
+    keepCrosswordTitles(Globals);
 
     if (Globals.Puzzletitle.size() > titleLimit(Globals.titlesize).accepted) {
         Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
@@ -382,7 +381,7 @@ void PrintWnd::CancelBtn_Action()
     Globals.printborder = oldy;
     Globals.printclues = oldz;
     Globals.printsolution = olds;
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }
 

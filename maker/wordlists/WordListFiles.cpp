@@ -144,7 +144,7 @@ void MainWindow1::Loadlist()
             return;
     }
 
-    if (Globals.worksheet == 1)
+    if (Globals.worksheet == PuzzleKind::Crossword)
         sortAscending(accepted);
     buildCrossword(*this, accepted, true);
 }

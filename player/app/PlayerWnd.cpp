@@ -199,7 +199,7 @@ void PlayerWnd::init()
     g.yzone = kMaxRows;
     g.xzone = kMaxColumns;
     g.totalwords = 0;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::Crossword;
     g.instructions = startUpInstructions();
     // What a save writes until a file gives its own line.
     g.saveinstructions = g.instructions;

@@ -33,7 +33,7 @@ void GlobalsModule::ClearWords()
         for (int column = 0; column <= kMaxColumns; ++column) {
             letter(column, row).clear();
             // A crossword's cell states stay as they are.
-            if (worksheet != 1)
+            if (worksheet != PuzzleKind::Crossword)
                 grid(column, row) = 0;
         }
     }

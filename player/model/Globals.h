@@ -11,6 +11,7 @@
 // against these bounds before anything here changes, so every used entry lies inside its array.
 
 #include "formats/Limits.h"
+#include "formats/PuzzleKind.h"
 
 #include "platform/CheckedArray.h"
 #include "platform/Colour.h"
@@ -22,6 +23,8 @@
 #include <exception>
 
 namespace player {
+
+using formats::PuzzleKind;
 
 // The puzzle's capacities: the answer arrays hold entries 1..kMaxWords, the grid arrays columns
 // 1..kMaxColumns and rows 1..kMaxRows. A clue list or the typed letters can need an entry for
@@ -55,7 +58,7 @@ struct GlobalsModule
     platform::Array<QString> clues{kMaxWords};                  // a second copy of each clue, equal to clist after reading
     int wcnt = 0;                                               // word count of the word list; 0 in the player
     platform::Array<QString> words{kMaxWords};                  // the answers upper-cased
-    int worksheet = 0;                                          // puzzle kind from the file (1 = crossword); 12 and more are refused
+    PuzzleKind worksheet = PuzzleKind::None;                    // puzzle kind from the file; files hold none above the cartoon jumble
     int direction = 0;                                          // the maker's find-a-word direction setting, kept to be written back
     QString author;                                             // author line, kept to be written back
     QString Puzzletitle;                                        // puzzle title; the printed page title

@@ -84,7 +84,7 @@ void putIntoPuzzle(formats::PuzzleFile &f, GlobalsModule &g, PlayerView &view)
 
     g.xzone = f.xzone;
     g.yzone = f.yzone;
-    g.worksheet = formats::storedNumber(f.kind);
+    g.worksheet = f.kind;
     g.direction = f.direction;
     g.totalwords = f.totalwords;
     g.author = f.author;

@@ -33,7 +33,7 @@ formats::PuzzleFile playerFileOf(const GlobalsModule &g)
     formats::PuzzleFile f;
     f.layout = formats::Layout::PlayerFile;
     formats::takeSharedFields(f, g);
-    f.kind = formats::kindFromStored(g.worksheet).value_or(formats::PuzzleKind::None);
+    f.kind = g.worksheet;
     f.Puzzletitle = g.Puzzletitle;
     // The file's own instruction line: printing puts the student's name into instructions.
     f.instructions = g.saveinstructions;

@@ -61,7 +61,7 @@ std::optional<Block> markedBlock(const GlobalsModule &g, const PlayerView &view)
 // picture whose block has no cell marked is left out rather than put where it hides nothing.
 void drawPicture(const GlobalsModule &g, const PlayerView &view, Graphics &page, int left)
 {
-    if (g.worksheet != 1 || g.newbmp != 1 || g.Clipart.isNull() || g.blackouts == Blackouts)
+    if (g.worksheet != PuzzleKind::Crossword || g.newbmp != 1 || g.Clipart.isNull() || g.blackouts == Blackouts)
         return;
     if (g.gposition == 0) {
         page.DrawPicture(g.Clipart, left, kGridTop, kPitch * g.xzone, kPitch * g.yzone + 5);

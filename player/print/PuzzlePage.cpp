@@ -79,7 +79,7 @@ void PrintPages::PrintGPage(QWidget *dialogParent)
         job.finish();
     }
     g.hints = 0;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::Crossword;
 }
 
 } // namespace player

@@ -122,7 +122,7 @@ void PPrintWnd::_CreateControls0()
 void PPrintWnd::Event_Open()
 {
     GlobalsModule &g = Globals;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::Crossword;
     {
         const QSignalBlocker quiet(PopupMenu1);
         PopupMenu1->setCurrentIndex(g.blackouts);

@@ -18,7 +18,7 @@ void PlayerWnd::PrintXword_Action()
     GlobalsModule &g = Globals;
     if (g.totalwords <= 0)
         return;
-    g.worksheet = 1;
+    g.worksheet = PuzzleKind::Crossword;
     g.instructions = startUpInstructions();
     PPrintWnd::instance()->ShowModalWithin(this);
     if (g.ButtonPressed != QLatin1String("Cancel"))

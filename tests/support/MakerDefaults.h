@@ -16,7 +16,7 @@ inline void makerWorkingDefaults()
     g.xzone = 25;
     g.yzone = 20;
     g.lettercase = 1;
-    g.worksheet = 1;
+    g.worksheet = maker::PuzzleKind::Crossword;
     g.startpos = 1;
     g.wordir(0) = 2;
     g.wordir(1) = 4;

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using namespace generatortest;
 
@@ -326,8 +327,8 @@ TEST_F(Regenerate, ShapeWithoutRoomForTheFirstWordLeavesItOut)
 
 TEST_F(Regenerate, ClearWordsKeepsCellStatesOnlyForTheCrossword)
 {
-    for (int worksheet : {1, 4}) {
-        SCOPED_TRACE(worksheet);
+    for (PuzzleKind worksheet : {PuzzleKind::Crossword, PuzzleKind::Clueless}) {
+        SCOPED_TRACE(formats::storedNumber(worksheet));
         resetGenerator();
         Globals.worksheet = worksheet;
         applyRectangleShape(2, 2, 20, 15);
@@ -342,9 +343,9 @@ TEST_F(Regenerate, ClearWordsKeepsCellStatesOnlyForTheCrossword)
         for (int x = 0; x <= 25; ++x)
             for (int y = 0; y <= 20; ++y)
                 ASSERT_TRUE(Globals.letter(x, y).isEmpty()) << x << "," << y;
-        EXPECT_EQ(Globals.grid(1, 1), worksheet == 1 ? 1 : 0);
-        EXPECT_EQ(Globals.grid(5, 5), worksheet == 1 ? 2 : 0);
-        EXPECT_EQ(Globals.grid(0, 0), worksheet == 1 ? 1 : 0);
+        EXPECT_EQ(Globals.grid(1, 1), worksheet == PuzzleKind::Crossword ? 1 : 0);
+        EXPECT_EQ(Globals.grid(5, 5), worksheet == PuzzleKind::Crossword ? 2 : 0);
+        EXPECT_EQ(Globals.grid(0, 0), worksheet == PuzzleKind::Crossword ? 1 : 0);
         EXPECT_EQ(Globals.ucnt, 0);
         EXPECT_TRUE(Globals.ulist(1).isEmpty());
         EXPECT_TRUE(Globals.list(1).isEmpty());

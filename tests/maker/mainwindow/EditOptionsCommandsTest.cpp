@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QTest>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::MainWindow1;
 using maker::Menu;
@@ -228,8 +229,9 @@ TEST_F(EditOptionsCommandsTest, ManualModeHintsBeforeTheFirstWordThenOpensTheWin
 
 TEST_F(EditOptionsCommandsTest, PuzzleSizeOpensTheSizeWindowForEveryPuzzleKind)
 {
-    for (int kind : {1, 2, 7, 14}) {
-        SCOPED_TRACE(kind);
+    for (PuzzleKind kind : {PuzzleKind::Crossword, PuzzleKind::FindAWord, PuzzleKind::CodeWords,
+                            PuzzleKind::Communicative}) {
+        SCOPED_TRACE(formats::storedNumber(kind));
         Globals.worksheet = kind;
         ASSERT_TRUE(choose(window->EditSize()));
         EXPECT_TRUE(maker::SetSizeWnd::instance()->isVisible());

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::MainWindow1;
 
@@ -456,15 +457,15 @@ TEST_F(MainWindowEventsTest, ASecondCloseAfterThePassedCheckDoesNotAsk)
 
 TEST_F(MainWindowEventsTest, ComingToTheFrontMakesTheCrosswordTheCurrentKind)
 {
-    Globals.worksheet = 9;
+    Globals.worksheet = PuzzleKind::WordJumble;
     window->Event_Activate();
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
 
-    Globals.worksheet = 7;
+    Globals.worksheet = PuzzleKind::CodeWords;
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
 }
 
 } // namespace

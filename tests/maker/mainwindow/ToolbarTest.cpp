@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::MainWindow1;
 using maker::Toolbar12;
@@ -284,12 +285,12 @@ TEST_F(ToolbarTest, SizeOpensTheSizeWindowOnlyForTheCrosswordKinds)
         }
         return false;
     };
-    for (int kind = 1; kind <= 14; ++kind) {
-        SCOPED_TRACE(kind);
+    for (PuzzleKind kind : formats::kAllPuzzleKinds) {
+        SCOPED_TRACE(formats::storedNumber(kind));
         restart();
         Globals.worksheet = kind;
         press("sizetool");
-        const bool crossword = kind == 1 || kind == 14;
+        const bool crossword = kind == PuzzleKind::Crossword || kind == PuzzleKind::Communicative;
         EXPECT_EQ(sizeWindowShown(), crossword);
         const QStringList refusal{"The Size of this Puzzle type cannot be changed."};
         EXPECT_EQ(messages(), crossword ? QStringList() : refusal);

@@ -15,6 +15,7 @@
 #include <functional>
 
 using maker::DocumentOps;
+using formats::PuzzleKind;
 using maker::Globals;
 using namespace documenttest;
 
@@ -47,7 +48,7 @@ TEST_F(DocumentReaderTest, RoundTripGivesBackWhatTheDocumentCarries)
         SCOPED_TRACE(c.name);
         freshPuzzle();
         makeSamplePuzzle();
-        Globals.worksheet = 1;
+        Globals.worksheet = PuzzleKind::Crossword;
         Globals.direction = 2;
         Globals.savepuzzletitle = Globals.Puzzletitle = "Birds and Hats";
         Globals.saveinstructions = Globals.instructions = "Fill in the answers.";
@@ -112,7 +113,7 @@ TEST_F(DocumentReaderTest, ReadsHandWrittenLayoutSix)
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(Globals.xzone, 5);
     EXPECT_EQ(Globals.yzone, 4);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.author, QString::fromUtf8("Ann Café")); // Mac Roman 0x8E
     EXPECT_EQ(Globals.Puzzletitle, "Pets and Cars");
     EXPECT_EQ(Globals.savepuzzletitle, "Pets and Cars");
@@ -155,7 +156,7 @@ TEST_F(DocumentReaderTest, ReadsHandWrittenLayoutFiveWithAShape)
     DocumentOps::LoadKV();
 
     EXPECT_TRUE(script.messages().empty());
-    EXPECT_EQ(Globals.worksheet, 2); // layout 5 keeps its real kind
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::FindAWord); // layout 5 keeps its real kind
     EXPECT_EQ(Globals.applyshape, 1);
     EXPECT_EQ(Globals.words(1), "cat"); // entered words as stored
     EXPECT_EQ(Globals.words(2), "CAR");
@@ -187,7 +188,7 @@ TEST_F(DocumentReaderTest, ReadsAPlayerFileFiveColumnsWideByItsName)
     EXPECT_TRUE(script.messages().empty());
     EXPECT_EQ(Globals.xzone, 5);
     EXPECT_EQ(Globals.yzone, 4);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.Puzzletitle, "Pets");
     EXPECT_EQ(Globals.applyshape, 0); // the empty shape-flag line
     EXPECT_EQ(Globals.letter(1, 2), "A");
@@ -447,7 +448,7 @@ TEST_F(DocumentReaderTest, RefusedDamagedAndRandomFilesGiveTheirMessage)
         EXPECT_EQ(Globals.list(1), "CAT");
         EXPECT_EQ(Globals.xzone, 5);
         EXPECT_EQ(Globals.yzone, 4);
-        EXPECT_EQ(Globals.worksheet, 1);
+        EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
         EXPECT_EQ(view.placedRows.size(), 2);
         EXPECT_TRUE(Globals.gsavecrossword);
         EXPECT_EQ(Globals.currentfile, "doc6-5x4.qz5");

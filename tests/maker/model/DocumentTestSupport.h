@@ -74,7 +74,7 @@ inline const std::vector<Field> &documentFields()
     static const std::vector<Field> fields = {
         {"xzone", [] { return QString::number(maker::Globals.xzone); }},
         {"yzone", [] { return QString::number(maker::Globals.yzone); }},
-        {"worksheet", [] { return QString::number(maker::Globals.worksheet); }},
+        {"worksheet", [] { return QString::number(formats::storedNumber(maker::Globals.worksheet)); }},
         {"direction", [] { return QString::number(maker::Globals.direction); }},
         {"totalwords", [] { return QString::number(maker::Globals.totalwords); }},
         {"author", [] { return maker::Globals.author; }},

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using maker::DocumentOps;
+using formats::PuzzleKind;
 using maker::Globals;
 using namespace documenttest;
 
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(DocumentWriterTest, WritesLayoutSixLineByLine)
 {
-    Globals.worksheet = 2; // a find-a-word is being printed; the document is still the crossword
+    Globals.worksheet = PuzzleKind::FindAWord; // a find-a-word is being printed; the document is still the crossword
     Globals.direction = 1;
     Globals.applyshape = 0;
     Globals.savepuzzletitle = "Greetings";

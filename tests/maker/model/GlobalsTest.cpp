@@ -6,6 +6,7 @@
 
 #include <functional>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::GlobalsModule;
 
@@ -30,8 +31,8 @@ const std::vector<ValueCase> &initialValues()
 {
     static const std::vector<ValueCase> cases = {
         {"xzone 0 before start-up", [](const GlobalsModule &g) { return g.xzone == 0 && g.yzone == 0; }},
-        {"Pworksheet 14", [](const GlobalsModule &g) { return g.Pworksheet == 14; }},
-        {"worksheet 0", [](const GlobalsModule &g) { return g.worksheet == 0; }},
+        {"Pworksheet 14", [](const GlobalsModule &g) { return g.Pworksheet == PuzzleKind::Communicative; }},
+        {"worksheet 0", [](const GlobalsModule &g) { return g.worksheet == PuzzleKind::None; }},
         {"printhtmlsol true", [](const GlobalsModule &g) { return g.printhtmlsol; }},
         {"other booleans false",
          [](const GlobalsModule &g) { return !g.printborder && !g.showgrid && !g.stretch && !g.oldpuzzle && !g.CopyToClip; }},
@@ -141,7 +142,7 @@ TEST_F(GlobalsTest, ArrayBounds)
 TEST_F(GlobalsTest, ResetRestoresInitialValues)
 {
     Globals.xzone = 25;
-    Globals.Pworksheet = 3;
+    Globals.Pworksheet = PuzzleKind::ClueFindAWord;
     Globals.printhtmlsol = false;
     Globals.showgrid = true;
     Globals.Puzzletitle = "Crossword Puzzle";

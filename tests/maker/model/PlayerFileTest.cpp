@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+using formats::PuzzleKind;
 using maker::DocumentOps;
 using maker::Globals;
 using namespace documenttest;
@@ -77,18 +78,18 @@ TEST_F(PlayerFileTest, KindAndPictureFlagAreOnesItsReadersAccept)
     struct Case
     {
         const char *name;
-        int worksheet;
+        PuzzleKind worksheet;
         int newbmp;
         bool picture;
         QByteArray kindLine;
         bool block;
     };
     const Case cases[] = {
-        {"word match", 6, 0, false, "6", false},
-        {"no-peeky crossword", 12, 0, false, "1", false},
-        {"no kind yet", 0, 0, false, "1", false},
-        {"picture", 1, 1, true, "1", true},
-        {"picture flag without a picture", 1, 1, false, "1", false},
+        {"word match", PuzzleKind::WordMatch, 0, false, "6", false},
+        {"no-peeky crossword", PuzzleKind::NoPeeky, 0, false, "1", false},
+        {"no kind yet", PuzzleKind::None, 0, false, "1", false},
+        {"picture", PuzzleKind::Crossword, 1, true, "1", true},
+        {"picture flag without a picture", PuzzleKind::Crossword, 1, false, "1", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using platform::Colour;
 
@@ -118,7 +119,7 @@ void expectDefaults()
     EXPECT_EQ(Globals.hints, 0);
     EXPECT_EQ(Globals.cluesize, 12);
     EXPECT_EQ(Globals.wordlisttype, 1);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.numbersize, 8);
     EXPECT_EQ(Globals.cluecolumns, 2);
     EXPECT_EQ(Globals.solutiontype, 1);

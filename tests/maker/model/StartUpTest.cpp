@@ -15,6 +15,7 @@
 
 #include <functional>
 
+using formats::PuzzleKind;
 using maker::DocumentOps;
 using maker::Globals;
 
@@ -83,8 +84,8 @@ TEST_F(StartUpTest, InitSetsTheStartUpDefaults)
         {"wordplacement", [] { return Globals.wordplacement == 0; }},
         {"lettercase", [] { return Globals.lettercase == 1; }},
         {"totalwords", [] { return Globals.totalwords == 0; }},
-        {"worksheet", [] { return Globals.worksheet == 1; }},
-        {"Pworksheet", [] { return Globals.Pworksheet == 14; }},
+        {"worksheet", [] { return Globals.worksheet == PuzzleKind::Crossword; }},
+        {"Pworksheet", [] { return Globals.Pworksheet == PuzzleKind::Communicative; }},
         {"wordlisttype", [] { return Globals.wordlisttype == 1; }},
         {"Puzzletitle", [] { return Globals.Puzzletitle == "Crossword Puzzle"; }},
         {"instructions",
@@ -132,7 +133,7 @@ TEST_F(StartUpTest, InitWithAPreferenceFileKeepsTheCrosswordTitle)
     EXPECT_EQ(Globals.Playerpassword, "abc");
     EXPECT_EQ(Globals.Puzzletitle, "Crossword Puzzle");
     EXPECT_EQ(Globals.instructions, "Instructions: Fill in each answer by using the clues below.");
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_FALSE(Globals.cansave);
     EXPECT_FALSE(Globals.cansaveas);
 }
@@ -195,7 +196,7 @@ TEST_F(StartUpTest, NewkvEmptiesThePuzzleAndKeepsThePictureAndSettings)
     Globals.yzone = 9;
     Globals.direction = 2;
     Globals.lettercase = 0;
-    Globals.worksheet = 4;
+    Globals.worksheet = PuzzleKind::Clueless;
     Globals.Puzzleshape = 1;
     Globals.showgrid = false;
     Globals.regen = 0;
@@ -221,7 +222,7 @@ TEST_F(StartUpTest, NewkvEmptiesThePuzzleAndKeepsThePictureAndSettings)
     Globals.level = 2;
     Globals.fwcnt = 4;
     Globals.pick = 3;
-    Globals.Pworksheet = 9;
+    Globals.Pworksheet = PuzzleKind::WordJumble;
     Globals.currentdir = "/tmp/somewhere";
     Globals.fill(1, 1) = "Q";
     view.placedRows = QStringList{"WORD"};
@@ -257,7 +258,7 @@ TEST_F(StartUpTest, NewkvEmptiesThePuzzleAndKeepsThePictureAndSettings)
     EXPECT_EQ(Globals.yzone, 20);
     EXPECT_EQ(Globals.direction, 0);
     EXPECT_EQ(Globals.lettercase, 1);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.Puzzleshape, 0);
     EXPECT_TRUE(Globals.showgrid);
     EXPECT_EQ(Globals.regen, 1);
@@ -290,7 +291,7 @@ TEST_F(StartUpTest, NewkvEmptiesThePuzzleAndKeepsThePictureAndSettings)
     EXPECT_EQ(Globals.level, 2);
     EXPECT_EQ(Globals.fwcnt, 4);
     EXPECT_EQ(Globals.pick, 3);
-    EXPECT_EQ(Globals.Pworksheet, 9);
+    EXPECT_EQ(Globals.Pworksheet, PuzzleKind::WordJumble);
     EXPECT_EQ(Globals.currentdir, "/tmp/somewhere");
     EXPECT_EQ(Globals.fill(1, 1), "Q");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using formats::PuzzleKind;
 using maker::Globals;
 
 namespace {
@@ -33,7 +34,7 @@ protected:
 
 struct TitleCase
 {
-    int kind;
+    PuzzleKind kind;
     int type;
     bool message;
     QString title;
@@ -45,50 +46,55 @@ struct TitleCase
 TEST_F(TitlesTest, EachKindGetsItsTitleAndInstructions)
 {
     const TitleCase cases[] = {
-        {1, 1, false, "Crossword Puzzle", "Instructions: Fill in each answer by using the clues below."},
-        {1, 2, false, "Crossword Puzzle", "Instructions: Unscramble each anagram clue to find the answers."},
-        {1, 3, false, "Crossword Puzzle",
+        {PuzzleKind::Crossword, 1, false, "Crossword Puzzle",
+         "Instructions: Fill in each answer by using the clues below."},
+        {PuzzleKind::Crossword, 2, false, "Crossword Puzzle",
+         "Instructions: Unscramble each anagram clue to find the answers."},
+        {PuzzleKind::Crossword, 3, false, "Crossword Puzzle",
          "Instructions: Fill in the missing letters in the clues to solve the crossword answers."},
-        {1, 4, false, "Crossword Puzzle", kKept},
-        {1, 5, false, "Crossword Puzzle", kKept},
-        {2, 1, false, "Find-A-Word Puzzle", kFind1},
-        {2, 2, false, "Find-A-Word Puzzle", kFind2},
-        {2, 3, false, "Find-A-Word Puzzle", kFind3},
-        {2, 4, false, "Find-A-Word Puzzle", kFind4},
-        {2, 5, false, "Find-A-Word Puzzle", kKept},
-        {3, 1, false, "Clue Find-A-Word Puzzle", kFind1},
-        {3, 4, false, "Clue Find-A-Word Puzzle", kFind4},
-        {3, 5, false, "Clue Find-A-Word Puzzle", kKept},
-        {4, 1, true, "Clueless Crossword",
+        {PuzzleKind::Crossword, 4, false, "Crossword Puzzle", kKept},
+        {PuzzleKind::Crossword, 5, false, "Crossword Puzzle", kKept},
+        {PuzzleKind::FindAWord, 1, false, "Find-A-Word Puzzle", kFind1},
+        {PuzzleKind::FindAWord, 2, false, "Find-A-Word Puzzle", kFind2},
+        {PuzzleKind::FindAWord, 3, false, "Find-A-Word Puzzle", kFind3},
+        {PuzzleKind::FindAWord, 4, false, "Find-A-Word Puzzle", kFind4},
+        {PuzzleKind::FindAWord, 5, false, "Find-A-Word Puzzle", kKept},
+        {PuzzleKind::ClueFindAWord, 1, false, "Clue Find-A-Word Puzzle", kFind1},
+        {PuzzleKind::ClueFindAWord, 4, false, "Clue Find-A-Word Puzzle", kFind4},
+        {PuzzleKind::ClueFindAWord, 5, false, "Clue Find-A-Word Puzzle", kKept},
+        {PuzzleKind::Clueless, 1, true, "Clueless Crossword",
          "Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them and "
          "solve the secret message. Level - 1"},
-        {4, 5, false, "Clueless Crossword",
+        {PuzzleKind::Clueless, 5, false, "Clueless Crossword",
          "Instructions: Crack the code below to complete the Crossword Puzzle. List the words as you find them in the "
          "space provided. Level - 1"},
-        {5, 4, false, "Clue Word Scramble", "Instructions: Unscramble each word in the puzzle using the clues to help."},
-        {6, 1, false, "Word Match", "Find the word or phrase from Column B that best matches the word in Column A"},
-        {7, 2, false, "Code Words",
+        {PuzzleKind::WordScramble, 4, false, "Clue Word Scramble",
+         "Instructions: Unscramble each word in the puzzle using the clues to help."},
+        {PuzzleKind::WordMatch, 1, false, "Word Match",
+         "Find the word or phrase from Column B that best matches the word in Column A"},
+        {PuzzleKind::CodeWords, 2, false, "Code Words",
          "Use the clues to help solve the Code Words and then crack the code to find the solution word."},
-        {8, 5, false, "Word Definitions", "Write a definition in Column B for the word or phrase in Column A"},
-        {9, 1, false, "Word Jumble", kJumble},
-        {10, 1, false, "Clue Jumble",
+        {PuzzleKind::WordDefinitions, 5, false, "Word Definitions",
+         "Write a definition in Column B for the word or phrase in Column A"},
+        {PuzzleKind::WordJumble, 1, false, "Word Jumble", kJumble},
+        {PuzzleKind::ClueJumble, 1, false, "Clue Jumble",
          "Unjumble each of the words using the clues to help and then use the boxed letters to form the final Jumble "
          "word."},
-        {11, 3, false, "Cartoon Jumble", kJumble},
-        {12, 1, false, "No Peeky Crossword Puzzle",
+        {PuzzleKind::CartoonJumble, 3, false, "Cartoon Jumble", kJumble},
+        {PuzzleKind::NoPeeky, 1, false, "No Peeky Crossword Puzzle",
          "Instructions: Fill in each answer by answering the clues below. You are not told how long the words are in "
          "the puzzle or clue!!"},
-        {12, 2, false, "No Peeky Crossword Puzzle",
+        {PuzzleKind::NoPeeky, 2, false, "No Peeky Crossword Puzzle",
          "Instructions: Unscramble each anagram clue to find the answers. You are not told how long the words are in "
          "the puzzle or clue!!"},
-        {12, 3, false, "No Peeky Crossword Puzzle",
+        {PuzzleKind::NoPeeky, 3, false, "No Peeky Crossword Puzzle",
          "Instructions: Fill in the missing letters in the clues to solve the crossword answers. You are not told how "
          "long the words are in the puzzle or clue!!"},
-        {12, 4, false, "No Peeky Crossword Puzzle", kKept},
-        {12, 5, false, "No Peeky Crossword Puzzle", kKept},
-        {13, 2, false, "Circle Find-A-Word Puzzle", kFind2},
-        {13, 5, false, "Circle Find-A-Word Puzzle", kKept},
-        {14, 5, false, "Communicative Crossword Puzzle",
+        {PuzzleKind::NoPeeky, 4, false, "No Peeky Crossword Puzzle", kKept},
+        {PuzzleKind::NoPeeky, 5, false, "No Peeky Crossword Puzzle", kKept},
+        {PuzzleKind::CircleFindAWord, 2, false, "Circle Find-A-Word Puzzle", kFind2},
+        {PuzzleKind::CircleFindAWord, 5, false, "Circle Find-A-Word Puzzle", kKept},
+        {PuzzleKind::Communicative, 5, false, "Communicative Crossword Puzzle",
          "Instructions: You either have all the DOWN words or all the ACROSS words to begin. Working with a partner "
          "orally give a clue to one of the words to help solve the puzzle."},
     };
@@ -99,10 +105,11 @@ TEST_F(TitlesTest, EachKindGetsItsTitleAndInstructions)
         Globals.message = c.message;
         maker::DocumentOps::Instruct();
 
-        const std::string where = "kind " + std::to_string(c.kind) + " type " + std::to_string(c.type);
+        const std::string where =
+            "kind " + std::to_string(formats::storedNumber(c.kind)) + " type " + std::to_string(c.type);
         EXPECT_EQ(Globals.Puzzletitle, c.title) << where;
         EXPECT_EQ(Globals.instructions, c.instructions) << where;
-        if (c.kind == 1) {
+        if (c.kind == PuzzleKind::Crossword) {
             // The crossword's own pair follows, kept instructions included.
             EXPECT_EQ(Globals.savepuzzletitle, c.title) << where;
             EXPECT_EQ(Globals.saveinstructions, c.instructions) << where;
@@ -116,7 +123,7 @@ TEST_F(TitlesTest, EachKindGetsItsTitleAndInstructions)
 TEST_F(TitlesTest, UnknownKindChangesNothing)
 {
     for (int kind : {0, 15, -1}) {
-        Globals.worksheet = kind;
+        Globals.worksheet = static_cast<PuzzleKind>(kind);
         Globals.wordlisttype = 1;
         maker::DocumentOps::Instruct();
         EXPECT_EQ(Globals.Puzzletitle, "previous title") << kind;

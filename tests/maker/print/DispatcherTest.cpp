@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::PrintPages;
 using platform::GraphicsTraceItem;
@@ -110,7 +111,7 @@ TEST_F(DispatcherTest, TheCrosswordKindsShareTheAnswerSheetInTheChosenStyle)
 {
     struct Case
     {
-        int kind;
+        PuzzleKind kind;
         int solution;
         int style;
         std::size_t fullBoxes; // 21 units
@@ -118,11 +119,14 @@ TEST_F(DispatcherTest, TheCrosswordKindsShareTheAnswerSheetInTheChosenStyle)
         bool text;
     };
     const Case cases[] = {
-        {1, 1, 0, 7, 0, true},  {1, 2, 0, 7, 0, true},   {1, 1, 1, 0, 25, true}, {1, 1, 2, 0, 0, true},
-        {1, 1, 3, 0, 0, false}, {12, 1, 2, 0, 0, true},  {14, 1, 2, 0, 0, true},
+        {PuzzleKind::Crossword, 1, 0, 7, 0, true},     {PuzzleKind::Crossword, 2, 0, 7, 0, true},
+        {PuzzleKind::Crossword, 1, 1, 0, 25, true},    {PuzzleKind::Crossword, 1, 2, 0, 0, true},
+        {PuzzleKind::Crossword, 1, 3, 0, 0, false},    {PuzzleKind::NoPeeky, 1, 2, 0, 0, true},
+        {PuzzleKind::Communicative, 1, 2, 0, 0, true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " solution " << c.solution << " style " << c.style);
+        SCOPED_TRACE(::testing::Message() << "kind " << formats::storedNumber(c.kind) << " solution " << c.solution
+                                          << " style " << c.style);
         job.trace.clear();
         Globals.worksheet = c.kind;
         Globals.solution = c.solution;
@@ -142,7 +146,7 @@ TEST_F(DispatcherTest, KindsWithoutSheetsYetAndUnknownKindsDrawNothing)
         for (const int solution : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "kind " << kind << " solution " << solution);
             job.trace.clear();
-            Globals.worksheet = kind;
+            Globals.worksheet = static_cast<PuzzleKind>(kind);
             Globals.solution = solution;
             Globals.solutiontype = 3; // the crossword kinds' answer sheets draw nothing either
             PrintPages::drawpgrid(*page, 38);
@@ -168,7 +172,7 @@ TEST_F(DispatcherTest, NothingIsDrawnOnceTheRangeIsUsedUp)
 
 TEST_F(DispatcherTest, TheNoPeekyPuzzleSheetBoxesEveryCellInTheBand)
 {
-    Globals.worksheet = 12;
+    Globals.worksheet = PuzzleKind::NoPeeky;
     Globals.blackouts = 0;
     PrintPages::drawpgrid(*page, 38);
     // The whole 5 x 5 grid, centred in the band from 38, its top 15 above the line.
@@ -182,7 +186,7 @@ TEST_F(DispatcherTest, TheNoPeekyPuzzleSheetBoxesEveryCellInTheBand)
 
 TEST_F(DispatcherTest, CommunicativeSheetsByChoiceWithRuledLinesBelowEachGrid)
 {
-    Globals.worksheet = 14;
+    Globals.worksheet = PuzzleKind::Communicative;
     Globals.puzzlefont = QStringLiteral("Courier");
     Globals.scaletofit = 1;
     const struct
@@ -240,7 +244,7 @@ TEST_F(DispatcherTest, CommunicativeSheetsByChoiceWithRuledLinesBelowEachGrid)
 
 TEST_F(DispatcherTest, NearTheFootOnlyTheRuledLinesAboveItAreDrawn)
 {
-    Globals.worksheet = 14;
+    Globals.worksheet = PuzzleKind::Communicative;
     Globals.Communicative = 1;
     Globals.puzzlefont = QStringLiteral("Courier");
     Globals.scaletofit = 1;
@@ -258,7 +262,7 @@ TEST_F(DispatcherTest, NearTheFootOnlyTheRuledLinesAboveItAreDrawn)
 
 TEST_F(DispatcherTest, TheSecondCommunicativeSheetHasItsOwnFrameTitleAndInstructions)
 {
-    Globals.worksheet = 14;
+    Globals.worksheet = PuzzleKind::Communicative;
     Globals.Communicative = 3;
     Globals.printborder = true;
     Globals.puzzlefont = QStringLiteral("Courier");

@@ -27,7 +27,7 @@ inline void printSettings()
     platform::Random::clearScript();
     platform::SetUserCancelTest({});
     auto &g = maker::Globals;
-    g.worksheet = 1;
+    g.worksheet = maker::PuzzleKind::Crossword;
     g.solution = 0;
     g.xzone = 5;
     g.yzone = 5;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+using formats::PuzzleKind;
 using maker::Globals;
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReported)
 
 TEST_F(PrintJobTest, TheNoPeekySheetShowsNoAnswersAndSharesTheAnswerSheet)
 {
-    Globals.worksheet = 12;
+    Globals.worksheet = PuzzleKind::NoPeeky;
     Globals.printwordlist = false;
     Globals.hints = 0;
     const QStringList pages = printToPdf();
@@ -106,7 +107,7 @@ TEST_F(PrintJobTest, TheNoPeekySheetShowsNoAnswersAndSharesTheAnswerSheet)
 
 TEST_F(PrintJobTest, BothCommunicativeSheetsPrintOnePageEachBeforeTheAnswerSheet)
 {
-    Globals.worksheet = 14;
+    Globals.worksheet = PuzzleKind::Communicative;
     Globals.Communicative = 3;
     const QStringList pages = printToPdf();
     ASSERT_EQ(pages.size(), 3);

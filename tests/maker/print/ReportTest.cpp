@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::Page;
 using platform::GraphicsTraceItem;
@@ -49,7 +50,7 @@ protected:
     {
         printtest::printSettings();
         // A kind whose sheet draws nothing: only the report's own drawing is traced.
-        Globals.worksheet = 5;
+        Globals.worksheet = PuzzleKind::WordScramble;
         Globals.printborder = false;
         Globals.printfooter = false;
         Globals.PrintDate = false;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::Page;
 using platform::Colour;
@@ -27,7 +28,7 @@ protected:
     {
         printtest::printSettings();
         // A kind whose sheet draws nothing: only the report's own drawing is traced.
-        Globals.worksheet = 5;
+        Globals.worksheet = PuzzleKind::WordScramble;
         Globals.printborder = false;
         Globals.printfooter = false;
         Globals.PrintDate = false;
@@ -158,7 +159,7 @@ TEST_F(ReportTitleTest, TheHeadingTypeSetsTheTitlesStyle)
 
 TEST_F(ReportTitleTest, TheTitleAndInstructionsLeaveTheLineBelowThem)
 {
-    Globals.worksheet = 0; // no border; the title is still printed
+    Globals.worksheet = PuzzleKind::None; // no border; the title is still printed
     Globals.printborder = true;
     Page &page = *run().page();
     EXPECT_TRUE(items(GraphicsTraceItem::RoundRect).empty());

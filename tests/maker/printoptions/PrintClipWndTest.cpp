@@ -24,6 +24,7 @@
 
 #include <functional>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::PrintClipWnd;
 
@@ -143,7 +144,7 @@ TEST_F(PrintClipWndTest, EachControlWritesAtOnceAndCancelKeepsTheChoices)
     Globals.printborder = false;
     Globals.printclues = true;
     Globals.printsolution = false;
-    Globals.worksheet = 14;
+    Globals.worksheet = PuzzleKind::Communicative;
     Globals.ButtonPressed = QStringLiteral("Save");
     PrintClipWnd *w = open();
     for (QRadioButton *hint : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14})
@@ -179,7 +180,7 @@ TEST_F(PrintClipWndTest, EachControlWritesAtOnceAndCancelKeepsTheChoices)
     EXPECT_FALSE(Globals.printborder);
     EXPECT_TRUE(Globals.printclues);
     EXPECT_FALSE(Globals.printsolution);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Save"));
     EXPECT_EQ(Globals.hints, 2);
     EXPECT_EQ(Globals.ScaleCrossClip, 1);
@@ -198,13 +199,13 @@ TEST_F(PrintClipWndTest, EachControlWritesAtOnceAndCancelKeepsTheChoices)
 
 TEST_F(PrintClipWndTest, TheCloseBoxStoresNothing)
 {
-    Globals.worksheet = 14;
+    Globals.worksheet = PuzzleKind::Communicative;
     Globals.printborder = false;
     PrintClipWnd *w = open();
     Globals.printborder = true;
     w->close();
     EXPECT_TRUE(closed());
-    EXPECT_EQ(Globals.worksheet, 14);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Communicative);
     EXPECT_TRUE(Globals.printborder);
     EXPECT_TRUE(Globals.cliptemp.isNull());
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::PrintCluelessWnd;
 
@@ -43,7 +44,7 @@ protected:
     {
         // As its callers leave things: the clueless kind, the crossword's own grid, the second
         // grid's word list.
-        Globals.worksheet = 4;
+        Globals.worksheet = PuzzleKind::Clueless;
         Globals.titlesize = 32;
         Globals.xzone = 20;
         Globals.yzone = 12;
@@ -234,7 +235,7 @@ TEST_F(PrintCluelessWndTest, OkBuildsTheCodePuzzleOnItsOwnGridAndPrints)
     EXPECT_EQ(Globals.preview, 0);
     EXPECT_EQ(dialogs.printDialogs(), 1) << "the print job started";
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(Globals.worksheet, 4);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Clueless);
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Save"));
     testsupport::flushDeletes();
 
@@ -294,7 +295,7 @@ TEST_F(PrintCluelessWndTest, CancelTakesBackOnlyTheFourPrintFlags)
     EXPECT_FALSE(Globals.printclues);
     EXPECT_FALSE(Globals.printsolution);
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Cancel"));
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.solution, 0);
     EXPECT_EQ(Globals.hints, 2);
     EXPECT_EQ(Globals.level, 4);
@@ -311,7 +312,7 @@ TEST_F(PrintCluelessWndTest, TheCloseBoxOnlyCloses)
     w->CheckBox1->click();
     w->close();
     EXPECT_TRUE(closed());
-    EXPECT_EQ(Globals.worksheet, 4);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Clueless);
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Save"));
     EXPECT_TRUE(Globals.printborder);
     EXPECT_EQ(dialogs.printDialogs(), 0);

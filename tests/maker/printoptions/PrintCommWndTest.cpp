@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::PrintCommWnd;
 
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         // As its callers leave things: the communicative kind with its title.
-        Globals.worksheet = 14;
+        Globals.worksheet = PuzzleKind::Communicative;
         Globals.titlesize = 32;
         Globals.Puzzletitle = QStringLiteral("Communicative Crossword Puzzle");
         Globals.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
@@ -258,7 +259,7 @@ TEST_F(PrintCommWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
     EXPECT_TRUE(Globals.printborder);
     EXPECT_FALSE(Globals.printclues);
     EXPECT_FALSE(Globals.printsolution);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.ButtonPressed, QString());
     EXPECT_TRUE(Globals.printfooter);
     EXPECT_TRUE(Globals.printpuzzcolour);
@@ -283,7 +284,7 @@ TEST_F(PrintCommWndTest, TheCloseBoxOnlyCloses)
     w->CheckBox1->click();
     w->close();
     EXPECT_TRUE(closed());
-    EXPECT_EQ(Globals.worksheet, 14);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Communicative);
     EXPECT_TRUE(Globals.printborder);
     EXPECT_EQ(dialogs.printDialogs(), 0);
 }

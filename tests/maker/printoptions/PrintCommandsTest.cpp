@@ -18,6 +18,7 @@
 
 #include <functional>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::MainWindow1;
 using maker::PrintWnd;
@@ -68,11 +69,11 @@ TEST_F(PrintCommandsTest, APuzzleOpensItsPrintOptionsAsTheCrossword)
 
     for (const auto &[name, run] : commands()) {
         SCOPED_TRACE(name);
-        Globals.worksheet = 3;
+        Globals.worksheet = PuzzleKind::ClueFindAWord;
         Globals.loadpuzzle = 0;
         Globals.Puzzletitle = QStringLiteral("Old title");
         run();
-        EXPECT_EQ(Globals.worksheet, 1);
+        EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
         EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Crossword Puzzle"));
         PrintWnd *options = PrintWnd::instance();
         EXPECT_TRUE(options->isVisible());

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+using formats::PuzzleKind;
 using maker::Globals;
 using maker::PrintWnd;
 
@@ -27,7 +28,7 @@ class PrintWndTest : public testsupport::MakerTest
 protected:
     void SetUp() override
     {
-        Globals.worksheet = 1;
+        Globals.worksheet = PuzzleKind::Crossword;
         Globals.titlesize = 32;
         Globals.cluecolumns = 2;
         Globals.Puzzletitle = QStringLiteral("Crossword Puzzle");
@@ -121,7 +122,7 @@ TEST_F(PrintWndTest, APictureOrTheNoPeekyKindSetsTheGridStyleAndAnswerLength)
     EXPECT_TRUE(w->AnswerLenBox->isChecked());
     w->close();
 
-    Globals.worksheet = 12;
+    Globals.worksheet = PuzzleKind::NoPeeky;
     w = open();
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
     EXPECT_FALSE(w->AnswerLenBox->isEnabled());
@@ -249,7 +250,7 @@ TEST_F(PrintWndTest, TheInstructionsTakeAtMost180Characters)
 
 TEST_F(PrintWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
 {
-    Globals.worksheet = 12;
+    Globals.worksheet = PuzzleKind::NoPeeky;
     Globals.printpuzzle = false;
     Globals.printborder = true;
     Globals.printclues = true;
@@ -268,7 +269,7 @@ TEST_F(PrintWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
     EXPECT_TRUE(Globals.printborder);
     EXPECT_TRUE(Globals.printclues);
     EXPECT_FALSE(Globals.printsolution);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_TRUE(Globals.printfooter);
     EXPECT_EQ(Globals.cluecolumns, 1);
     EXPECT_FALSE(Globals.answerlength) << "the no-peeky window left it off";
@@ -286,11 +287,11 @@ TEST_F(PrintWndTest, EscapeCancelsWhileTheCloseBoxOnlyCloses)
     EXPECT_TRUE(Globals.printborder);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    Globals.worksheet = 12;
+    Globals.worksheet = PuzzleKind::NoPeeky;
     w = open();
     w->CheckBox1->click();
     w->close();
     EXPECT_TRUE(closed());
     EXPECT_FALSE(Globals.printborder);
-    EXPECT_EQ(Globals.worksheet, 12);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::NoPeeky);
 }

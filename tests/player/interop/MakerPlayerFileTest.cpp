@@ -22,6 +22,7 @@
 #include <utility>
 #include <random>
 
+using formats::PuzzleKind;
 using namespace playertest;
 
 namespace {
@@ -66,7 +67,7 @@ void samplePuzzle()
     maker::DocumentOps::newkv();
     m.xzone = 9;
     m.yzone = 6;
-    m.worksheet = 1;
+    m.worksheet = PuzzleKind::Crossword;
     answer("HELLO", 2, 1, 1, "A greeting");
     answer("HAT", 1, 1, 1, QStringLiteral("Worn on the t\u00eate"));
     answer("OWL", 1, 5, 1, "  Night bird ");
@@ -99,7 +100,7 @@ TEST_F(MakerPlayerFileTest, ThePlayerReadsEveryFieldTheMakerWrote)
         {"word match with a picture in the centre",
          [] {
              samplePuzzle();
-             maker::Globals.worksheet = 6;
+             maker::Globals.worksheet = PuzzleKind::WordMatch;
              maker::Globals.direction = 2;
              maker::Globals.gposition = 3;
              maker::Globals.newbmp = 1;
@@ -130,7 +131,8 @@ TEST_F(MakerPlayerFileTest, ThePlayerReadsEveryFieldTheMakerWrote)
         } fields[] = {
             {"width", [&](bool mk) { return QString::number(mk ? m.xzone : Globals.xzone); }},
             {"height", [&](bool mk) { return QString::number(mk ? m.yzone : Globals.yzone); }},
-            {"kind", [&](bool mk) { return QString::number(mk ? m.worksheet : Globals.worksheet); }},
+            {"kind",
+             [&](bool mk) { return QString::number(formats::storedNumber(mk ? m.worksheet : Globals.worksheet)); }},
             {"direction", [&](bool mk) { return QString::number(mk ? m.direction : Globals.direction); }},
             {"author", [&](bool mk) { return mk ? m.author : Globals.author; }},
             {"title", [&](bool mk) { return mk ? m.Puzzletitle : Globals.Puzzletitle; }},
@@ -229,7 +231,7 @@ TEST_F(MakerPlayerFileTest, ThePlayerNumbersTheCluesAsTheMakerDoes)
         maker::GlobalsModule &m = maker::Globals;
         m.xzone = 25;
         m.yzone = 20;
-        m.worksheet = 1;
+        m.worksheet = PuzzleKind::Crossword;
         for (int y = 1; y <= 20; ++y)
             for (int x = 1; x <= 25; ++x)
                 m.letter(x, y) = rng() % 8 == 0 ? QString() : QStringLiteral("A");
@@ -294,8 +296,8 @@ TEST_F(MakerPlayerFileTest, BothProgramsReadTheLibrarysFileAlike)
     playerOpens(path);
     const maker::GlobalsModule &m = maker::Globals;
     const player::GlobalsModule &p = player::Globals;
-    EXPECT_EQ(m.worksheet, formats::storedNumber(f.kind));
-    EXPECT_EQ(p.worksheet, formats::storedNumber(f.kind));
+    EXPECT_EQ(m.worksheet, f.kind);
+    EXPECT_EQ(p.worksheet, f.kind);
     for (const auto &[x, y] : std::initializer_list<std::pair<int, int>>{{6, 3}, {5, 1}, {1, 3}, {2, 1}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         EXPECT_EQ(m.letter(x, y), f.letter(x, y));

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+using formats::PuzzleKind;
 using player::Globals;
 using namespace playertest;
 
@@ -21,8 +22,8 @@ class GlobalsTest : public ModelTest
 
 TEST_F(GlobalsTest, ClearWordsEmptiesTheLoadedAnswersAndTheCellStatesOfOtherKinds)
 {
-    for (int worksheet : {1, 2}) {
-        SCOPED_TRACE(worksheet);
+    for (PuzzleKind worksheet : {PuzzleKind::Crossword, PuzzleKind::FindAWord}) {
+        SCOPED_TRACE(formats::storedNumber(worksheet));
         player::resetGlobals();
         Globals.worksheet = worksheet;
         Globals.grid.fill(2);
@@ -40,8 +41,8 @@ TEST_F(GlobalsTest, ClearWordsEmptiesTheLoadedAnswersAndTheCellStatesOfOtherKind
 
         EXPECT_EQ(Globals.letter, platform::Grid<QString>(25, 20));
         // A crossword keeps its cell states; any other kind starts from free cells.
-        EXPECT_EQ(Globals.grid(0, 0), worksheet == 1 ? 2 : 0);
-        EXPECT_EQ(Globals.grid(25, 20), worksheet == 1 ? 2 : 0);
+        EXPECT_EQ(Globals.grid(0, 0), worksheet == PuzzleKind::Crossword ? 2 : 0);
+        EXPECT_EQ(Globals.grid(25, 20), worksheet == PuzzleKind::Crossword ? 2 : 0);
         for (int i = 0; i <= 3; ++i) {
             EXPECT_TRUE(Globals.list(i).isEmpty());
             EXPECT_TRUE(Globals.clist(i).isEmpty());

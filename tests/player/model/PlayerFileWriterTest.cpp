@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+using formats::PuzzleKind;
 using player::Globals;
 using namespace playertest;
 
@@ -35,7 +36,7 @@ void makeTinyPuzzle()
 {
     Globals.xzone = 3;
     Globals.yzone = 2;
-    Globals.worksheet = 1;
+    Globals.worksheet = PuzzleKind::Crossword;
     Globals.totalwords = 2;
     Globals.author = "Ann";
     Globals.Puzzletitle = "Tiny";

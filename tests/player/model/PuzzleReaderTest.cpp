@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+using formats::PuzzleKind;
 using player::ClueRow;
 using player::Globals;
 using namespace playertest;
@@ -44,7 +45,7 @@ TEST_F(PuzzleReaderTest, PlayerFileWithTheStudentsLetters)
         EXPECT_TRUE(dialogs.messages().empty());
         EXPECT_EQ(Globals.xzone, 4);
         EXPECT_EQ(Globals.yzone, 3);
-        EXPECT_EQ(Globals.worksheet, 1);
+        EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
         EXPECT_EQ(Globals.totalwords, 3);
         EXPECT_EQ(Globals.author, "Ann Author");
         // Mac Roman, blanks at both ends kept.

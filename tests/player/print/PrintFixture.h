@@ -31,7 +31,7 @@ protected:
     PrintTest()
     {
         auto &g = player::Globals;
-        g.worksheet = 1;
+        g.worksheet = player::PuzzleKind::Crossword;
         g.solution = 1;
         g.printpuzzle = true;
         g.printwordlist = true;

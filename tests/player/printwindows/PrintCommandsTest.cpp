@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using formats::PuzzleKind;
 using player::Globals;
 using player::PlayerWnd;
 using player::PPrintWnd;
@@ -80,7 +81,7 @@ TEST_F(PrintCommandsTest, CtrlPPrintsThePuzzleWithTheNameAndClues)
     EXPECT_EQ(Globals.saveinstructions, "Solve it.");
     EXPECT_FALSE(Globals.printborder);
     EXPECT_EQ(Globals.solution, 0);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
@@ -120,7 +121,7 @@ TEST_F(PrintCommandsTest, ACancelledPageSetupPrintsWithTheDefaultAndAsksAgainNex
 TEST_F(PrintCommandsTest, ACancelledPrintDialogPrintsNothing)
 {
     Globals.hints = 1;
-    Globals.worksheet = 3;
+    Globals.worksheet = PuzzleKind::ClueFindAWord;
     dialogs.cancelPrint();
     ModalAnswer<PPrintWnd> options([](PPrintWnd &w) { okWithName(w, "Ann", true); });
     window->PrintXword_Action();
@@ -130,7 +131,7 @@ TEST_F(PrintCommandsTest, ACancelledPrintDialogPrintsNothing)
     // The screen's hints and the kind are reset all the same; the border stays chosen and the
     // next print is still the run's first.
     EXPECT_EQ(Globals.hints, 0);
-    EXPECT_EQ(Globals.worksheet, 1);
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_TRUE(Globals.printborder);
     EXPECT_EQ(Globals.solution, 1);
     EXPECT_TRUE(dialogs.messages().empty());

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+using formats::PuzzleKind;
 using player::Globals;
 using player::PPrintWnd;
 using namespace playertest;
@@ -50,7 +51,7 @@ TEST_F(PrintOptionsTest, OpensFromTheStoredChoicesWithBothPageBoxesInStep)
         Globals.blackouts = c.style;
         Globals.printborder = c.border;
         Globals.printwordlist = c.clues;
-        Globals.worksheet = 5;
+        Globals.worksheet = PuzzleKind::WordScramble;
 
         PPrintWnd *window = PPrintWnd::instance();
         EXPECT_TRUE(window->findChild<QRadioButton *>(c.hintButton)->isChecked());
@@ -62,7 +63,7 @@ TEST_F(PrintOptionsTest, OpensFromTheStoredChoicesWithBothPageBoxesInStep)
         EXPECT_FALSE(Globals.printborder);
         EXPECT_EQ(window->EditField1->text(), "Animal Crossword");
         EXPECT_TRUE(window->EditField2->text().isEmpty());
-        EXPECT_EQ(Globals.worksheet, 1);
+        EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
         // Opening changes no other choice.
         EXPECT_EQ(Globals.phints, c.hints);
         EXPECT_EQ(Globals.blackouts, c.style);

@@ -28,7 +28,7 @@ inline const std::vector<Field> &puzzleFields()
     static const std::vector<Field> fields = {
         {"xzone", [] { return QString::number(Globals.xzone); }},
         {"yzone", [] { return QString::number(Globals.yzone); }},
-        {"worksheet", [] { return QString::number(Globals.worksheet); }},
+        {"worksheet", [] { return QString::number(formats::storedNumber(Globals.worksheet)); }},
         {"direction", [] { return QString::number(Globals.direction); }},
         {"totalwords", [] { return QString::number(Globals.totalwords); }},
         {"author", [] { return Globals.author; }},

@@ -1,0 +1,45 @@
+#pragma once
+// What the model knows of each puzzle kind, one row per kind: the default title and instructions
+// the print-option windows start from, the kind a player file carries, and whether the user may
+// choose the size of the grid.
+#include "maker/model/Globals.h"
+
+#include <QString>
+
+#include <span>
+
+namespace maker {
+
+struct PuzzleKindRow
+{
+    PuzzleKind kind = PuzzleKind::None;
+    const char *title = ""; // plain ASCII
+    // The instructions for the state's word-list type (the clueless crossword's also depend on
+    // whether a secret message is printed); empty where the kind has no sentence for that type,
+    // so the puzzle keeps the instructions it has.
+    QString (*instructions)(const GlobalsModule &g) = nullptr;
+    // The player knows only the kinds a file may hold; a kind it does not know prints from the
+    // same crossword, so its player file carries the crossword.
+    PuzzleKind playerFileKind = PuzzleKind::Crossword;
+    // Only the crossword kinds have a grid whose size the user chooses; every other kind sizes
+    // its own.
+    bool sizeMayChange = false;
+};
+
+// Every row, one per kind.
+std::span<const PuzzleKindRow> puzzleKindRows();
+
+// The row of kind, or null where it has none (no kind chosen yet).
+const PuzzleKindRow *kindRow(PuzzleKind kind);
+
+// The kind a player file stores for a puzzle of this kind; the crossword while none is chosen.
+PuzzleKind playerFileKind(PuzzleKind kind);
+
+// Whether the user may choose the grid's size for this kind.
+bool gridSizeMayChange(PuzzleKind kind);
+
+// Documents store the crossword's own title and instructions: while the crossword is the current
+// kind, its pair is kept as well.
+void keepCrosswordTitles(GlobalsModule &g);
+
+} // namespace maker

@@ -1,0 +1,79 @@
+#include "maker/printoptions/PrintOptionsTable.h"
+
+#include "formats/KindTable.h"
+#include "maker/printoptions/PrintCluelessWnd.h"
+#include "maker/printoptions/PrintCommWnd.h"
+#include "maker/printoptions/PrintWnd.h"
+
+#include <array>
+
+namespace maker {
+
+namespace {
+
+// The standard and the no-peeky crossword share the crossword's window.
+void showCrosswordOptions(QWidget *within)
+{
+    PrintWnd::instance()->ShowModalWithin(within);
+}
+
+void showCluelessOptions(QWidget *within)
+{
+    PrintCluelessWnd::instance()->ShowModal(within);
+}
+
+void showCommunicativeOptions(QWidget *within)
+{
+    PrintCommWnd::instance()->ShowModal(within);
+}
+
+using K = PuzzleKind;
+
+// The find-a-word, word-list and jumble kinds get their windows with their sheets.
+constexpr std::array<PrintOptionsRow, 14> kRows{{
+    {K::Crossword, &showCrosswordOptions, false},
+    {K::FindAWord, nullptr, false},
+    {K::ClueFindAWord, nullptr, false},
+    {K::Clueless, &showCluelessOptions, false},
+    {K::WordScramble, nullptr, false},
+    {K::WordMatch, nullptr, false},
+    {K::CodeWords, nullptr, false},
+    {K::WordDefinitions, nullptr, false},
+    {K::WordJumble, nullptr, false},
+    {K::ClueJumble, nullptr, false},
+    {K::CartoonJumble, nullptr, false},
+    {K::NoPeeky, &showCrosswordOptions, true},
+    {K::CircleFindAWord, nullptr, false},
+    {K::Communicative, &showCommunicativeOptions, false},
+}};
+
+static_assert(formats::hasOneRowPerKind(kRows), "every puzzle kind needs exactly one print-options row");
+
+} // namespace
+
+std::span<const PrintOptionsRow> printOptionsTable()
+{
+    return kRows;
+}
+
+const PrintOptionsRow *printOptionsOf(PuzzleKind kind)
+{
+    return formats::rowOfKind(kRows, kind);
+}
+
+bool showPrintOptions(PuzzleKind kind, QWidget *within)
+{
+    const PrintOptionsRow *row = printOptionsOf(kind);
+    if (!row || !row->show)
+        return false;
+    row->show(within);
+    return true;
+}
+
+bool hidesAnswerLengths(PuzzleKind kind)
+{
+    const PrintOptionsRow *row = printOptionsOf(kind);
+    return row && row->hidesAnswerLengths;
+}
+
+} // namespace maker
