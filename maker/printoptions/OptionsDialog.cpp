@@ -3,44 +3,14 @@
 #include "maker/model/Globals.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCursor>
 
 namespace maker {
 
-OptionsDialog::OptionsDialog(const QString &title, int width, int height)
+OptionsDialog::OptionsDialog(const QString &title, int width, int height) : OptionsFrame(title, width, height)
 {
-    // Deleted later, never at once: OK and Cancel close the window from its own handlers.
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(width, height);
-    setSizeGripEnabled(false);
-}
-
-void OptionsDialog::ShowModal(QWidget *parent)
-{
-    if (parent && parentWidget() != parent)
-        setParent(parent, windowFlags());
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    exec();
-}
-
-void OptionsDialog::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
-}
-
-void OptionsDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelBtn_Action();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 namespace options {

@@ -1,11 +1,12 @@
 #pragma once
-// What the print-option windows share: a fixed-size dialog with a close box, whose Escape key
-// presses Cancel and whose close box only closes; the title's room by its point size; the
-// instructions kept on one line; a text area's typing limit; the grid-style menu; and the
-// loading of a control from Globals, which runs the control's handler as a user's change would.
+// What the print-option windows share: the options frame (Escape presses Cancel, the close box
+// only closes); the title's room by its point size; the instructions kept on one line; a text
+// area's typing limit; the grid-style menu; and the loading of a control from Globals, which
+// runs the control's handler as a user's change would.
+
+#include "platform/OptionsFrame.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QString>
@@ -17,31 +18,13 @@ class QRect;
 
 namespace maker {
 
-class OptionsDialog : public QDialog
+class OptionsDialog : public platform::OptionsFrame
 {
     Q_OBJECT
 
-public:
-    // Closed by one of its buttons or its close box: the accessors then make a new window.
-    bool isClosed() const { return closed_; }
-    // Shows the window modal within parent (none: within the application) and returns when it
-    // has closed.
-    void ShowModal(QWidget *parent = nullptr);
-
-    // Each window's Cancel button, which Escape presses as well.
-    virtual void CancelBtn_Action() = 0;
-
 protected:
-    // A dialog with that title and fixed size, a close box and nothing to minimise, maximise
-    // or resize, deleted once it has closed.
+    // A dialog with that title and fixed size and a close box.
     OptionsDialog(const QString &title, int width, int height);
-
-    // Every way of closing (the buttons, Escape, the close box) ends here.
-    void done(int result) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    bool closed_ = false;
 };
 
 namespace options {

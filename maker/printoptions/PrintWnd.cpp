@@ -245,14 +245,13 @@ void PrintWnd::Event_Open()
 
 void PrintWnd::ShowModalWithin(QWidget *parent)
 {
-    if (parent && parentWidget() != parent)
-        setParent(parent, windowFlags());
-    setWindowModality(Qt::WindowModal);
+    // A test's dialog script drives the window itself: it is shown and left open.
     if (platform::DialogScript::active()) {
+        makeModalWithin(parent);
         show();
         return;
     }
-    exec();
+    ShowModal(parent);
 }
 
 void PrintWnd::RadioButton4_Action()
