@@ -1,9 +1,13 @@
 #pragma once
 // What the print-option windows share: the options frame (Escape presses Cancel, the close box
-// only closes); the title's room by its point size; the instructions kept on one line; a text
-// area's typing limit; the grid-style menu; and the loading of a control from Globals, which
-// runs the control's handler as a user's change would.
+// only closes); the binding table of their controls over Globals; the title's room by its
+// point size; the instructions kept on one line; a text area's typing limit; the grid-style
+// menu; and the loading of a control from Globals, which runs the control's handler as a user's
+// change would.
 
+#include "maker/model/Globals.h"
+
+#include "platform/OptionsBindings.h"
 #include "platform/OptionsFrame.h"
 
 #include <QCheckBox>
@@ -28,6 +32,10 @@ protected:
 };
 
 namespace options {
+
+// A window's binding table: which control stands for which field of Globals.
+template <typename Window>
+using Bindings = platform::BindingTable<GlobalsModule, Window>;
 
 // The text areas of the instructions take at most this many characters.
 constexpr int kInstructionsLimit = 180;
