@@ -32,6 +32,19 @@ const TitleLimit &titleLimit(int points)
     return kTitleLimits[0];
 }
 
+PrintFlags PrintFlags::save(const GlobalsModule &g)
+{
+    return {g.printpuzzle, g.printborder, g.printclues, g.printsolution};
+}
+
+void PrintFlags::restore(GlobalsModule &g) const
+{
+    g.printpuzzle = puzzle;
+    g.printborder = border;
+    g.printclues = clues;
+    g.printsolution = solution;
+}
+
 void setAnswerSheet(bool ticked)
 {
     Globals.printsolution = ticked;

@@ -1,6 +1,7 @@
 #pragma once
 // What the print-option windows share: the options frame (Escape presses Cancel, the close box
-// only closes); the binding table of their controls over Globals; the title's room by its
+// only closes); the binding table of their controls over Globals; the print flags Cancel gives
+// back; the title's room by its
 // point size; the instructions kept on one line; a text area's typing limit; the grid-style
 // menu; and the loading of a control from Globals, which runs the control's handler as a user's
 // change would.
@@ -22,6 +23,23 @@ class QRect;
 
 namespace maker {
 
+namespace options {
+
+// The four print flags as a window found them at its opening, which its Cancel gives back
+// whatever the controls changed meanwhile.
+struct PrintFlags
+{
+    bool puzzle = false;
+    bool border = false;
+    bool clues = false;
+    bool solution = false;
+
+    static PrintFlags save(const GlobalsModule &g);
+    void restore(GlobalsModule &g) const;
+};
+
+} // namespace options
+
 class OptionsDialog : public platform::OptionsFrame
 {
     Q_OBJECT
@@ -29,6 +47,9 @@ class OptionsDialog : public platform::OptionsFrame
 protected:
     // A dialog with that title and fixed size and a close box.
     OptionsDialog(const QString &title, int width, int height);
+
+    // The print flags as they stood at Open, for Cancel.
+    options::PrintFlags printFlagsAtOpen;
 };
 
 namespace options {

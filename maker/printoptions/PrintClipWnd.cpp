@@ -113,10 +113,7 @@ void PrintClipWnd::_CreateControls0()
 
 void PrintClipWnd::Event_Open()
 {
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     // The solution always opens at its smallest size. The puzzle opens at the size chosen
     // last; a factor no puzzle button gives (none yet, or the solution's largest) opens at x3.
@@ -223,10 +220,7 @@ void PrintClipWnd::OKBtn_Action()
 
 void PrintClipWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = 1;
     done(QDialog::Rejected);
 }

@@ -62,12 +62,6 @@ protected:
     void CreateControls();
     void _CreateControls0();
 
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
-
 private:
     // The factor of size button 1, 2 or 3 ("x1" to "x3") in the mode Globals.solution gives:
     // the solution's small cells start one factor higher.

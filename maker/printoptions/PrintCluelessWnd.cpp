@@ -181,10 +181,7 @@ void PrintCluelessWnd::Event_Open()
     // The title of the kind; the instructions are the window's own.
     DocumentOps::Instruct();
 
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     const int style = options::gridStyleItem(Globals.blackouts);
     options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
@@ -345,10 +342,7 @@ void PrintCluelessWnd::OKBtn_Action()
 
 void PrintCluelessWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.ButtonPressed = QStringLiteral("Cancel");
     Globals.worksheet = 1;
     done(QDialog::Rejected);

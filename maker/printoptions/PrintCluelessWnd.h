@@ -91,12 +91,6 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
-
 private:
     // A level button: the level, and its instructions shown with the level's number.
     void chooseLevel(int level);

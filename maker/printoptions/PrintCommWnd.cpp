@@ -135,10 +135,7 @@ void PrintCommWnd::Event_Open()
     Globals.wordlisttype = 1;
     Globals.instructions = partnerInstructions();
 
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     const int style = options::gridStyleItem(Globals.blackouts);
     options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
@@ -205,10 +202,7 @@ void PrintCommWnd::OKBtn_Action()
 
 void PrintCommWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = 1;
     done(QDialog::Rejected);
 }

@@ -66,12 +66,6 @@ protected:
 
     void CreateControls();
     void _CreateControls0();
-
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
 };
 
 } // namespace maker

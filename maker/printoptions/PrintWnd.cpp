@@ -175,10 +175,7 @@ void PrintWnd::Event_Open()
     EditField1->setMaxLength(titleLimit(Globals.titlesize).typing);
     Globals.wordlisttype = 1;
 
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     // A puzzle with a picture is printed with drop shadows.
     const int style = Globals.newbmp == 1 ? 0 : options::gridStyleItem(Globals.blackouts);
@@ -377,10 +374,7 @@ void PrintWnd::OKBtn_Action()
 
 void PrintWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = 1;
     done(QDialog::Rejected);
 }

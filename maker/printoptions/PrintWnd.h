@@ -98,12 +98,6 @@ protected:
     void CreateControls();
     void _CreateControls0();
 
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
-
 private:
     // The clue style chosen: 1 standard, 2 anagram, 3 mystery.
     int chosenClueStyle() const;
