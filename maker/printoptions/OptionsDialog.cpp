@@ -3,6 +3,7 @@
 #include "maker/model/Globals.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -30,6 +31,20 @@ const TitleLimit &titleLimit(int points)
             return limit;
     }
     return kTitleLimits[0];
+}
+
+void limitTitleTyping(QLineEdit *field)
+{
+    field->setMaxLength(titleLimit(Globals.titlesize).typing);
+}
+
+bool titleFits()
+{
+    if (Globals.Puzzletitle.size() <= titleLimit(Globals.titlesize).accepted)
+        return true;
+    Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
+                            QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
+    return false;
 }
 
 PrintFlags PrintFlags::save(const GlobalsModule &g)

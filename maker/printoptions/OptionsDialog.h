@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QFont;
+class QLineEdit;
 class QPlainTextEdit;
 class QRect;
 
@@ -70,6 +71,11 @@ struct TitleLimit
     int accepted;
 };
 const TitleLimit &titleLimit(int points);
+// The title field takes as many characters as the title size gives room for.
+void limitTitleTyping(QLineEdit *field);
+// OK's check of the stored title against the title size: true when it fits; otherwise the
+// "Title Size Error" message is shown and OK goes no further.
+bool titleFits();
 
 // The "Solution" box: an answer sheet comes after its puzzle, so asking for one asks for the
 // puzzle too; either way the sheets print the puzzle's grid, not its solution.

@@ -177,7 +177,7 @@ void PrintCluelessWnd::_CreateControls0()
 
 void PrintCluelessWnd::Event_Open()
 {
-    EditField1->setMaxLength(options::titleLimit(Globals.titlesize).typing);
+    options::limitTitleTyping(EditField1);
     // The title of the kind; the instructions are the window's own.
     DocumentOps::Instruct();
 

@@ -131,7 +131,7 @@ void PrintCommWnd::_CreateControls0()
 
 void PrintCommWnd::Event_Open()
 {
-    EditField1->setMaxLength(options::titleLimit(Globals.titlesize).typing);
+    options::limitTitleTyping(EditField1);
     Globals.wordlisttype = 1;
     Globals.instructions = partnerInstructions();
 
@@ -191,11 +191,8 @@ void PrintCommWnd::OKBtn_Action()
     }
     Globals.Communicative = across && down ? 3 : across ? 1 : 2;
 
-    if (Globals.Puzzletitle.size() > options::titleLimit(Globals.titlesize).accepted) {
-        Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
-                                QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
+    if (!options::titleFits())
         return;
-    }
     done(QDialog::Accepted);
     PrintPages::PrintGPage();
 }

@@ -33,7 +33,6 @@ QFont arialFont(bool bold = false)
 
 using options::loadCheck;
 using options::loadRadio;
-using options::titleLimit;
 
 } // namespace
 
@@ -172,7 +171,7 @@ void PrintWnd::_CreateControls0()
 
 void PrintWnd::Event_Open()
 {
-    EditField1->setMaxLength(titleLimit(Globals.titlesize).typing);
+    options::limitTitleTyping(EditField1);
     Globals.wordlisttype = 1;
 
     printFlagsAtOpen = options::PrintFlags::save(Globals);
@@ -363,11 +362,8 @@ void PrintWnd::OKBtn_Action()
         Globals.saveinstructions = Globals.instructions;
     }
 
-    if (Globals.Puzzletitle.size() > titleLimit(Globals.titlesize).accepted) {
-        Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
-                                QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
+    if (!options::titleFits())
         return;
-    }
     done(QDialog::Accepted);
     PrintPages::PrintGPage();
 }
