@@ -31,9 +31,6 @@ QFont arialFont(bool bold = false)
     return platform::kit::arialFont(12, bold);
 }
 
-using options::loadCheck;
-using options::loadRadio;
-
 } // namespace
 
 PrintWnd *PrintWnd::instance()
@@ -136,37 +133,39 @@ void PrintWnd::_CreateControls0()
                               arialFont());
     ColumnsBtn2->setChecked(true);
 
-    // A button's handler runs when it becomes the chosen one, a box's whenever it changes.
-    const auto onChosen = [this](QRadioButton *radio, void (PrintWnd::*handler)()) {
-        connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    onChosen(RadioButton4, &PrintWnd::RadioButton4_Action);
-    onChosen(RadioButton5, &PrintWnd::RadioButton5_Action);
-    onChosen(RadioButton6, &PrintWnd::RadioButton6_Action);
-    onChosen(RadioButton1, &PrintWnd::RadioButton1_Action);
-    onChosen(RadioButton2, &PrintWnd::RadioButton2_Action);
-    onChosen(RadioButton3, &PrintWnd::RadioButton3_Action);
-    onChosen(RadioButton14, &PrintWnd::RadioButton14_Action);
-    onChosen(ColumnsBtn1, &PrintWnd::ColumnsBtn1_Action);
-    onChosen(ColumnsBtn2, &PrintWnd::ColumnsBtn2_Action);
-    const auto onToggled = [this](QCheckBox *box, void (PrintWnd::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onToggled(AnswerLenBox, &PrintWnd::AnswerLenBox_Action);
-    onToggled(CheckBox2, &PrintWnd::CheckBox2_Action);
-    onToggled(CheckBox3, &PrintWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &PrintWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintWnd::CheckBox5_Action);
-    onToggled(DateCB, &PrintWnd::DateCB_Action);
-    onToggled(ColourBtn, &PrintWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &PrintWnd::CheckBox6_Action);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    bindings().connect(this, Globals);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintWnd::OKBtn_Action);
     connect(PushButton3, &QPushButton::clicked, this, &PrintWnd::PushButton3_Action);
+}
+
+const options::Bindings<PrintWnd> &PrintWnd::bindings()
+{
+    static const auto table = options::Bindings<PrintWnd>()
+                                  .bindMenu("PopupMenu1", &GlobalsModule::blackouts)
+                                  .bindRadio("RadioButton4", &GlobalsModule::wordlisttype, 1)
+                                  .orElse()
+                                  .bindRadio("RadioButton5", &GlobalsModule::wordlisttype, 2)
+                                  .bindRadio("RadioButton6", &GlobalsModule::wordlisttype, 3)
+                                  .bindRadio("RadioButton14", &GlobalsModule::hints, 0)
+                                  .bindRadio("RadioButton1", &GlobalsModule::hints, 1)
+                                  .bindRadio("RadioButton2", &GlobalsModule::hints, 2)
+                                  .bindRadio("RadioButton3", &GlobalsModule::hints, 3)
+                                  .bindRadio("ColumnsBtn1", &GlobalsModule::cluecolumns, 1)
+                                  .bindRadio("ColumnsBtn2", &GlobalsModule::cluecolumns, 2)
+                                  .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+                                  .bindCheck("CheckBox6", &GlobalsModule::printfooter)
+                                  .bindCheck("AnswerLenBox", &GlobalsModule::answerlength)
+                                  .bindCheck("CheckBox3", &GlobalsModule::printclues)
+                                  .bindCheck("CheckBox1", &GlobalsModule::printborder)
+                                  .bindCheck("DateCB", &GlobalsModule::PrintDate)
+                                  // Loading "Solution" always leaves Globals.solution 0: a puzzle
+                                  // sheet is never drawn as an answer sheet.
+                                  .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintWnd::CheckBox5_Action)
+                                  .bindCheck("CheckBox2", &GlobalsModule::printwordlist)
+                                  .bindText("EditField1", &GlobalsModule::Puzzletitle)
+                                  .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine);
+    return table;
 }
 
 void PrintWnd::Event_Open()
@@ -177,66 +176,19 @@ void PrintWnd::Event_Open()
     printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     // A puzzle with a picture is printed with drop shadows.
-    const int style = Globals.newbmp == 1 ? 0 : options::gridStyleItem(Globals.blackouts);
-    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); }, &PrintWnd::PopupMenu1_Change,
-                  this);
-
-    switch (Globals.wordlisttype) {
-    case 2:
-        loadRadio(RadioButton5, &PrintWnd::RadioButton5_Action, this);
-        break;
-    case 3:
-        loadRadio(RadioButton6, &PrintWnd::RadioButton6_Action, this);
-        break;
-    default:
-        loadRadio(RadioButton4, &PrintWnd::RadioButton4_Action, this);
-        break;
-    }
-
-    switch (Globals.hints) {
-    case 0:
-        loadRadio(RadioButton14, &PrintWnd::RadioButton14_Action, this);
-        break;
-    case 1:
-        loadRadio(RadioButton1, &PrintWnd::RadioButton1_Action, this);
-        break;
-    case 2:
-        loadRadio(RadioButton2, &PrintWnd::RadioButton2_Action, this);
-        break;
-    case 3:
-        loadRadio(RadioButton3, &PrintWnd::RadioButton3_Action, this);
-        break;
-    default:
-        break;
-    }
-
-    if (Globals.cluecolumns == 1)
-        loadRadio(ColumnsBtn1, &PrintWnd::ColumnsBtn1_Action, this);
-    else if (Globals.cluecolumns == 2)
-        loadRadio(ColumnsBtn2, &PrintWnd::ColumnsBtn2_Action, this);
-
-    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintWnd::ColourBtn_Action, this);
-    loadCheck(CheckBox6, Globals.printfooter, &PrintWnd::CheckBox6_Action, this);
+    if (Globals.newbmp == 1)
+        Globals.blackouts = 0;
 
     // The no-peeky crossword never tells the answers' lengths.
     if (Globals.worksheet == 12) {
-        loadCheck(AnswerLenBox, false, &PrintWnd::AnswerLenBox_Action, this);
+        Globals.answerlength = false;
         AnswerLenBox->setEnabled(false);
     } else {
         AnswerLenBox->setEnabled(true);
-        loadCheck(AnswerLenBox, Globals.answerlength, &PrintWnd::AnswerLenBox_Action, this);
     }
 
-    loadCheck(CheckBox3, Globals.printclues, &PrintWnd::CheckBox3_Action, this);
-    loadCheck(CheckBox1, Globals.printborder, &PrintWnd::CheckBox1_Action, this);
     Globals.PrintDate = false;
-    // Loading "Solution" always leaves Globals.solution 0: a puzzle sheet is never drawn as an
-    // answer sheet.
-    loadCheck(CheckBox5, Globals.printsolution, &PrintWnd::CheckBox5_Action, this);
-    loadCheck(CheckBox2, Globals.printwordlist, &PrintWnd::CheckBox2_Action, this);
-
-    EditField1->setText(Globals.Puzzletitle);
-    EditField2->setPlainText(Globals.instructions);
+    bindings().load(this, Globals);
 }
 
 void PrintWnd::ShowModalWithin(QWidget *parent)
@@ -250,94 +202,9 @@ void PrintWnd::ShowModalWithin(QWidget *parent)
     ShowModal(parent);
 }
 
-void PrintWnd::RadioButton4_Action()
-{
-    Globals.wordlisttype = 1;
-}
-
-void PrintWnd::RadioButton5_Action()
-{
-    Globals.wordlisttype = 2;
-}
-
-void PrintWnd::RadioButton6_Action()
-{
-    Globals.wordlisttype = 3;
-}
-
-void PrintWnd::AnswerLenBox_Action()
-{
-    Globals.answerlength = AnswerLenBox->isChecked();
-}
-
-void PrintWnd::RadioButton1_Action()
-{
-    Globals.hints = 1;
-}
-
-void PrintWnd::RadioButton2_Action()
-{
-    Globals.hints = 2;
-}
-
-void PrintWnd::RadioButton3_Action()
-{
-    Globals.hints = 3;
-}
-
-void PrintWnd::RadioButton14_Action()
-{
-    Globals.hints = 0;
-}
-
-void PrintWnd::PopupMenu1_Change()
-{
-    Globals.blackouts = PopupMenu1->currentIndex();
-}
-
-void PrintWnd::CheckBox2_Action()
-{
-    Globals.printwordlist = CheckBox2->isChecked();
-}
-
-void PrintWnd::CheckBox3_Action()
-{
-    Globals.printclues = CheckBox3->isChecked();
-}
-
-void PrintWnd::CheckBox1_Action()
-{
-    Globals.printborder = CheckBox1->isChecked();
-}
-
 void PrintWnd::CheckBox5_Action()
 {
     options::setAnswerSheet(CheckBox5->isChecked());
-}
-
-void PrintWnd::DateCB_Action()
-{
-    Globals.PrintDate = DateCB->isChecked();
-}
-
-void PrintWnd::ColourBtn_Action()
-{
-    Globals.printpuzzcolour = ColourBtn->isChecked();
-}
-
-void PrintWnd::CheckBox6_Action()
-{
-    Globals.printfooter = CheckBox6->isChecked();
-}
-
-void PrintWnd::ColumnsBtn1_Action()
-{
-    Globals.cluecolumns = 1;
-}
-
-void PrintWnd::ColumnsBtn2_Action()
-{
-    Globals.cluecolumns = 2;
 }
 
 int PrintWnd::chosenClueStyle() const
@@ -355,8 +222,7 @@ void PrintWnd::OKBtn_Action()
 {
     Globals.ButtonPressed = QString();
     Globals.wordlisttype = chosenClueStyle();
-    Globals.Puzzletitle = EditField1->text();
-    Globals.instructions = options::onOneLine(EditField2->toPlainText());
+    bindings().storeTexts(this, Globals);
     if (Globals.worksheet == 1) {
         Globals.savepuzzletitle = Globals.Puzzletitle;
         Globals.saveinstructions = Globals.instructions;
