@@ -38,8 +38,6 @@ QFont answerBoxFont()
     return font;
 }
 
-using options::loadCheck;
-
 } // namespace
 
 PrintCommWnd *PrintCommWnd::instance()
@@ -117,16 +115,23 @@ void PrintCommWnd::_CreateControls0()
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    const auto onToggled = [this](QCheckBox *box, void (PrintCommWnd::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onToggled(CheckBox1, &PrintCommWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCommWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCommWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &PrintCommWnd::CheckBox6_Action);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    bindings().connect(this, Globals);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCommWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCommWnd::OKBtn_Action);
+}
+
+const options::Bindings<PrintCommWnd> &PrintCommWnd::bindings()
+{
+    static const auto table =
+        options::Bindings<PrintCommWnd>()
+            .bindMenu("PopupMenu1", &GlobalsModule::blackouts)
+            .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+            .bindCheck("CheckBox6", &GlobalsModule::printfooter)
+            .bindCheck("CheckBox1", &GlobalsModule::printborder)
+            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCommWnd::CheckBox5_Action)
+            .bindText("EditField1", &GlobalsModule::Puzzletitle)
+            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine);
+    return table;
 }
 
 void PrintCommWnd::Event_Open()
@@ -137,27 +142,8 @@ void PrintCommWnd::Event_Open()
 
     printFlagsAtOpen = options::PrintFlags::save(Globals);
 
-    const int style = options::gridStyleItem(Globals.blackouts);
-    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
-                  &PrintCommWnd::PopupMenu1_Change, this);
-    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintCommWnd::ColourBtn_Action, this);
-    loadCheck(CheckBox6, Globals.printfooter, &PrintCommWnd::CheckBox6_Action, this);
-    loadCheck(CheckBox1, Globals.printborder, &PrintCommWnd::CheckBox1_Action, this);
     Globals.PrintDate = false;
-    loadCheck(CheckBox5, Globals.printsolution, &PrintCommWnd::CheckBox5_Action, this);
-
-    EditField1->setText(Globals.Puzzletitle);
-    EditField2->setPlainText(Globals.instructions);
-}
-
-void PrintCommWnd::PopupMenu1_Change()
-{
-    Globals.blackouts = PopupMenu1->currentIndex();
-}
-
-void PrintCommWnd::CheckBox1_Action()
-{
-    Globals.printborder = CheckBox1->isChecked();
+    bindings().load(this, Globals);
 }
 
 void PrintCommWnd::CheckBox5_Action()
@@ -165,21 +151,10 @@ void PrintCommWnd::CheckBox5_Action()
     options::setAnswerSheet(CheckBox5->isChecked());
 }
 
-void PrintCommWnd::ColourBtn_Action()
-{
-    Globals.printpuzzcolour = ColourBtn->isChecked();
-}
-
-void PrintCommWnd::CheckBox6_Action()
-{
-    Globals.printfooter = CheckBox6->isChecked();
-}
-
 void PrintCommWnd::OKBtn_Action()
 {
     Globals.ButtonPressed = QString();
-    Globals.Puzzletitle = EditField1->text();
-    Globals.instructions = options::onOneLine(EditField2->toPlainText());
+    bindings().storeTexts(this, Globals);
 
     // Without a sheet there is nothing for the partners: the window stays open for a choice.
     const bool across = CheckBox8->isChecked();
