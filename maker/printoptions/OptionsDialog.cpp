@@ -111,11 +111,6 @@ QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font)
     return menu;
 }
 
-int gridStyleItem(int blackouts)
-{
-    return blackouts >= 0 && blackouts <= 2 ? blackouts : 0;
-}
-
 } // namespace options
 
 } // namespace maker

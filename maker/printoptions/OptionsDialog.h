@@ -1,19 +1,15 @@
 #pragma once
 // What the print-option windows share: the options frame (Escape presses Cancel, the close box
 // only closes); the binding table of their controls over Globals; the print flags Cancel gives
-// back; the title's room by its
-// point size; the instructions kept on one line; a text area's typing limit; the grid-style
-// menu; and the loading of a control from Globals, which runs the control's handler as a user's
-// change would.
+// back; the title's room by its point size and OK's check of it; the instructions kept on one
+// line; a text area's typing limit; and the grid-style menu (a style the menu does not offer
+// opens at its first item, as every bound menu does).
 
 #include "maker/model/Globals.h"
 
 #include "platform/OptionsBindings.h"
 #include "platform/OptionsFrame.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <QString>
 
 class QComboBox;
@@ -93,32 +89,6 @@ QPlainTextEdit *textArea(QWidget *parent, const char *name, const QRect &place, 
 
 // The grid-style pop-up menu: "Drop Shadow", "Blackouts", "Plain Grid", the first chosen.
 QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font);
-// The menu item of a stored grid style; a style the menu does not offer shows the first.
-int gridStyleItem(int blackouts);
-
-// Sets a control's value from the stored option and runs its handler, changed or not, so that
-// loading always writes the option back as the user's choice would.
-template <typename Window, typename Control, typename Set>
-void load(Control *control, Set set, void (Window::*handler)(), Window *window)
-{
-    {
-        const QSignalBlocker quiet(control);
-        set(control);
-    }
-    (window->*handler)();
-}
-
-template <typename Window>
-void loadCheck(QCheckBox *box, bool ticked, void (Window::*handler)(), Window *window)
-{
-    load(box, [ticked](QCheckBox *b) { b->setChecked(ticked); }, handler, window);
-}
-
-template <typename Window>
-void loadRadio(QRadioButton *button, void (Window::*handler)(), Window *window)
-{
-    load(button, [](QRadioButton *b) { b->setChecked(true); }, handler, window);
-}
 
 } // namespace options
 
