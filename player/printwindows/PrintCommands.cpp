@@ -20,7 +20,7 @@ void PlayerWnd::PrintXword_Action()
         return;
     g.worksheet = 1;
     g.instructions = startUpInstructions();
-    PPrintWnd::instance()->ShowModalWithin(this);
+    PPrintWnd::instance()->ShowModal(this);
     if (g.ButtonPressed != QLatin1String("Cancel"))
         PrintGPage(this);
 }
