@@ -5,12 +5,12 @@
 #include "platform/Canvas.h"
 #include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -18,27 +18,18 @@ namespace maker {
 
 namespace {
 
-QPointer<SaveChanges> &current()
-{
-    static QPointer<SaveChanges> prompt;
-    return prompt;
-}
-
 const QString kQuestion = QStringLiteral("Save changes to your Crossword before closing?");
 
 } // namespace
 
 SaveChanges *SaveChanges::instance()
 {
-    QPointer<SaveChanges> &prompt = current();
-    if (!prompt || prompt->closed_)
-        prompt = new SaveChanges;
-    return prompt;
+    return platform::SingleInstance<SaveChanges>::get([] { return new SaveChanges; });
 }
 
 void SaveChanges::closeInstance()
 {
-    QPointer<SaveChanges> &prompt = current();
+    SaveChanges *prompt = platform::SingleInstance<SaveChanges>::existing();
     if (prompt && !prompt->closed_)
         prompt->close();
 }

@@ -21,6 +21,8 @@ class SaveChanges : public QDialog
 public:
     // The single instance: the open or hidden one, else a new one.
     static SaveChanges *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
     // Closes the instance if there is one, without making one (a hidden prompt ends with it).
     static void closeInstance();
 

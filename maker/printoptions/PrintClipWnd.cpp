@@ -3,6 +3,7 @@
 #include "maker/model/Globals.h"
 #include "maker/render/ClipboardPictures.h"
 #include "platform/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,19 +11,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace maker {
 
 namespace {
-
-QPointer<PrintClipWnd> &current()
-{
-    static QPointer<PrintClipWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold = false)
 {
@@ -38,10 +32,7 @@ bool solutionMode()
 
 PrintClipWnd *PrintClipWnd::instance()
 {
-    QPointer<PrintClipWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintClipWnd;
-    return window;
+    return platform::SingleInstance<PrintClipWnd>::get([] { return new PrintClipWnd; });
 }
 
 PrintClipWnd::PrintClipWnd() : OptionsDialog(QStringLiteral("Printing Options"), 402, 283)

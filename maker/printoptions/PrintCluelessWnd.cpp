@@ -5,6 +5,7 @@
 #include "maker/model/Globals.h"
 #include "maker/print/PrintPages.h"
 #include "platform/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,19 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace maker {
 
 namespace {
-
-QPointer<PrintCluelessWnd> &current()
-{
-    static QPointer<PrintCluelessWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold = false)
 {
@@ -62,10 +56,7 @@ void buildSecondGrid()
 
 PrintCluelessWnd *PrintCluelessWnd::instance()
 {
-    QPointer<PrintCluelessWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintCluelessWnd;
-    return window;
+    return platform::SingleInstance<PrintCluelessWnd>::get([] { return new PrintCluelessWnd; });
 }
 
 PrintCluelessWnd::PrintCluelessWnd() : OptionsDialog(QStringLiteral("Clueless Printing Options"), 563, 403)

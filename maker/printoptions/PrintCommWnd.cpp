@@ -4,6 +4,7 @@
 #include "maker/model/Globals.h"
 #include "maker/print/PrintPages.h"
 #include "platform/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,18 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace maker {
 
 namespace {
-
-QPointer<PrintCommWnd> &current()
-{
-    static QPointer<PrintCommWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold = false)
 {
@@ -42,10 +36,7 @@ QFont answerBoxFont()
 
 PrintCommWnd *PrintCommWnd::instance()
 {
-    QPointer<PrintCommWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintCommWnd;
-    return window;
+    return platform::SingleInstance<PrintCommWnd>::get([] { return new PrintCommWnd; });
 }
 
 QString PrintCommWnd::partnerInstructions()

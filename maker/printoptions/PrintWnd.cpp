@@ -5,6 +5,7 @@
 #include "maker/print/PrintPages.h"
 #include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,19 +13,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace maker {
 
 namespace {
-
-QPointer<PrintWnd> &current()
-{
-    static QPointer<PrintWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold = false)
 {
@@ -35,10 +29,7 @@ QFont arialFont(bool bold = false)
 
 PrintWnd *PrintWnd::instance()
 {
-    QPointer<PrintWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintWnd;
-    return window;
+    return platform::SingleInstance<PrintWnd>::get([] { return new PrintWnd; });
 }
 
 PrintWnd::PrintWnd() : OptionsDialog(QStringLiteral("Printing Options"), 564, 399)

@@ -6,10 +6,10 @@
 #include "platform/Canvas.h"
 #include "platform/ControlKit.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace player {
@@ -20,10 +20,7 @@ const QString kQuestion = QStringLiteral("Save changes to your Crossword before 
 
 SaveChanges *SaveChanges::instance()
 {
-    static QPointer<SaveChanges> prompt;
-    if (!prompt)
-        prompt = new SaveChanges;
-    return prompt;
+    return platform::SingleInstance<SaveChanges>::getWhileThere([] { return new SaveChanges; });
 }
 
 SaveChanges::SaveChanges()

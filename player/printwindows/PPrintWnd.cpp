@@ -4,24 +4,18 @@
 #include "player/printwindows/SelectAllField.h"
 
 #include "platform/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace player {
 
 namespace {
-
-QPointer<PPrintWnd> &current()
-{
-    static QPointer<PPrintWnd> window;
-    return window;
-}
 
 QFont arial(bool bold = false)
 {
@@ -32,10 +26,7 @@ QFont arial(bool bold = false)
 
 PPrintWnd *PPrintWnd::instance()
 {
-    QPointer<PPrintWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PPrintWnd;
-    return window;
+    return platform::SingleInstance<PPrintWnd>::get([] { return new PPrintWnd; });
 }
 
 // A sheet over the solving window, left only through its buttons.

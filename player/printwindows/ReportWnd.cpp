@@ -6,23 +6,17 @@
 #include "player/printwindows/SelectAllField.h"
 
 #include "platform/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace player {
 
 namespace {
-
-QPointer<ReportWnd> &current()
-{
-    static QPointer<ReportWnd> window;
-    return window;
-}
 
 QFont arial(bool bold = false)
 {
@@ -62,10 +56,7 @@ QString titleCase(const QString &text)
 
 ReportWnd *ReportWnd::instance()
 {
-    QPointer<ReportWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new ReportWnd;
-    return window;
+    return platform::SingleInstance<ReportWnd>::get([] { return new ReportWnd; });
 }
 
 // The player's dialog kind, over the solving window, left only through its buttons.
