@@ -4,6 +4,7 @@
 
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
+#include "platform/SingleInstance.h"
 #include "platform/widgets/TabPanel.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -49,10 +49,7 @@ const QString kCredits = QStringLiteral("Programming and Design\n"
 
 About *About::instance()
 {
-    static QPointer<About> current;
-    if (!current || current->closed_)
-        current = new About;
-    return current;
+    return platform::SingleInstance<About>::get([] { return new About; });
 }
 
 QString About::VersionText(const App::VersionRecord &record)

@@ -26,6 +26,8 @@ class About : public QWidget
 public:
     // The open About window, else a new one (visible from its creation on).
     static About *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
 
     // "5.0.1 b 3": the three numbers joined by "." and the stage suffix with the non-release
     // number; no suffix for a stage code outside 0..3.

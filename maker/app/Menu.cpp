@@ -1,6 +1,7 @@
 #include "maker/app/Menu.h"
 
 #include "maker/app/App.h"
+#include "platform/SingleInstance.h"
 
 #include <QAbstractButton>
 #include <QActionEvent>
@@ -190,10 +191,7 @@ bool onTextField(QWidget *focus, Operation operation)
 
 Menu *Menu::instance()
 {
-    static QPointer<Menu> current;
-    if (!current)
-        current = new Menu;
-    return current;
+    return platform::SingleInstance<Menu>::getWhileThere([] { return new Menu; });
 }
 
 Menu::Menu()

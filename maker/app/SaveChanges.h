@@ -3,38 +3,33 @@
 // away a puzzle with unsaved changes. The prompt only leaves the answer in
 // Globals.ButtonPressed ("Save", "DontSave" or "Cancel"); each caller carries it out.
 
-#include <QDialog>
+#include "platform/widgets/QuestionWindow.h"
 
-class QLabel;
 class QPushButton;
-
-namespace platform {
-class Canvas;
-} // namespace platform
 
 namespace maker {
 
-class SaveChanges : public QDialog
+class SaveChanges : public platform::QuestionWindow
 {
     Q_OBJECT
 
 public:
     // The single instance: the open or hidden one, else a new one.
     static SaveChanges *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
     // Closes the instance if there is one, without making one (a hidden prompt ends with it).
     static void closeInstance();
 
-    // Shows the prompt modal within parent and returns once a button has answered it. While a
-    // platform::DialogScript is active the answer is taken from the script instead, as for a
-    // message dialog with the action "Save", the cancel "Cancel" and the alternate "Don't Save".
-    void ShowModalWithin(QWidget *parent);
+    // ShowModalWithin shows the prompt modal within parent and returns once a button has
+    // answered it. While a platform::DialogScript is active the answer is taken from the script
+    // instead, as for a message dialog with the action "Save", the cancel "Cancel" and the
+    // alternate "Don't Save"; a script pressing no button leaves Globals.ButtonPressed as it was.
 
     void DontSave_Action();
     void Cancel_Action();
     void Save_Action();
 
-    platform::Canvas *Canvas1 = nullptr;
-    QLabel *StaticText1 = nullptr;
     QPushButton *DontSave = nullptr;
     QPushButton *Cancel = nullptr;
     QPushButton *Save = nullptr;
@@ -42,12 +37,7 @@ public:
 protected:
     SaveChanges();
 
-    void Layout();
-    void CreateControls();
-    void _CreateControls0();
-
-    // Escape presses Cancel.
-    void reject() override;
+    void answered(Answer answer) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

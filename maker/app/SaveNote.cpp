@@ -1,18 +1,16 @@
 #include "maker/app/SaveNote.h"
 
+#include "platform/SingleInstance.h"
+
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 namespace maker {
 
 SaveprogressWnd *SaveprogressWnd::instance()
 {
-    static QPointer<SaveprogressWnd> current;
-    if (!current || current->closed_)
-        current = new SaveprogressWnd;
-    return current;
+    return platform::SingleInstance<SaveprogressWnd>::get([] { return new SaveprogressWnd; });
 }
 
 SaveprogressWnd::SaveprogressWnd()

@@ -17,6 +17,8 @@ class SaveprogressWnd : public QWidget
 public:
     // The open note, else a new one whose one-second timer starts now.
     static SaveprogressWnd *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
 
     QLabel *StaticText1 = nullptr;
     QTimer *Timer1 = nullptr;

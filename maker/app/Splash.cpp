@@ -1,11 +1,11 @@
 #include "maker/app/Splash.h"
 
 #include "maker/app/BuiltInPictures.h"
+#include "platform/SingleInstance.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 
 namespace maker {
@@ -97,10 +97,7 @@ void SplashWindowBase::finish()
 
 SplashWndPC *SplashWndPC::instance()
 {
-    static QPointer<SplashWndPC> current;
-    if (!current || current->isClosed())
-        current = new SplashWndPC;
-    return current;
+    return platform::SingleInstance<SplashWndPC>::get([] { return new SplashWndPC; });
 }
 
 SplashWndPC::SplashWndPC()
@@ -134,10 +131,7 @@ void SplashWndPC::paintEvent(QPaintEvent *)
 
 SplashWnd *SplashWnd::instance()
 {
-    static QPointer<SplashWnd> current;
-    if (!current || current->isClosed())
-        current = new SplashWnd;
-    return current;
+    return platform::SingleInstance<SplashWnd>::get([] { return new SplashWnd; });
 }
 
 SplashWnd::SplashWnd()

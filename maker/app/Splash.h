@@ -30,11 +30,11 @@ public:
     void Timer1_Action();
     bool Event_MouseDown(int x, int y);
 
-protected:
-    SplashWindowBase();
-
     // The window is closed (its deletion is pending): no longer the single instance.
     bool isClosed() const { return closed_; }
+
+protected:
+    SplashWindowBase();
 
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -5,11 +5,11 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -36,10 +36,7 @@ QString DeleteWnd::explanation()
 
 DeleteWnd *DeleteWnd::instance()
 {
-    static QPointer<DeleteWnd> window;
-    if (!window)
-        window = new DeleteWnd;
-    return window;
+    return platform::SingleInstance<DeleteWnd>::getWhileThere([] { return new DeleteWnd; });
 }
 
 DeleteWnd::DeleteWnd()

@@ -8,6 +8,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/widgets/RoundRectangle.h"
+#include "platform/SingleInstance.h"
 #include "platform/widgets/TabPanel.h"
 
 #include <QApplication>
@@ -93,10 +94,7 @@ MainWindow1 *MainWindow1::instance()
 {
     // The pointer goes null once a closed window has been deleted; a window that has been
     // closed but whose deletion is still pending is no longer the open instance either.
-    static QPointer<MainWindow1> current;
-    if (!current || current->closed_)
-        current = new MainWindow1;
-    return current;
+    return platform::SingleInstance<MainWindow1>::get([] { return new MainWindow1; });
 }
 
 MainWindow1::MainWindow1()

@@ -77,6 +77,8 @@ public:
     // The single open window, made (with all its controls) on the first call and made anew
     // after the window was closed.
     static MainWindow1 *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
     ~MainWindow1() override;
 
     // Controls, in the order they are created; each is also found by its objectName.

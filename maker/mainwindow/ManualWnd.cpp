@@ -11,23 +11,17 @@
 #include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
+#include "platform/SingleInstance.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace maker {
 
 namespace {
-
-QPointer<ManualWnd> &current()
-{
-    static QPointer<ManualWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold)
 {
@@ -79,10 +73,7 @@ DraggedWord locateDragged(const QListWidget *unused)
 
 ManualWnd *ManualWnd::instance()
 {
-    QPointer<ManualWnd> &window = current();
-    if (!window || window->closed_)
-        window = new ManualWnd(MainWindow1::instance());
-    return window;
+    return platform::SingleInstance<ManualWnd>::get([] { return new ManualWnd(MainWindow1::instance()); });
 }
 
 ManualWnd::ManualWnd(QWidget *parent) : QDialog(parent)

@@ -23,6 +23,8 @@ public:
     // The open instance, made over the main window on first use and made anew once it has
     // closed. Openers show it with show() and return at once.
     static ManualWnd *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
 
     // When the window opens: no clicks spent, direction down, the dragged word in the field.
     void Event_Open();

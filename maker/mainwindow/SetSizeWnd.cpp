@@ -4,10 +4,10 @@
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
 #include "platform/widgets/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -21,12 +21,6 @@ namespace {
 constexpr int kMinSize = 5;
 constexpr int kMaxWidth = kMaxColumns;
 constexpr int kMaxHeight = kMaxRows;
-
-QPointer<SetSizeWnd> &current()
-{
-    static QPointer<SetSizeWnd> window;
-    return window;
-}
 
 QFont systemFont()
 {
@@ -61,10 +55,7 @@ SelectAllField *makeField(QWidget *parent, const char *name, const QRect &place)
 
 SetSizeWnd *SetSizeWnd::instance()
 {
-    QPointer<SetSizeWnd> &window = current();
-    if (!window || window->closed_)
-        window = new SetSizeWnd;
-    return window;
+    return platform::SingleInstance<SetSizeWnd>::get([] { return new SetSizeWnd; });
 }
 
 SetSizeWnd::SetSizeWnd() : QDialog(MainWindow1::instance())

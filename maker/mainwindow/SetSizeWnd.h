@@ -21,6 +21,8 @@ public:
     // The window while it is open (or made but not yet shown), else a new one showing the
     // present grid size. A closed window is discarded.
     static SetSizeWnd *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
 
     // The fields show the present width and height.
     void EditField1_Open();

@@ -3,44 +3,15 @@
 #include "maker/model/Globals.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCursor>
 
 namespace maker {
 
-OptionsDialog::OptionsDialog(const QString &title, int width, int height)
+OptionsDialog::OptionsDialog(const QString &title, int width, int height) : OptionsFrame(title, width, height)
 {
-    // Deleted later, never at once: OK and Cancel close the window from its own handlers.
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(title);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(width, height);
-    setSizeGripEnabled(false);
-}
-
-void OptionsDialog::ShowModal(QWidget *parent)
-{
-    if (parent && parentWidget() != parent)
-        setParent(parent, windowFlags());
-    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    exec();
-}
-
-void OptionsDialog::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
-}
-
-void OptionsDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        CancelBtn_Action();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 namespace options {
@@ -60,6 +31,33 @@ const TitleLimit &titleLimit(int points)
             return limit;
     }
     return kTitleLimits[0];
+}
+
+void limitTitleTyping(QLineEdit *field)
+{
+    field->setMaxLength(titleLimit(Globals.titlesize).typing);
+}
+
+bool titleFits()
+{
+    if (Globals.Puzzletitle.size() <= titleLimit(Globals.titlesize).accepted)
+        return true;
+    Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
+                            QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
+    return false;
+}
+
+PrintFlags PrintFlags::save(const GlobalsModule &g)
+{
+    return {g.printpuzzle, g.printborder, g.printclues, g.printsolution};
+}
+
+void PrintFlags::restore(GlobalsModule &g) const
+{
+    g.printpuzzle = puzzle;
+    g.printborder = border;
+    g.printclues = clues;
+    g.printsolution = solution;
 }
 
 void setAnswerSheet(bool ticked)
@@ -111,11 +109,6 @@ QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font)
     menu->addItems({QStringLiteral("Drop Shadow"), QStringLiteral("Blackouts"), QStringLiteral("Plain Grid")});
     menu->setCurrentIndex(0);
     return menu;
-}
-
-int gridStyleItem(int blackouts)
-{
-    return blackouts >= 0 && blackouts <= 2 ? blackouts : 0;
 }
 
 } // namespace options

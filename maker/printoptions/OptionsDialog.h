@@ -1,50 +1,59 @@
 #pragma once
-// What the print-option windows share: a fixed-size dialog with a close box, whose Escape key
-// presses Cancel and whose close box only closes; the title's room by its point size; the
-// instructions kept on one line; a text area's typing limit; the grid-style menu; and the
-// loading of a control from Globals, which runs the control's handler as a user's change would.
+// What the print-option windows share: the options frame (Escape presses Cancel, the close box
+// only closes); the binding table of their controls over Globals; the print flags Cancel gives
+// back; the title's room by its point size and OK's check of it; the instructions kept on one
+// line; a text area's typing limit; and the grid-style menu (a style the menu does not offer
+// opens at its first item, as every bound menu does).
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QRadioButton>
-#include <QSignalBlocker>
+#include "maker/model/Globals.h"
+
+#include "platform/widgets/OptionsBindings.h"
+#include "platform/widgets/OptionsFrame.h"
+
 #include <QString>
 
 class QComboBox;
 class QFont;
+class QLineEdit;
 class QPlainTextEdit;
 class QRect;
 
 namespace maker {
 
-class OptionsDialog : public QDialog
+namespace options {
+
+// The four print flags as a window found them at its opening, which its Cancel gives back
+// whatever the controls changed meanwhile.
+struct PrintFlags
+{
+    bool puzzle = false;
+    bool border = false;
+    bool clues = false;
+    bool solution = false;
+
+    static PrintFlags save(const GlobalsModule &g);
+    void restore(GlobalsModule &g) const;
+};
+
+} // namespace options
+
+class OptionsDialog : public platform::OptionsFrame
 {
     Q_OBJECT
 
-public:
-    // Closed by one of its buttons or its close box: the accessors then make a new window.
-    bool isClosed() const { return closed_; }
-    // Shows the window modal within parent (none: within the application) and returns when it
-    // has closed.
-    void ShowModal(QWidget *parent = nullptr);
-
-    // Each window's Cancel button, which Escape presses as well.
-    virtual void CancelBtn_Action() = 0;
-
 protected:
-    // A dialog with that title and fixed size, a close box and nothing to minimise, maximise
-    // or resize, deleted once it has closed.
+    // A dialog with that title and fixed size and a close box.
     OptionsDialog(const QString &title, int width, int height);
 
-    // Every way of closing (the buttons, Escape, the close box) ends here.
-    void done(int result) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    bool closed_ = false;
+    // The print flags as they stood at Open, for Cancel.
+    options::PrintFlags printFlagsAtOpen;
 };
 
 namespace options {
+
+// A window's binding table: which control stands for which field of Globals.
+template <typename Window>
+using Bindings = platform::BindingTable<GlobalsModule, Window>;
 
 // The text areas of the instructions take at most this many characters.
 constexpr int kInstructionsLimit = 180;
@@ -58,6 +67,11 @@ struct TitleLimit
     int accepted;
 };
 const TitleLimit &titleLimit(int points);
+// The title field takes as many characters as the title size gives room for.
+void limitTitleTyping(QLineEdit *field);
+// OK's check of the stored title against the title size: true when it fits; otherwise the
+// "Title Size Error" message is shown and OK goes no further.
+bool titleFits();
 
 // The "Solution" box: an answer sheet comes after its puzzle, so asking for one asks for the
 // puzzle too; either way the sheets print the puzzle's grid, not its solution.
@@ -75,32 +89,6 @@ QPlainTextEdit *textArea(QWidget *parent, const char *name, const QRect &place, 
 
 // The grid-style pop-up menu: "Drop Shadow", "Blackouts", "Plain Grid", the first chosen.
 QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font);
-// The menu item of a stored grid style; a style the menu does not offer shows the first.
-int gridStyleItem(int blackouts);
-
-// Sets a control's value from the stored option and runs its handler, changed or not, so that
-// loading always writes the option back as the user's choice would.
-template <typename Window, typename Control, typename Set>
-void load(Control *control, Set set, void (Window::*handler)(), Window *window)
-{
-    {
-        const QSignalBlocker quiet(control);
-        set(control);
-    }
-    (window->*handler)();
-}
-
-template <typename Window>
-void loadCheck(QCheckBox *box, bool ticked, void (Window::*handler)(), Window *window)
-{
-    load(box, [ticked](QCheckBox *b) { b->setChecked(ticked); }, handler, window);
-}
-
-template <typename Window>
-void loadRadio(QRadioButton *button, void (Window::*handler)(), Window *window)
-{
-    load(button, [](QRadioButton *b) { b->setChecked(true); }, handler, window);
-}
 
 } // namespace options
 

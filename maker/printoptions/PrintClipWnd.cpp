@@ -3,6 +3,7 @@
 #include "maker/model/Globals.h"
 #include "maker/render/ClipboardPictures.h"
 #include "platform/widgets/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,19 +11,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace maker {
 
 namespace {
-
-QPointer<PrintClipWnd> &current()
-{
-    static QPointer<PrintClipWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold = false)
 {
@@ -34,17 +28,11 @@ bool solutionMode()
     return Globals.solution != 0;
 }
 
-using options::loadCheck;
-using options::loadRadio;
-
 } // namespace
 
 PrintClipWnd *PrintClipWnd::instance()
 {
-    QPointer<PrintClipWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintClipWnd;
-    return window;
+    return platform::SingleInstance<PrintClipWnd>::get([] { return new PrintClipWnd; });
 }
 
 PrintClipWnd::PrintClipWnd() : OptionsDialog(QStringLiteral("Printing Options"), 402, 283)
@@ -91,71 +79,44 @@ void PrintClipWnd::_CreateControls0()
     OKBtn = button(this, "OKBtn", QStringLiteral("Copy"), QRect(311, 239, 69, 24), arialFont());
     OKBtn->setDefault(true);
 
-    // A button's handler runs when it becomes the chosen one, a box's whenever it changes.
-    const auto onChosen = [this](QRadioButton *radio, void (PrintClipWnd::*handler)()) {
-        connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    onChosen(RadioButton1, &PrintClipWnd::RadioButton1_Action);
-    onChosen(RadioButton2, &PrintClipWnd::RadioButton2_Action);
-    onChosen(RadioButton3, &PrintClipWnd::RadioButton3_Action);
-    onChosen(RadioButton14, &PrintClipWnd::RadioButton14_Action);
-    onChosen(SizeBtn1, &PrintClipWnd::SizeBtn1_Action);
-    onChosen(SizeBtn2, &PrintClipWnd::SizeBtn2_Action);
-    onChosen(SizeBtn3, &PrintClipWnd::SizeBtn3_Action);
-    connect(ColourBtn, &QCheckBox::toggled, this, [this] { ColourBtn_Action(); });
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    bindings().connect(this, Globals);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
 }
 
+const options::Bindings<PrintClipWnd> &PrintClipWnd::bindings()
+{
+    static const auto table = options::Bindings<PrintClipWnd>()
+                                  .bindRadio("SizeBtn1", &GlobalsModule::ScaleCrossClip, 1, &PrintClipWnd::SizeBtn1_Action)
+                                  .bindRadio("SizeBtn2", &GlobalsModule::ScaleCrossClip, 2, &PrintClipWnd::SizeBtn2_Action)
+                                  .bindRadio("SizeBtn3", &GlobalsModule::ScaleCrossClip, 3, &PrintClipWnd::SizeBtn3_Action)
+                                  .orElse()
+                                  .bindMenu("PopupMenu1", &GlobalsModule::blackouts)
+                                  // The clueless puzzle's own hints stay until a button is chosen.
+                                  .bindRadio("RadioButton14", &GlobalsModule::hints, 0)
+                                  .bindRadio("RadioButton1", &GlobalsModule::hints, 1)
+                                  .bindRadio("RadioButton2", &GlobalsModule::hints, 2)
+                                  .bindRadio("RadioButton3", &GlobalsModule::hints, 3)
+                                  .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour);
+    return table;
+}
+
 void PrintClipWnd::Event_Open()
 {
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     // The solution always opens at its smallest size. The puzzle opens at the size chosen
     // last; a factor no puzzle button gives (none yet, or the solution's largest) opens at x3.
-    if (solutionMode()) {
-        loadRadio(SizeBtn1, &PrintClipWnd::SizeBtn1_Action, this);
-    } else if (Globals.ScaleCrossClip == 1) {
-        loadRadio(SizeBtn1, &PrintClipWnd::SizeBtn1_Action, this);
-    } else if (Globals.ScaleCrossClip == 2) {
-        loadRadio(SizeBtn2, &PrintClipWnd::SizeBtn2_Action, this);
-    } else {
-        loadRadio(SizeBtn3, &PrintClipWnd::SizeBtn3_Action, this);
-    }
+    if (solutionMode())
+        Globals.ScaleCrossClip = 1;
 
     // A puzzle with a picture is copied with drop shadows, in the colours it has.
     const bool picture = Globals.newbmp == 1;
-    const int style = picture ? 0 : options::gridStyleItem(Globals.blackouts);
-    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
-                  &PrintClipWnd::PopupMenu1_Change, this);
+    if (picture)
+        Globals.blackouts = 0;
     ColourBtn->setEnabled(!picture);
 
-    switch (Globals.hints) {
-    case 0:
-        loadRadio(RadioButton14, &PrintClipWnd::RadioButton14_Action, this);
-        break;
-    case 1:
-        loadRadio(RadioButton1, &PrintClipWnd::RadioButton1_Action, this);
-        break;
-    case 2:
-        loadRadio(RadioButton2, &PrintClipWnd::RadioButton2_Action, this);
-        break;
-    case 3:
-        loadRadio(RadioButton3, &PrintClipWnd::RadioButton3_Action, this);
-        break;
-    default:
-        // The clueless puzzle's own hints stay until a button is chosen.
-        break;
-    }
-
-    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintClipWnd::ColourBtn_Action, this);
+    bindings().load(this, Globals);
 
     // The solution has no hints, grid style or colour: only its size is chosen.
     AnswerGBox->setEnabled(!solutionMode());
@@ -182,36 +143,6 @@ void PrintClipWnd::SizeBtn3_Action()
     Globals.ScaleCrossClip = sizeFactor(3);
 }
 
-void PrintClipWnd::RadioButton1_Action()
-{
-    Globals.hints = 1;
-}
-
-void PrintClipWnd::RadioButton2_Action()
-{
-    Globals.hints = 2;
-}
-
-void PrintClipWnd::RadioButton3_Action()
-{
-    Globals.hints = 3;
-}
-
-void PrintClipWnd::RadioButton14_Action()
-{
-    Globals.hints = 0;
-}
-
-void PrintClipWnd::PopupMenu1_Change()
-{
-    Globals.blackouts = PopupMenu1->currentIndex();
-}
-
-void PrintClipWnd::ColourBtn_Action()
-{
-    Globals.printpuzzcolour = ColourBtn->isChecked();
-}
-
 void PrintClipWnd::OKBtn_Action()
 {
     // A picture that could not be made leaves the clipboard as it was, without a word.
@@ -223,10 +154,7 @@ void PrintClipWnd::OKBtn_Action()
 
 void PrintClipWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }

@@ -25,19 +25,17 @@ public:
     // The open window, or a new one made and loaded from Globals (a closed one is discarded).
     static PrintClipWnd *instance();
 
-    // Handlers: each writes its control's option into Globals.
+    // Which control stands for which option of Globals.
+    static const options::Bindings<PrintClipWnd> &bindings();
+
+    // Handlers where a control does more than store its option.
     void CancelBtn_Action() override;
     void OKBtn_Action();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
-    void RadioButton14_Action();
-    void PopupMenu1_Change();
-    void ColourBtn_Action();
     void SizeBtn1_Action();
     void SizeBtn2_Action();
     void SizeBtn3_Action();
-    // Loads every control from Globals, running its handler; always leaves a size factor.
+    // Loads every control from Globals, storing each option as loaded; always leaves a size
+    // factor.
     void Event_Open();
 
     QLabel *StaticText1 = nullptr;
@@ -61,12 +59,6 @@ protected:
 
     void CreateControls();
     void _CreateControls0();
-
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
 
 private:
     // The factor of size button 1, 2 or 3 ("x1" to "x3") in the mode Globals.solution gives:

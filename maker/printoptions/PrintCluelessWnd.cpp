@@ -5,6 +5,7 @@
 #include "maker/model/Globals.h"
 #include "maker/print/PrintPages.h"
 #include "platform/widgets/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,19 +13,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace maker {
 
 namespace {
-
-QPointer<PrintCluelessWnd> &current()
-{
-    static QPointer<PrintCluelessWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold = false)
 {
@@ -58,17 +52,11 @@ void buildSecondGrid()
     }
 }
 
-using options::loadCheck;
-using options::loadRadio;
-
 } // namespace
 
 PrintCluelessWnd *PrintCluelessWnd::instance()
 {
-    QPointer<PrintCluelessWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintCluelessWnd;
-    return window;
+    return platform::SingleInstance<PrintCluelessWnd>::get([] { return new PrintCluelessWnd; });
 }
 
 PrintCluelessWnd::PrintCluelessWnd() : OptionsDialog(QStringLiteral("Clueless Printing Options"), 563, 403)
@@ -148,47 +136,46 @@ void PrintCluelessWnd::_CreateControls0()
     PreviewBtn->setVisible(false);
     PreviewBtn->setEnabled(false);
 
-    // A button's handler runs when it becomes the chosen one, a box's whenever it changes.
-    const auto onChosen = [this](QRadioButton *radio, void (PrintCluelessWnd::*handler)()) {
-        connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    onChosen(RadioButton1, &PrintCluelessWnd::RadioButton1_Action);
-    onChosen(RadioButton2, &PrintCluelessWnd::RadioButton2_Action);
-    onChosen(RadioButton3, &PrintCluelessWnd::RadioButton3_Action);
-    onChosen(RadioButton14, &PrintCluelessWnd::RadioButton14_Action);
-    onChosen(RadioButton4, &PrintCluelessWnd::RadioButton4_Action);
-    onChosen(RadioButton5, &PrintCluelessWnd::RadioButton5_Action);
-    onChosen(RadioButton6, &PrintCluelessWnd::RadioButton6_Action);
-    onChosen(RadioButton7, &PrintCluelessWnd::RadioButton7_Action);
-    const auto onToggled = [this](QCheckBox *box, void (PrintCluelessWnd::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onToggled(CheckBox3, &PrintCluelessWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &PrintCluelessWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCluelessWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCluelessWnd::ColourBtn_Action);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    bindings().connect(this, Globals);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
 }
 
+const options::Bindings<PrintCluelessWnd> &PrintCluelessWnd::bindings()
+{
+    // Every opening is at level 1, which Open shows itself.
+    static const auto table =
+        options::Bindings<PrintCluelessWnd>()
+            .bindMenu("PopupMenu1", &GlobalsModule::blackouts)
+            .bindRadio("RadioButton4", &GlobalsModule::level, 1, &PrintCluelessWnd::RadioButton4_Action)
+            .storeOnly()
+            .bindRadio("RadioButton5", &GlobalsModule::level, 2, &PrintCluelessWnd::RadioButton5_Action)
+            .storeOnly()
+            .bindRadio("RadioButton6", &GlobalsModule::level, 3, &PrintCluelessWnd::RadioButton6_Action)
+            .storeOnly()
+            .bindRadio("RadioButton7", &GlobalsModule::level, 4, &PrintCluelessWnd::RadioButton7_Action)
+            .storeOnly()
+            .bindRadio("RadioButton14", &GlobalsModule::hints, 0)
+            .bindRadio("RadioButton1", &GlobalsModule::hints, 1)
+            .bindRadio("RadioButton2", &GlobalsModule::hints, 2)
+            .bindRadio("RadioButton3", &GlobalsModule::hints, 3)
+            .bindCheck("CheckBox3", &GlobalsModule::printclues, &PrintCluelessWnd::CheckBox3_Action)
+            .bindCheck("CheckBox1", &GlobalsModule::printborder)
+            .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCluelessWnd::CheckBox5_Action)
+            .bindText("EditField1", &GlobalsModule::Puzzletitle)
+            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
+            .bindText("EditField3", &GlobalsModule::cmess);
+    return table;
+}
+
 void PrintCluelessWnd::Event_Open()
 {
-    EditField1->setMaxLength(options::titleLimit(Globals.titlesize).typing);
+    options::limitTitleTyping(EditField1);
     // The title of the kind; the instructions are the window's own.
     DocumentOps::Instruct();
 
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
-
-    const int style = options::gridStyleItem(Globals.blackouts);
-    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
-                  &PrintCluelessWnd::PopupMenu1_Change, this);
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     // Every opening prints at level 1, and shows it.
     {
@@ -198,33 +185,8 @@ void PrintCluelessWnd::Event_Open()
     Globals.level = 1;
     Globals.instructions = cluelessInstructions(Globals.message, QStringLiteral("Level 1"));
 
-    switch (Globals.hints) {
-    case 0:
-        loadRadio(RadioButton14, &PrintCluelessWnd::RadioButton14_Action, this);
-        break;
-    case 1:
-        loadRadio(RadioButton1, &PrintCluelessWnd::RadioButton1_Action, this);
-        break;
-    case 2:
-        loadRadio(RadioButton2, &PrintCluelessWnd::RadioButton2_Action, this);
-        break;
-    case 3:
-        loadRadio(RadioButton3, &PrintCluelessWnd::RadioButton3_Action, this);
-        break;
-    default:
-        break;
-    }
-
-    loadCheck(CheckBox3, Globals.printclues, &PrintCluelessWnd::CheckBox3_Action, this);
-    loadCheck(CheckBox1, Globals.printborder, &PrintCluelessWnd::CheckBox1_Action, this);
-    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintCluelessWnd::ColourBtn_Action, this);
-    loadCheck(CheckBox5, Globals.printsolution, &PrintCluelessWnd::CheckBox5_Action, this);
-
     Globals.Wordlistlines = true;
-
-    EditField1->setText(Globals.Puzzletitle);
-    EditField2->setPlainText(Globals.instructions);
-    EditField3->setPlainText(Globals.cmess);
+    bindings().load(this, Globals);
 }
 
 bool PrintCluelessWnd::EditField1_KeyDown(const QString &key)
@@ -274,40 +236,10 @@ void PrintCluelessWnd::RadioButton7_Action()
     chooseLevel(4);
 }
 
-void PrintCluelessWnd::RadioButton1_Action()
-{
-    Globals.hints = 1;
-}
-
-void PrintCluelessWnd::RadioButton2_Action()
-{
-    Globals.hints = 2;
-}
-
-void PrintCluelessWnd::RadioButton3_Action()
-{
-    Globals.hints = 3;
-}
-
-void PrintCluelessWnd::RadioButton14_Action()
-{
-    Globals.hints = 0;
-}
-
-void PrintCluelessWnd::PopupMenu1_Change()
-{
-    Globals.blackouts = PopupMenu1->currentIndex();
-}
-
 void PrintCluelessWnd::CheckBox3_Action()
 {
     Globals.printclues = CheckBox3->isChecked();
     Globals.message = CheckBox3->isChecked();
-}
-
-void PrintCluelessWnd::CheckBox1_Action()
-{
-    Globals.printborder = CheckBox1->isChecked();
 }
 
 void PrintCluelessWnd::CheckBox5_Action()
@@ -315,18 +247,11 @@ void PrintCluelessWnd::CheckBox5_Action()
     options::setAnswerSheet(CheckBox5->isChecked());
 }
 
-void PrintCluelessWnd::ColourBtn_Action()
-{
-    Globals.printpuzzcolour = ColourBtn->isChecked();
-}
-
 void PrintCluelessWnd::OKBtn_Action()
 {
-    Globals.Puzzletitle = EditField1->text();
+    bindings().storeTexts(this, Globals);
     Globals.Wordlistlines = false;
-    Globals.instructions = options::onOneLine(EditField2->toPlainText());
     Globals.message = CheckBox3->isChecked();
-    Globals.cmess = EditField3->toPlainText();
     if (Globals.level == 0)
         Globals.level = 1;
     Globals.printborder = CheckBox1->isChecked();
@@ -345,10 +270,7 @@ void PrintCluelessWnd::OKBtn_Action()
 
 void PrintCluelessWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.ButtonPressed = QStringLiteral("Cancel");
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);

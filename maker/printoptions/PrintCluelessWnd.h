@@ -35,25 +35,21 @@ public:
     // The side of the grid a clueless puzzle of its own word list is built on.
     static constexpr int kGridSide = 15;
 
-    // Handlers: each writes its control's option into Globals.
+    // Which control stands for which option of Globals.
+    static const options::Bindings<PrintCluelessWnd> &bindings();
+
+    // Handlers where a control does more than store its option.
     void CancelBtn_Action() override;
     void OKBtn_Action();
     // Whether the title field swallows the key (given as its character): Enter and Return.
     bool EditField1_KeyDown(const QString &key);
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
-    void RadioButton14_Action();
     void RadioButton4_Action();
     void RadioButton5_Action();
     void RadioButton6_Action();
     void RadioButton7_Action();
-    void PopupMenu1_Change();
     void CheckBox3_Action();
-    void CheckBox1_Action();
     void CheckBox5_Action();
-    void ColourBtn_Action();
-    // Loads the controls from Globals, running their handlers, at level 1.
+    // Loads the controls from Globals, storing each option as loaded, at level 1.
     void Event_Open();
 
     QPushButton *CancelBtn = nullptr;
@@ -90,12 +86,6 @@ protected:
     void _CreateControls0();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
 
 private:
     // A level button: the level, and its instructions shown with the level's number.

@@ -4,6 +4,7 @@
 #include "maker/model/Globals.h"
 #include "maker/print/PrintPages.h"
 #include "platform/widgets/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,18 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace maker {
 
 namespace {
-
-QPointer<PrintCommWnd> &current()
-{
-    static QPointer<PrintCommWnd> window;
-    return window;
-}
 
 QFont arialFont(bool bold = false)
 {
@@ -38,16 +32,11 @@ QFont answerBoxFont()
     return font;
 }
 
-using options::loadCheck;
-
 } // namespace
 
 PrintCommWnd *PrintCommWnd::instance()
 {
-    QPointer<PrintCommWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintCommWnd;
-    return window;
+    return platform::SingleInstance<PrintCommWnd>::get([] { return new PrintCommWnd; });
 }
 
 QString PrintCommWnd::partnerInstructions()
@@ -117,50 +106,35 @@ void PrintCommWnd::_CreateControls0()
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    const auto onToggled = [this](QCheckBox *box, void (PrintCommWnd::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onToggled(CheckBox1, &PrintCommWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintCommWnd::CheckBox5_Action);
-    onToggled(ColourBtn, &PrintCommWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &PrintCommWnd::CheckBox6_Action);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    bindings().connect(this, Globals);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCommWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCommWnd::OKBtn_Action);
 }
 
+const options::Bindings<PrintCommWnd> &PrintCommWnd::bindings()
+{
+    static const auto table =
+        options::Bindings<PrintCommWnd>()
+            .bindMenu("PopupMenu1", &GlobalsModule::blackouts)
+            .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+            .bindCheck("CheckBox6", &GlobalsModule::printfooter)
+            .bindCheck("CheckBox1", &GlobalsModule::printborder)
+            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCommWnd::CheckBox5_Action)
+            .bindText("EditField1", &GlobalsModule::Puzzletitle)
+            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine);
+    return table;
+}
+
 void PrintCommWnd::Event_Open()
 {
-    EditField1->setMaxLength(options::titleLimit(Globals.titlesize).typing);
+    options::limitTitleTyping(EditField1);
     Globals.wordlisttype = 1;
     Globals.instructions = partnerInstructions();
 
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
-    const int style = options::gridStyleItem(Globals.blackouts);
-    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); },
-                  &PrintCommWnd::PopupMenu1_Change, this);
-    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintCommWnd::ColourBtn_Action, this);
-    loadCheck(CheckBox6, Globals.printfooter, &PrintCommWnd::CheckBox6_Action, this);
-    loadCheck(CheckBox1, Globals.printborder, &PrintCommWnd::CheckBox1_Action, this);
     Globals.PrintDate = false;
-    loadCheck(CheckBox5, Globals.printsolution, &PrintCommWnd::CheckBox5_Action, this);
-
-    EditField1->setText(Globals.Puzzletitle);
-    EditField2->setPlainText(Globals.instructions);
-}
-
-void PrintCommWnd::PopupMenu1_Change()
-{
-    Globals.blackouts = PopupMenu1->currentIndex();
-}
-
-void PrintCommWnd::CheckBox1_Action()
-{
-    Globals.printborder = CheckBox1->isChecked();
+    bindings().load(this, Globals);
 }
 
 void PrintCommWnd::CheckBox5_Action()
@@ -168,21 +142,10 @@ void PrintCommWnd::CheckBox5_Action()
     options::setAnswerSheet(CheckBox5->isChecked());
 }
 
-void PrintCommWnd::ColourBtn_Action()
-{
-    Globals.printpuzzcolour = ColourBtn->isChecked();
-}
-
-void PrintCommWnd::CheckBox6_Action()
-{
-    Globals.printfooter = CheckBox6->isChecked();
-}
-
 void PrintCommWnd::OKBtn_Action()
 {
     Globals.ButtonPressed = QString();
-    Globals.Puzzletitle = EditField1->text();
-    Globals.instructions = options::onOneLine(EditField2->toPlainText());
+    bindings().storeTexts(this, Globals);
 
     // Without a sheet there is nothing for the partners: the window stays open for a choice.
     const bool across = CheckBox8->isChecked();
@@ -194,21 +157,15 @@ void PrintCommWnd::OKBtn_Action()
     }
     Globals.Communicative = across && down ? 3 : across ? 1 : 2;
 
-    if (Globals.Puzzletitle.size() > options::titleLimit(Globals.titlesize).accepted) {
-        Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
-                                QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
+    if (!options::titleFits())
         return;
-    }
     done(QDialog::Accepted);
     PrintPages::PrintGPage();
 }
 
 void PrintCommWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }

@@ -33,15 +33,15 @@ public:
     // The instructions every opening starts from.
     static QString partnerInstructions();
 
-    // Handlers: each writes its control's option into Globals.
+    // Which control stands for which option of Globals.
+    static const options::Bindings<PrintCommWnd> &bindings();
+
+    // Handlers where a control does more than store its option.
     void CancelBtn_Action() override;
     void OKBtn_Action();
-    void PopupMenu1_Change();
-    void CheckBox1_Action();
     void CheckBox5_Action();
-    void ColourBtn_Action();
-    void CheckBox6_Action();
-    // Loads the controls from Globals, running their handlers; both answer boxes start ticked.
+    // Loads the controls from Globals, storing each option as loaded; both answer boxes start
+    // ticked.
     void Event_Open();
 
     QLabel *StaticText1 = nullptr;
@@ -66,12 +66,6 @@ protected:
 
     void CreateControls();
     void _CreateControls0();
-
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
 };
 
 } // namespace maker

@@ -7,6 +7,7 @@
 #include "maker/printoptions/PrintOptionsTable.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,29 +22,16 @@ namespace maker {
 
 namespace {
 
-QPointer<PrintWnd> &current()
-{
-    static QPointer<PrintWnd> window;
-    return window;
-}
-
 QFont arialFont(bool bold = false)
 {
     return platform::kit::arialFont(12, bold);
 }
 
-using options::loadCheck;
-using options::loadRadio;
-using options::titleLimit;
-
 } // namespace
 
 PrintWnd *PrintWnd::instance()
 {
-    QPointer<PrintWnd> &window = current();
-    if (!window || window->isClosed())
-        window = new PrintWnd;
-    return window;
+    return platform::SingleInstance<PrintWnd>::get([] { return new PrintWnd; });
 }
 
 PrintWnd::PrintWnd() : OptionsDialog(QStringLiteral("Printing Options"), 564, 399)
@@ -139,212 +126,78 @@ void PrintWnd::_CreateControls0()
                               arialFont());
     ColumnsBtn2->setChecked(true);
 
-    // A button's handler runs when it becomes the chosen one, a box's whenever it changes.
-    const auto onChosen = [this](QRadioButton *radio, void (PrintWnd::*handler)()) {
-        connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    onChosen(RadioButton4, &PrintWnd::RadioButton4_Action);
-    onChosen(RadioButton5, &PrintWnd::RadioButton5_Action);
-    onChosen(RadioButton6, &PrintWnd::RadioButton6_Action);
-    onChosen(RadioButton1, &PrintWnd::RadioButton1_Action);
-    onChosen(RadioButton2, &PrintWnd::RadioButton2_Action);
-    onChosen(RadioButton3, &PrintWnd::RadioButton3_Action);
-    onChosen(RadioButton14, &PrintWnd::RadioButton14_Action);
-    onChosen(ColumnsBtn1, &PrintWnd::ColumnsBtn1_Action);
-    onChosen(ColumnsBtn2, &PrintWnd::ColumnsBtn2_Action);
-    const auto onToggled = [this](QCheckBox *box, void (PrintWnd::*handler)()) {
-        connect(box, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
-    };
-    onToggled(AnswerLenBox, &PrintWnd::AnswerLenBox_Action);
-    onToggled(CheckBox2, &PrintWnd::CheckBox2_Action);
-    onToggled(CheckBox3, &PrintWnd::CheckBox3_Action);
-    onToggled(CheckBox1, &PrintWnd::CheckBox1_Action);
-    onToggled(CheckBox5, &PrintWnd::CheckBox5_Action);
-    onToggled(DateCB, &PrintWnd::DateCB_Action);
-    onToggled(ColourBtn, &PrintWnd::ColourBtn_Action);
-    onToggled(CheckBox6, &PrintWnd::CheckBox6_Action);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    bindings().connect(this, Globals);
     connect(CancelBtn, &QPushButton::clicked, this, &PrintWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintWnd::OKBtn_Action);
     connect(PushButton3, &QPushButton::clicked, this, &PrintWnd::PushButton3_Action);
 }
 
+const options::Bindings<PrintWnd> &PrintWnd::bindings()
+{
+    static const auto table = options::Bindings<PrintWnd>()
+                                  .bindMenu("PopupMenu1", &GlobalsModule::blackouts)
+                                  .bindRadio("RadioButton4", &GlobalsModule::wordlisttype, 1)
+                                  .orElse()
+                                  .bindRadio("RadioButton5", &GlobalsModule::wordlisttype, 2)
+                                  .bindRadio("RadioButton6", &GlobalsModule::wordlisttype, 3)
+                                  .bindRadio("RadioButton14", &GlobalsModule::hints, 0)
+                                  .bindRadio("RadioButton1", &GlobalsModule::hints, 1)
+                                  .bindRadio("RadioButton2", &GlobalsModule::hints, 2)
+                                  .bindRadio("RadioButton3", &GlobalsModule::hints, 3)
+                                  .bindRadio("ColumnsBtn1", &GlobalsModule::cluecolumns, 1)
+                                  .bindRadio("ColumnsBtn2", &GlobalsModule::cluecolumns, 2)
+                                  .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+                                  .bindCheck("CheckBox6", &GlobalsModule::printfooter)
+                                  .bindCheck("AnswerLenBox", &GlobalsModule::answerlength)
+                                  .bindCheck("CheckBox3", &GlobalsModule::printclues)
+                                  .bindCheck("CheckBox1", &GlobalsModule::printborder)
+                                  .bindCheck("DateCB", &GlobalsModule::PrintDate)
+                                  // Loading "Solution" always leaves Globals.solution 0: a puzzle
+                                  // sheet is never drawn as an answer sheet.
+                                  .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintWnd::CheckBox5_Action)
+                                  .bindCheck("CheckBox2", &GlobalsModule::printwordlist)
+                                  .bindText("EditField1", &GlobalsModule::Puzzletitle)
+                                  .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine);
+    return table;
+}
+
 void PrintWnd::Event_Open()
 {
-    EditField1->setMaxLength(titleLimit(Globals.titlesize).typing);
+    options::limitTitleTyping(EditField1);
     Globals.wordlisttype = 1;
 
-    oldx = Globals.printpuzzle;
-    oldy = Globals.printborder;
-    oldz = Globals.printclues;
-    olds = Globals.printsolution;
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 
     // A puzzle with a picture is printed with drop shadows.
-    const int style = Globals.newbmp == 1 ? 0 : options::gridStyleItem(Globals.blackouts);
-    options::load(PopupMenu1, [style](QComboBox *menu) { menu->setCurrentIndex(style); }, &PrintWnd::PopupMenu1_Change,
-                  this);
-
-    switch (Globals.wordlisttype) {
-    case 2:
-        loadRadio(RadioButton5, &PrintWnd::RadioButton5_Action, this);
-        break;
-    case 3:
-        loadRadio(RadioButton6, &PrintWnd::RadioButton6_Action, this);
-        break;
-    default:
-        loadRadio(RadioButton4, &PrintWnd::RadioButton4_Action, this);
-        break;
-    }
-
-    switch (Globals.hints) {
-    case 0:
-        loadRadio(RadioButton14, &PrintWnd::RadioButton14_Action, this);
-        break;
-    case 1:
-        loadRadio(RadioButton1, &PrintWnd::RadioButton1_Action, this);
-        break;
-    case 2:
-        loadRadio(RadioButton2, &PrintWnd::RadioButton2_Action, this);
-        break;
-    case 3:
-        loadRadio(RadioButton3, &PrintWnd::RadioButton3_Action, this);
-        break;
-    default:
-        break;
-    }
-
-    if (Globals.cluecolumns == 1)
-        loadRadio(ColumnsBtn1, &PrintWnd::ColumnsBtn1_Action, this);
-    else if (Globals.cluecolumns == 2)
-        loadRadio(ColumnsBtn2, &PrintWnd::ColumnsBtn2_Action, this);
-
-    loadCheck(ColourBtn, Globals.printpuzzcolour, &PrintWnd::ColourBtn_Action, this);
-    loadCheck(CheckBox6, Globals.printfooter, &PrintWnd::CheckBox6_Action, this);
+    if (Globals.newbmp == 1)
+        Globals.blackouts = 0;
 
     // The no-peeky crossword never tells the answers' lengths.
     if (hidesAnswerLengths(Globals.worksheet)) {
-        loadCheck(AnswerLenBox, false, &PrintWnd::AnswerLenBox_Action, this);
+        Globals.answerlength = false;
         AnswerLenBox->setEnabled(false);
     } else {
         AnswerLenBox->setEnabled(true);
-        loadCheck(AnswerLenBox, Globals.answerlength, &PrintWnd::AnswerLenBox_Action, this);
     }
 
-    loadCheck(CheckBox3, Globals.printclues, &PrintWnd::CheckBox3_Action, this);
-    loadCheck(CheckBox1, Globals.printborder, &PrintWnd::CheckBox1_Action, this);
     Globals.PrintDate = false;
-    // Loading "Solution" always leaves Globals.solution 0: a puzzle sheet is never drawn as an
-    // answer sheet.
-    loadCheck(CheckBox5, Globals.printsolution, &PrintWnd::CheckBox5_Action, this);
-    loadCheck(CheckBox2, Globals.printwordlist, &PrintWnd::CheckBox2_Action, this);
-
-    EditField1->setText(Globals.Puzzletitle);
-    EditField2->setPlainText(Globals.instructions);
+    bindings().load(this, Globals);
 }
 
 void PrintWnd::ShowModalWithin(QWidget *parent)
 {
-    if (parent && parentWidget() != parent)
-        setParent(parent, windowFlags());
-    setWindowModality(Qt::WindowModal);
+    // A test's dialog script drives the window itself: it is shown and left open.
     if (platform::DialogScript::active()) {
+        makeModalWithin(parent);
         show();
         return;
     }
-    exec();
-}
-
-void PrintWnd::RadioButton4_Action()
-{
-    Globals.wordlisttype = 1;
-}
-
-void PrintWnd::RadioButton5_Action()
-{
-    Globals.wordlisttype = 2;
-}
-
-void PrintWnd::RadioButton6_Action()
-{
-    Globals.wordlisttype = 3;
-}
-
-void PrintWnd::AnswerLenBox_Action()
-{
-    Globals.answerlength = AnswerLenBox->isChecked();
-}
-
-void PrintWnd::RadioButton1_Action()
-{
-    Globals.hints = 1;
-}
-
-void PrintWnd::RadioButton2_Action()
-{
-    Globals.hints = 2;
-}
-
-void PrintWnd::RadioButton3_Action()
-{
-    Globals.hints = 3;
-}
-
-void PrintWnd::RadioButton14_Action()
-{
-    Globals.hints = 0;
-}
-
-void PrintWnd::PopupMenu1_Change()
-{
-    Globals.blackouts = PopupMenu1->currentIndex();
-}
-
-void PrintWnd::CheckBox2_Action()
-{
-    Globals.printwordlist = CheckBox2->isChecked();
-}
-
-void PrintWnd::CheckBox3_Action()
-{
-    Globals.printclues = CheckBox3->isChecked();
-}
-
-void PrintWnd::CheckBox1_Action()
-{
-    Globals.printborder = CheckBox1->isChecked();
+    ShowModal(parent);
 }
 
 void PrintWnd::CheckBox5_Action()
 {
     options::setAnswerSheet(CheckBox5->isChecked());
-}
-
-void PrintWnd::DateCB_Action()
-{
-    Globals.PrintDate = DateCB->isChecked();
-}
-
-void PrintWnd::ColourBtn_Action()
-{
-    Globals.printpuzzcolour = ColourBtn->isChecked();
-}
-
-void PrintWnd::CheckBox6_Action()
-{
-    Globals.printfooter = CheckBox6->isChecked();
-}
-
-void PrintWnd::ColumnsBtn1_Action()
-{
-    Globals.cluecolumns = 1;
-}
-
-void PrintWnd::ColumnsBtn2_Action()
-{
-    Globals.cluecolumns = 2;
 }
 
 int PrintWnd::chosenClueStyle() const
@@ -362,25 +215,18 @@ void PrintWnd::OKBtn_Action()
 {
     Globals.ButtonPressed = QString();
     Globals.wordlisttype = chosenClueStyle();
-    Globals.Puzzletitle = EditField1->text();
-    Globals.instructions = options::onOneLine(EditField2->toPlainText());
+    bindings().storeTexts(this, Globals);
     keepCrosswordTitles(Globals);
 
-    if (Globals.Puzzletitle.size() > titleLimit(Globals.titlesize).accepted) {
-        Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
-                                QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
+    if (!options::titleFits())
         return;
-    }
     done(QDialog::Accepted);
     PrintPages::PrintGPage();
 }
 
 void PrintWnd::CancelBtn_Action()
 {
-    Globals.printpuzzle = oldx;
-    Globals.printborder = oldy;
-    Globals.printclues = oldz;
-    Globals.printsolution = olds;
+    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }

@@ -35,29 +35,15 @@ public:
     // The instructions area takes at most this many characters.
     static constexpr int kInstructionsLimit = options::kInstructionsLimit;
 
-    // Handlers: each writes its control's option into Globals.
-    void RadioButton4_Action();
-    void RadioButton5_Action();
-    void RadioButton6_Action();
-    void AnswerLenBox_Action();
+    // Which control stands for which option of Globals.
+    static const options::Bindings<PrintWnd> &bindings();
+
+    // Handlers where a control does more than store its option.
     void CancelBtn_Action() override;
     void OKBtn_Action();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton3_Action();
-    void RadioButton14_Action();
-    void PopupMenu1_Change();
-    void CheckBox2_Action();
-    void CheckBox3_Action();
-    void CheckBox1_Action();
     void CheckBox5_Action();
-    void DateCB_Action();
-    void ColourBtn_Action();
-    void CheckBox6_Action();
     void PushButton3_Action();
-    void ColumnsBtn1_Action();
-    void ColumnsBtn2_Action();
-    // Loads every control from Globals, running its handler.
+    // Loads every control from Globals, storing each option as loaded.
     void Event_Open();
 
     QGroupBox *GroupBox4 = nullptr;
@@ -97,12 +83,6 @@ protected:
 
     void CreateControls();
     void _CreateControls0();
-
-    // The four print flags as they stood at Open, for Cancel.
-    bool oldx = false; // printpuzzle
-    bool oldy = false; // printborder
-    bool oldz = false; // printclues
-    bool olds = false; // printsolution
 
 private:
     // The clue style chosen: 1 standard, 2 anagram, 3 mystery.

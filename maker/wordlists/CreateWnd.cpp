@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
 #include "platform/MacRoman.h"
+#include "platform/SingleInstance.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -38,12 +38,6 @@ namespace maker {
 
 namespace {
 
-
-QPointer<CreateWnd> &theInstance()
-{
-    static QPointer<CreateWnd> window;
-    return window;
-}
 
 QFont systemFont(int points)
 {
@@ -94,9 +88,9 @@ QString textFilter()
 
 CreateWnd *CreateWnd::instance()
 {
-    QPointer<CreateWnd> &window = theInstance();
+    CreateWnd *window = platform::SingleInstance<CreateWnd>::existing();
     if (!window) {
-        window = new CreateWnd;
+        window = platform::SingleInstance<CreateWnd>::getWhileThere([] { return new CreateWnd; });
         window->Event_Open();
         // The main window takes no input while the editor is open.
         window->setWindowModality(Qt::ApplicationModal);
@@ -107,7 +101,7 @@ CreateWnd *CreateWnd::instance()
 
 CreateWnd *CreateWnd::openInstance()
 {
-    return theInstance();
+    return platform::SingleInstance<CreateWnd>::existing();
 }
 
 CreateWnd::CreateWnd()

@@ -7,10 +7,10 @@
 #include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
+#include "platform/SingleInstance.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -23,12 +23,6 @@ namespace {
 
 // The word rule of the import: a word of the grid is at most 20 letters and one word.
 constexpr int kMaxWordLength = 20;
-
-QPointer<ImportPreviewWnd> &current()
-{
-    static QPointer<ImportPreviewWnd> window;
-    return window;
-}
 
 QFont arial12(bool bold = false)
 {
@@ -72,10 +66,7 @@ QStringList importLineFields(const QString &line)
 
 ImportPreviewWnd *ImportPreviewWnd::instance()
 {
-    QPointer<ImportPreviewWnd> &window = current();
-    if (!window || window->closed_)
-        window = new ImportPreviewWnd;
-    return window;
+    return platform::SingleInstance<ImportPreviewWnd>::get([] { return new ImportPreviewWnd; });
 }
 
 ImportPreviewWnd::ImportPreviewWnd() : QDialog(MainWindow1::instance())

@@ -21,6 +21,8 @@ class ImportPreviewWnd : public QDialog
 public:
     // The window while it is open, else a new one, which checks the lines as it is made.
     static ImportPreviewWnd *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
 
     // The line check and the preview list; sets Globals.importfile (1 accepted, 0 refused).
     void Event_Open();

@@ -5,12 +5,12 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/DesktopLinks.h"
+#include "platform/SingleInstance.h"
 #include "platform/widgets/TabPanel.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace player {
@@ -75,10 +75,7 @@ QUrl About::BugReportLink()
 
 About *About::instance()
 {
-    static QPointer<About> current;
-    if (!current || current->closed_)
-        current = new About;
-    return current;
+    return platform::SingleInstance<About>::get([] { return new About; });
 }
 
 About::About()

@@ -25,6 +25,8 @@ class About : public QDialog
 public:
     // The open window, else a new one with its first tab in front.
     static About *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
 
     // Shows the window modal for the whole application and returns once it was closed (which
     // ends it: the next instance is made anew).

@@ -6,21 +6,18 @@
 
 #include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace player {
 
 PasswordWnd *PasswordWnd::instance()
 {
-    static QPointer<PasswordWnd> current;
-    if (!current || current->closed_)
-        current = new PasswordWnd;
-    return current;
+    return platform::SingleInstance<PasswordWnd>::get([] { return new PasswordWnd; });
 }
 
 PasswordWnd::PasswordWnd()

@@ -18,6 +18,8 @@ class PasswordWnd : public QDialog
 public:
     // The open window, else a new one with an empty field.
     static PasswordWnd *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
 
     // Shows the window modal within parent (a sheet on it) and returns at once: its buttons do
     // the rest. A window already showing is brought to the front.

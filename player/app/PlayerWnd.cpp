@@ -8,6 +8,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/widgets/HelpViewer.h"
+#include "platform/SingleInstance.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -75,10 +75,7 @@ PlayerWnd *PlayerWnd::instance()
 {
     // The pointer goes null once a closed window has been deleted; a window that has been
     // closed but whose deletion is still pending is no longer the instance either.
-    static QPointer<PlayerWnd> current;
-    if (!current || current->closed_)
-        current = new PlayerWnd;
-    return current;
+    return platform::SingleInstance<PlayerWnd>::get([] { return new PlayerWnd; });
 }
 
 PlayerWnd::PlayerWnd()

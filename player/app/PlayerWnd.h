@@ -67,6 +67,8 @@ public:
     // The single window, made (with its controls, hidden, its Open event run) on the first
     // call and made anew after the window was closed.
     static PlayerWnd *instance();
+    // Closed (its deletion may be pending): the accessor then makes a new window.
+    bool isClosed() const { return closed_; }
     ~PlayerWnd() override;
 
     // Controls, in the order they are created; each is also found by its objectName.

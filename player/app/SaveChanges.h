@@ -3,18 +3,13 @@
 // answers are saved before the player closes. It only leaves the answer in
 // Globals.ButtonPressed ("Save", "DontSave" or "Cancel"); the closing check carries it out.
 
-#include <QDialog>
+#include "platform/widgets/QuestionWindow.h"
 
-class QLabel;
 class QPushButton;
-
-namespace platform {
-class Canvas;
-} // namespace platform
 
 namespace player {
 
-class SaveChanges : public QDialog
+class SaveChanges : public platform::QuestionWindow
 {
     Q_OBJECT
 
@@ -23,31 +18,25 @@ public:
     // shown again by every later closing check.
     static SaveChanges *instance();
 
-    // Shows the prompt modal within parent (a sheet on it) and returns once it was answered:
-    // by one of its buttons, or Cancel when the window manager closed it. While a
+    // ShowModalWithin shows the prompt modal within parent (a sheet on it) and returns once it
+    // was answered: by one of its buttons, or Cancel when the window manager closed it. While a
     // platform::DialogScript is active the answer is taken from the script instead, as for a
-    // message dialog with the action "Save", the cancel "Cancel" and the alternate "Don't Save".
-    void ShowModalWithin(QWidget *parent);
+    // message dialog with the action "Save", the cancel "Cancel" and the alternate "Don't Save";
+    // a script pressing no button answers Cancel.
 
     void DontSave_Action();
     void Cancel_Action();
     void Save_Action();
 
-    platform::Canvas *Canvas1 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
     QPushButton *DontSave = nullptr;
     QPushButton *Cancel = nullptr;
     QPushButton *Save = nullptr;
 
 protected:
     SaveChanges();
-    void Layout();
-    void CreateControls();
-    void _CreateControls0();
 
     // Escape, and a close from the window manager, answer Cancel.
-    void reject() override;
+    void answered(Answer answer) override;
 };
 
 } // namespace player

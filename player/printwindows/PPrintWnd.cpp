@@ -4,25 +4,18 @@
 #include "player/printwindows/SelectAllField.h"
 
 #include "platform/widgets/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace player {
 
 namespace {
-
-QPointer<PPrintWnd> &current()
-{
-    static QPointer<PPrintWnd> window;
-    return window;
-}
 
 QFont arial(bool bold = false)
 {
@@ -33,28 +26,14 @@ QFont arial(bool bold = false)
 
 PPrintWnd *PPrintWnd::instance()
 {
-    QPointer<PPrintWnd> &window = current();
-    if (!window || window->closed_)
-        window = new PPrintWnd;
-    return window;
+    return platform::SingleInstance<PPrintWnd>::get([] { return new PPrintWnd; });
 }
 
-PPrintWnd::PPrintWnd()
+// A sheet over the solving window, left only through its buttons.
+PPrintWnd::PPrintWnd() : OptionsFrame(QStringLiteral("Printing Options"), 564, 358, CloseBox::None)
 {
-    // Deleted later, never at once: OK and Cancel close the window from its own handlers.
-    setAttribute(Qt::WA_DeleteOnClose);
-    Layout();
     CreateControls();
     Event_Open();
-}
-
-void PPrintWnd::Layout()
-{
-    setWindowTitle(QStringLiteral("Printing Options"));
-    // A sheet over the solving window: nothing to minimise, maximise or resize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(564, 358);
-    setSizeGripEnabled(false);
 }
 
 void PPrintWnd::CreateControls()
@@ -102,87 +81,44 @@ void PPrintWnd::_CreateControls0()
     OKBtn = button(this, "OKBtn", QStringLiteral("OK"), QRect(473, 319, 69, 22), arial());
     OKBtn->setDefault(true);
 
-    // A hint button's handler runs when it becomes the chosen one, a box's whenever it changes.
-    const auto onChosen = [this](QRadioButton *radio, void (PPrintWnd::*handler)()) {
-        connect(radio, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
-    onChosen(RadioButton1, &PPrintWnd::RadioButton1_Action);
-    onChosen(RadioButton2, &PPrintWnd::RadioButton2_Action);
-    onChosen(RadioButton14, &PPrintWnd::RadioButton14_Action);
-    connect(CheckBox3, &QCheckBox::toggled, this, &PPrintWnd::CheckBox3_Action);
-    connect(CheckBox1, &QCheckBox::toggled, this, &PPrintWnd::CheckBox1_Action);
-    connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &PPrintWnd::PopupMenu1_Change);
+    bindings().connect(this, Globals);
     connect(CancelBtn, &QPushButton::clicked, this, &PPrintWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PPrintWnd::OKBtn_Action);
+}
+
+const platform::BindingTable<GlobalsModule, PPrintWnd> &PPrintWnd::bindings()
+{
+    static const auto table = platform::BindingTable<GlobalsModule, PPrintWnd>()
+                                  .bindMenu("PopupMenu1", &GlobalsModule::blackouts)
+                                  .bindCheck("CheckBox3", &GlobalsModule::printwordlist)
+                                  .bindCheck("CheckBox1", &GlobalsModule::printborder)
+                                  .bindRadio("RadioButton1", &GlobalsModule::phints, 1)
+                                  .bindRadio("RadioButton2", &GlobalsModule::phints, 2)
+                                  .bindRadio("RadioButton14", &GlobalsModule::phints, 0)
+                                  .orElse()
+                                  .bindText("EditField1", &GlobalsModule::Puzzletitle)
+                                  // The student's name, stored as the instructions; it opens empty.
+                                  .bindText("EditField2", &GlobalsModule::instructions)
+                                  .storeOnly();
+    return table;
 }
 
 void PPrintWnd::Event_Open()
 {
     GlobalsModule &g = Globals;
     g.worksheet = PuzzleKind::Crossword;
-    {
-        const QSignalBlocker quiet(PopupMenu1);
-        PopupMenu1->setCurrentIndex(g.blackouts);
-    }
     // Both page boxes open as the layout has them, and the options they stand for with them:
     // no border, and the clues.
     g.printborder = false;
     g.printwordlist = true;
-    QRadioButton *hint = g.phints == 1 ? RadioButton1 : g.phints == 2 ? RadioButton2 : RadioButton14;
-    {
-        const QSignalBlocker quiet(hint);
-        hint->setChecked(true);
-    }
-    EditField1->setText(g.Puzzletitle);
-}
-
-void PPrintWnd::ShowModalWithin(QWidget *parent)
-{
-    if (parent && parentWidget() != parent)
-        setParent(parent, windowFlags());
-    setWindowModality(Qt::WindowModal);
-    exec();
-}
-
-void PPrintWnd::PopupMenu1_Change()
-{
-    Globals.blackouts = PopupMenu1->currentIndex();
-}
-
-void PPrintWnd::CheckBox3_Action()
-{
-    Globals.printwordlist = CheckBox3->isChecked();
-}
-
-void PPrintWnd::CheckBox1_Action()
-{
-    Globals.printborder = CheckBox1->isChecked();
-}
-
-void PPrintWnd::RadioButton1_Action()
-{
-    Globals.phints = 1;
-}
-
-void PPrintWnd::RadioButton2_Action()
-{
-    Globals.phints = 2;
-}
-
-void PPrintWnd::RadioButton14_Action()
-{
-    Globals.phints = 0;
+    bindings().load(this, g);
 }
 
 void PPrintWnd::OKBtn_Action()
 {
     GlobalsModule &g = Globals;
     g.ButtonPressed.clear();
-    g.Puzzletitle = EditField1->text();
-    g.instructions = EditField2->text();
+    bindings().storeTexts(this, g);
     accept();
 }
 
@@ -195,12 +131,6 @@ void PPrintWnd::CancelBtn_Action()
 void PPrintWnd::reject()
 {
     CancelBtn_Action();
-}
-
-void PPrintWnd::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
 }
 
 } // namespace player

@@ -5,7 +5,10 @@
 // leaves "" in Globals.ButtonPressed, Cancel leaves "Cancel" there. The print commands show it
 // modal within the solving window and print unless it was cancelled.
 
-#include <QDialog>
+#include "player/model/Globals.h"
+
+#include "platform/widgets/OptionsBindings.h"
+#include "platform/widgets/OptionsFrame.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,27 +21,21 @@ namespace player {
 
 class SelectAllField;
 
-class PPrintWnd : public QDialog
+class PPrintWnd : public platform::OptionsFrame
 {
     Q_OBJECT
 
 public:
     // The open window, or a new one laid out and opened (a closed one is gone).
     static PPrintWnd *instance();
-    // Shows the window modal within the parent; returns once OK or Cancel has closed it.
-    void ShowModalWithin(QWidget *parent);
+    // Which control stands for which choice of Globals.
+    static const platform::BindingTable<GlobalsModule, PPrintWnd> &bindings();
 
     static constexpr int kTitleLimit = 32;
     static constexpr int kNameLimit = 180;
 
-    void PopupMenu1_Change();
-    void CheckBox3_Action();
-    void CheckBox1_Action();
-    void RadioButton1_Action();
-    void RadioButton2_Action();
-    void RadioButton14_Action();
     void OKBtn_Action();
-    void CancelBtn_Action();
+    void CancelBtn_Action() override;
 
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;
@@ -57,19 +54,15 @@ public:
     QPushButton *OKBtn = nullptr;
 
 protected:
-    // Escape and the window's close box cancel, as the Cancel button does.
+    // Escape and a close cancel, as the Cancel button does.
     void reject() override;
-    void done(int result) override;
 
 private:
     PPrintWnd();
-    void Layout();
     void CreateControls();
     void _CreateControls0();
     // Sets the controls from Globals, before the window is shown.
     void Event_Open();
-
-    bool closed_ = false;
 };
 
 } // namespace player

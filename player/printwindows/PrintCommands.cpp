@@ -20,7 +20,7 @@ void PlayerWnd::PrintXword_Action()
         return;
     g.worksheet = PuzzleKind::Crossword;
     g.instructions = startUpInstructions();
-    PPrintWnd::instance()->ShowModalWithin(this);
+    PPrintWnd::instance()->ShowModal(this);
     if (g.ButtonPressed != QLatin1String("Cancel"))
         PrintGPage(this);
 }

@@ -6,23 +6,17 @@
 #include "player/printwindows/SelectAllField.h"
 
 #include "platform/widgets/ControlKit.h"
+#include "platform/SingleInstance.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace player {
 
 namespace {
-
-QPointer<ReportWnd> &current()
-{
-    static QPointer<ReportWnd> window;
-    return window;
-}
 
 QFont arial(bool bold = false)
 {
@@ -62,30 +56,17 @@ QString titleCase(const QString &text)
 
 ReportWnd *ReportWnd::instance()
 {
-    QPointer<ReportWnd> &window = current();
-    if (!window || window->closed_)
-        window = new ReportWnd;
-    return window;
+    return platform::SingleInstance<ReportWnd>::get([] { return new ReportWnd; });
 }
 
-ReportWnd::ReportWnd() : QDialog(PlayerWnd::instance())
+// The player's dialog kind, over the solving window, left only through its buttons.
+ReportWnd::ReportWnd()
+    : OptionsFrame(QStringLiteral("Crossword Player Report"), 468, 262, CloseBox::None, PlayerWnd::instance())
 {
-    // Deleted later, never at once: Print and Cancel close the window from its own handlers.
-    setAttribute(Qt::WA_DeleteOnClose);
-    Layout();
+    // The student types into the grid again once the report has gone.
+    setWindowModality(Qt::WindowModal);
     CreateControls();
     Event_Open();
-}
-
-void ReportWnd::Layout()
-{
-    setWindowTitle(QStringLiteral("Crossword Player Report"));
-    // The player's dialog kind, over the solving window; the student types into the grid again
-    // once the report has gone.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowModality(Qt::WindowModal);
-    setFixedSize(468, 262);
-    setSizeGripEnabled(false);
 }
 
 void ReportWnd::CreateControls()
@@ -125,7 +106,7 @@ void ReportWnd::_CreateControls0()
     PrintBtn = button(this, "PrintBtn", QStringLiteral("Print"), QRect(374, 220, 69, 20), arial());
     PrintBtn->setDefault(true);
 
-    connect(CancelBtn, &QPushButton::clicked, this, &ReportWnd::CancelBtn_Action);
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtn_Action(); });
     connect(PrintBtn, &QPushButton::clicked, this, &ReportWnd::PrintBtn_Action);
 }
 
@@ -147,20 +128,9 @@ void ReportWnd::PrintBtn_Action()
     Printreport();
 }
 
-void ReportWnd::CancelBtn_Action()
-{
-    reject();
-}
-
 void ReportWnd::Printreport()
 {
     player::Printreport(marks, reporttype, PlayerWnd::instance());
-}
-
-void ReportWnd::done(int result)
-{
-    closed_ = true;
-    QDialog::done(result);
 }
 
 } // namespace player

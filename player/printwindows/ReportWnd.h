@@ -6,7 +6,7 @@
 
 #include "player/model/Marking.h"
 
-#include <QDialog>
+#include "platform/widgets/OptionsFrame.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,7 @@ namespace player {
 
 class SelectAllField;
 
-class ReportWnd : public QDialog
+class ReportWnd : public platform::OptionsFrame
 {
     Q_OBJECT
 
@@ -30,9 +30,8 @@ public:
     static constexpr int kNameLimit = 50;
 
     // Print: the name kept in Globals.playername in title case, the window closed, the report
-    // printed. Cancel: the window closed.
+    // printed. Cancel (the frame's) only closes the window.
     void PrintBtn_Action();
-    void CancelBtn_Action();
     // The report through the print dialog, from the figures of the opening.
     void Printreport();
 
@@ -56,18 +55,12 @@ public:
     QPushButton *CancelBtn = nullptr;
     QPushButton *PrintBtn = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
     ReportWnd();
-    void Layout();
     void CreateControls();
     void _CreateControls0();
     // The marking.
     void Event_Open();
-
-    bool closed_ = false;
 };
 
 } // namespace player

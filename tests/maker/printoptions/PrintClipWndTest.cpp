@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include "support/BindingCheck.h"
 #include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,14 @@ TEST_F(PrintClipWndTest, OpensAtTheSizeOfItsModeAndTheStoredFactor)
         EXPECT_TRUE(w->GroupBox2->isEnabled());
         closeAndDiscard();
     }
+}
+
+TEST_F(PrintClipWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
+{
+    testsupport::BindingCheck<maker::GlobalsModule, PrintClipWnd>(
+        PrintClipWnd::bindings(), Globals, [this] { return open(); },
+        [](PrintClipWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        .run();
 }
 
 TEST_F(PrintClipWndTest, APictureForcesDropShadowAndKeepsItsColour)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "support/BindingCheck.h"
 #include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,14 @@ TEST_F(PrintCluelessWndTest, OpenShowsLevel1InTheVariantOfTheSecretMessage)
         window->close();
         testsupport::flushDeletes();
     }
+}
+
+TEST_F(PrintCluelessWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
+{
+    testsupport::BindingCheck<maker::GlobalsModule, PrintCluelessWnd>(
+        PrintCluelessWnd::bindings(), Globals, [this] { return open(); },
+        [](PrintCluelessWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        .run();
 }
 
 TEST_F(PrintCluelessWndTest, LevelButtonsSetTheLevelAndShowItsNumber)

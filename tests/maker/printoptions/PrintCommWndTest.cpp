@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include "support/BindingCheck.h"
 #include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,14 @@ TEST_F(PrintCommWndTest, OpenLoadsTheOptionsAndStartsFromThePartnerInstructions)
     EXPECT_TRUE(Globals.printpuzzle) << "an answer sheet asks for the puzzle too";
     EXPECT_EQ(Globals.solution, 0);
     EXPECT_EQ(Globals.blackouts, 2);
+}
+
+TEST_F(PrintCommWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
+{
+    testsupport::BindingCheck<maker::GlobalsModule, PrintCommWnd>(
+        PrintCommWnd::bindings(), Globals, [this] { return open(); },
+        [](PrintCommWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        .run();
 }
 
 TEST_F(PrintCommWndTest, EachControlWritesItsOptionAtOnce)

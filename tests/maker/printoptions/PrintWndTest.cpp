@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include "support/BindingCheck.h"
 #include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,14 @@ TEST_F(PrintWndTest, OpenLoadsTheOptionsAndWritesEachBackAsLoaded)
     EXPECT_FALSE(Globals.PrintDate);
     EXPECT_TRUE(Globals.printpuzzle) << "an answer sheet asks for the puzzle too";
     EXPECT_EQ(Globals.solution, 0) << "never an answer sheet drawn as the puzzle";
+}
+
+TEST_F(PrintWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
+{
+    testsupport::BindingCheck<maker::GlobalsModule, PrintWnd>(
+        PrintWnd::bindings(), Globals, [this] { return open(); },
+        [](PrintWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        .run();
 }
 
 TEST_F(PrintWndTest, LoadingSolutionUntickedStillClearsTheAnswerSheetFlag)

@@ -4,6 +4,7 @@
 #include "player/printwindows/SelectAllField.h"
 
 #include "player/support/PlayerTest.h"
+#include "support/BindingCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,19 @@ TEST_F(PrintOptionsTest, OpensFromTheStoredChoicesWithBothPageBoxesInStep)
         EXPECT_EQ(Globals.blackouts, c.style);
         window->CancelBtn_Action();
     }
+}
+
+TEST_F(PrintOptionsTest, EachBoundControlShowsItsChoiceAndStoresItsChange)
+{
+    testsupport::BindingCheck<player::GlobalsModule, PPrintWnd>(
+        PPrintWnd::bindings(), Globals,
+        [] {
+            PPrintWnd *window = PPrintWnd::instance();
+            window->show();
+            return window;
+        },
+        [](PPrintWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        .run();
 }
 
 TEST_F(PrintOptionsTest, TheWindowAndItsFields)

@@ -1,0 +1,147 @@
+#pragma once
+// Checks an options window against its own binding table, row by row: a field set before the
+// window opens shows in its control once it has opened (compared with the field as it then
+// stands, since an opening may settle a field first), and a change of the control shows in
+// the field at once; a text shows in its field once OK has stored it.
+
+#include "platform/widgets/OptionsBindings.h"
+#include "support/TestSupport.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace testsupport {
+
+template <typename State, typename Window>
+class BindingCheck
+{
+public:
+    using Table = platform::BindingTable<State, Window>;
+    using Row = typename Table::Row;
+
+    // open makes and shows the window as its command would; ok presses its OK.
+    BindingCheck(const Table &table, State &state, std::function<Window *()> open, std::function<void(Window &)> ok)
+        : table_(table), state_(state), open_(std::move(open)), ok_(std::move(ok))
+    {
+    }
+
+    void run()
+    {
+        for (const Row &row : table_.rows()) {
+            SCOPED_TRACE(row.control);
+            if (row.loaded)
+                checkLoad(row);
+            checkStore(row);
+        }
+    }
+
+private:
+    template <typename Control>
+    static Control *control(Window *window, const Row &row)
+    {
+        return Table::template control<Control>(window, row);
+    }
+
+    void close(QPointer<Window> &window)
+    {
+        if (window)
+            window->close();
+        flushDeletes();
+    }
+
+    void checkLoad(const Row &row)
+    {
+        switch (row.kind) {
+        case Row::Kind::Check:
+            for (const bool ticked : {true, false}) {
+                state_.*row.flag = ticked;
+                QPointer<Window> window = open_();
+                EXPECT_EQ(control<QCheckBox>(window, row)->isChecked(), state_.*row.flag) << "set " << ticked;
+                close(window);
+            }
+            break;
+        case Row::Kind::Radio: {
+            state_.*row.number = row.value;
+            QPointer<Window> window = open_();
+            EXPECT_EQ(control<QRadioButton>(window, row)->isChecked(), state_.*row.number == row.value);
+            close(window);
+            break;
+        }
+        case Row::Kind::Menu:
+            for (int item = 0; item < 3; ++item) {
+                state_.*row.number = item;
+                QPointer<Window> window = open_();
+                EXPECT_EQ(control<QComboBox>(window, row)->currentIndex(), state_.*row.number) << "set " << item;
+                close(window);
+            }
+            break;
+        case Row::Kind::Text: {
+            state_.*row.text = QStringLiteral("Bound text");
+            QPointer<Window> window = open_();
+            EXPECT_EQ(Table::textOf(control<QWidget>(window, row)), state_.*row.text);
+            close(window);
+            break;
+        }
+        }
+    }
+
+    void checkStore(const Row &row)
+    {
+        QPointer<Window> window = open_();
+        switch (row.kind) {
+        case Row::Kind::Check: {
+            auto *box = control<QCheckBox>(window, row);
+            for (int change = 0; change < 2; ++change) {
+                box->setChecked(!box->isChecked());
+                EXPECT_EQ(state_.*row.flag, box->isChecked());
+            }
+            break;
+        }
+        case Row::Kind::Radio: {
+            auto *button = control<QRadioButton>(window, row);
+            // Another button of the group first, so that this one becomes the chosen one.
+            for (const Row &other : table_.rows()) {
+                if (other.kind == Row::Kind::Radio && other.number == row.number && other.control != row.control) {
+                    control<QRadioButton>(window, other)->setChecked(true);
+                    break;
+                }
+            }
+            state_.*row.number = row.value + 100;
+            button->setChecked(true);
+            EXPECT_EQ(state_.*row.number, row.value);
+            break;
+        }
+        case Row::Kind::Menu: {
+            auto *menu = control<QComboBox>(window, row);
+            for (int item = menu->count() - 1; item >= 0; --item) {
+                menu->setCurrentIndex(item);
+                EXPECT_EQ(state_.*row.number, item);
+            }
+            break;
+        }
+        case Row::Kind::Text: {
+            QWidget *field = control<QWidget>(window, row);
+            const QString typed = QStringLiteral("Typed");
+            if (auto *line = qobject_cast<QLineEdit *>(field))
+                line->setText(typed);
+            else if (auto *area = qobject_cast<QPlainTextEdit *>(field))
+                area->setPlainText(typed);
+            state_.*row.text = QStringLiteral("before OK");
+            ok_(*window);
+            EXPECT_EQ(state_.*row.text, row.storedAs ? row.storedAs(typed) : typed);
+            break;
+        }
+        }
+        close(window);
+    }
+
+    const Table &table_;
+    State &state_;
+    std::function<Window *()> open_;
+    std::function<void(Window &)> ok_;
+};
+
+} // namespace testsupport
