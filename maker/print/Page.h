@@ -122,6 +122,9 @@ public:
     void Print();
     // Starts the next sheet: clears the surface, counts the sheet and frames it.
     void NextPage();
+    // Starts a sheet of its own with nothing framed on either (the answer sheet, the second
+    // partner's sheet): the sheet drawn so far goes as Print sends it, and the new one counts.
+    void TurnSheet();
     // Clears the whole surface.
     void Erase();
     // The text with every "*PageNumber*" replaced by the sheet number.
@@ -179,6 +182,7 @@ private:
     void Draw(const QString &text, int x, int width, bool condense);
     void Draw1(const QString &text, int x, int width, bool condense, int number);
     void startSheetCursors();
+    void sendSheet(bool framed);
     void letGoOfSurface(bool sendLastSheet);
 
     std::unique_ptr<platform::Graphics> mSurface;
