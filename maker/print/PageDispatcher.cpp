@@ -55,7 +55,7 @@ void secondCommunicativeSheet(Page &page, int x)
     g.ForeColor(sheetColour(Globals.HeaderColour));
     page.FontSize(Globals.titlesize);
     page.FontName(Globals.titlefont);
-    page.DrawCenter(Globals.Puzzletitle);
+    drawTitle(page, Globals.Puzzletitle);
     page.FontSize(12);
     page.FontBold(false);
     page.FontUnderline(false);

@@ -7,6 +7,7 @@
 #include "maker/print/PrintPages.h"
 #include "maker/print/Printer.h"
 #include "maker/print/SheetTable.h"
+#include "maker/print/TitleStyle.h"
 #include "platform/Graphics.h"
 
 namespace maker {
@@ -121,7 +122,7 @@ void CrosswordReport::DrawBody()
         g.Bold(true);
         g.Underline(true);
         g.TextSize(24);
-        page.DrawCenter(Globals.Puzzletitle + QStringLiteral(" Solution"));
+        drawTitle(page, Globals.Puzzletitle + QStringLiteral(" Solution"));
         g.TextSize(10);
         g.Bold(false);
         g.Underline(false);

@@ -82,7 +82,7 @@ void CrosswordReport::DrawTitle()
     g.TextFont(Globals.titlefont);
     // On the fresh sheet the page first puts the line on the body's first line, measured in
     // the title font.
-    page.DrawCenter(Globals.Puzzletitle);
+    drawTitle(page, Globals.Puzzletitle);
 
     g.TextSize(12);
     g.Bold(false);

@@ -185,3 +185,55 @@ TEST_F(ReportTitleTest, TheTitleAndInstructionsLeaveTheLineBelowThem)
     const int afterHalf = static_cast<int>(titleLine + 0.5 * lineHeight);
     EXPECT_EQ(plain.CurrentLine, static_cast<int>(afterHalf + 1.5 * lineHeight));
 }
+
+// A title that passes the options' length check can be wider than the sheet in a wide font:
+// on every sheet that prints one it is drawn at the largest size that keeps it 10 units inside
+// the print area's sides, and a title that fits keeps its own size.
+TEST_F(ReportTitleTest, EveryTitleShrinksToTheLargestSizeThatFitsThePrintArea)
+{
+    printtest::smallCrossword();
+    Globals.worksheet = 14;
+    Globals.Communicative = 3;
+    Globals.printsolution = true;
+    Globals.titlefont = QStringLiteral("Arial");
+    Globals.titlesize = 32;
+    Globals.headingtype = 0;
+    const QString wide = QStringLiteral("WORLD CAPITALS AND GREAT RIVERS");
+    auto measure = platform::Graphics::traceSheets(100, 100);
+    const auto widthAt = [&measure](const GraphicsTraceItem &item, double size) {
+        measure->TextFont(item.fontName);
+        measure->TextSize(size);
+        measure->Bold(item.bold);
+        measure->Underline(item.underline);
+        return measure->StringWidth(item.text);
+    };
+    for (const QString &title : {wide, QStringLiteral("Rivers")}) {
+        SCOPED_TRACE(title.toStdString());
+        trace.clear();
+        Globals.Puzzletitle = title;
+        Page &page = *run().page();
+        std::vector<GraphicsTraceItem> titles;
+        for (const GraphicsTraceItem &item : items(GraphicsTraceItem::Text)) {
+            if (item.text.startsWith(title))
+                titles.push_back(item);
+        }
+        // The puzzle's first sheet, the second partner's sheet and the answer sheet.
+        ASSERT_EQ(titles.size(), 3u);
+        for (const GraphicsTraceItem &item : titles) {
+            SCOPED_TRACE(item.text.toStdString());
+            const double ownSize = item.text == title ? 32 : 24;
+            const double room = page.PrintAreaWidth() - 20;
+            EXPECT_GE(item.x, page.PrintAreaLeft());
+            EXPECT_LE(item.x + widthAt(item, item.fontSize), page.PrintAreaRight());
+            if (widthAt(item, ownSize) <= room) {
+                EXPECT_EQ(item.fontSize, ownSize);
+            } else {
+                EXPECT_LT(item.fontSize, ownSize);
+                EXPECT_GT(widthAt(item, item.fontSize + 1), room) << "the largest size that fits";
+            }
+        }
+        if (title == wide) {
+            EXPECT_GT(widthAt(titles[0], 32), page.PrintAreaWidth()) << "wider than the sheet at its own size";
+        }
+    }
+}
