@@ -171,6 +171,9 @@ public:
     int GetCluePosition(const QString &text);
     // The frame of a sheet: the border, and the footer texts with the sheet number.
     void DrawHeaderAndFooter();
+    // The footer's texts on the footer line in the footer's style, each at the largest size up
+    // to the footer's own that fits inside the footer box.
+    void DrawFooterTexts();
     void DrawBorder(int n);
 
 protected:

@@ -58,9 +58,7 @@ void CrosswordReport::DrawBord()
     // The footer text stands in the box, in the border's colour.
     if (Globals.printfooter) {
         g.ForeColor(sheetColour(Globals.BorderColour));
-        takeStyle(page, page.Footer);
-        page.CurrentLine = page.FooterBottom() - 9;
-        drawBandTexts(page, page.Footer);
+        page.DrawFooterTexts();
     }
 
     g.TextFont(font);

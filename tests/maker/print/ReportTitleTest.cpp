@@ -237,3 +237,52 @@ TEST_F(ReportTitleTest, EveryTitleShrinksToTheLargestSizeThatFitsThePrintArea)
         }
     }
 }
+
+// A footer wider than its box is drawn at the largest size, up to its own, that keeps it 2 units
+// clear of the box's sides, on the first sheet and on every sheet after it; a footer that fits
+// keeps its size.
+TEST_F(ReportTitleTest, AFooterShrinksToFitInsideItsBox)
+{
+    Globals.printborder = true;
+    Globals.printfooter = true;
+    const QString wide = QStringLiteral("Printed for the puzzle club of the town library, with thanks to all who "
+                                        "set and solve, sheet *PageNumber*");
+    auto measure = platform::Graphics::traceSheets(100, 100);
+    const auto widthAt = [&measure](const GraphicsTraceItem &item, double size) {
+        measure->TextFont(item.fontName);
+        measure->TextSize(size);
+        return measure->StringWidth(item.text);
+    };
+    for (const QString &footer : {wide, QStringLiteral("Sheet *PageNumber*")}) {
+        SCOPED_TRACE(footer.toStdString());
+        trace.clear();
+        Globals.footer = footer;
+        Page &page = *run().page();
+        // The frame every later sheet gets.
+        page.DrawHeaderAndFooter();
+
+        const GraphicsTraceItem box = items(GraphicsTraceItem::Rect).at(0);
+        const QString start = footer.left(footer.indexOf(u'*'));
+        std::vector<GraphicsTraceItem> footers;
+        for (const GraphicsTraceItem &item : items(GraphicsTraceItem::Text)) {
+            if (item.text.startsWith(start))
+                footers.push_back(item);
+        }
+        ASSERT_EQ(footers.size(), 2u);
+        for (const GraphicsTraceItem &item : footers) {
+            SCOPED_TRACE(item.text.toStdString());
+            const auto clear = [&](double size) {
+                const double w = widthAt(item, size);
+                const int x = static_cast<int>(page.PrintAreaLeft() + page.PrintAreaWidth() / 2.0 - w / 2);
+                return x >= box.x + 3 && x + w <= box.x + box.width - 3;
+            };
+            EXPECT_TRUE(clear(item.fontSize)) << item.x << " " << widthAt(item, item.fontSize);
+            if (footer == wide) {
+                EXPECT_FALSE(clear(9)) << "wider than the box at its own size";
+                EXPECT_FALSE(clear(item.fontSize + 1)) << "the largest size that fits";
+            } else {
+                EXPECT_EQ(item.fontSize, 9);
+            }
+        }
+    }
+}
