@@ -43,6 +43,28 @@ protected:
 
     std::vector<GraphicsTraceItem> items(GraphicsTraceItem::Kind kind) const { return trace.ofKind(kind); }
 
+    std::vector<GraphicsTraceItem> textsStartingWith(const QString &start) const
+    {
+        std::vector<GraphicsTraceItem> found;
+        for (const GraphicsTraceItem &item : items(GraphicsTraceItem::Text)) {
+            if (item.text.startsWith(start))
+                found.push_back(item);
+        }
+        return found;
+    }
+
+    // The width of a text drawn, in its font and style at that size.
+    static double widthAt(const GraphicsTraceItem &item, double size)
+    {
+        auto measure = platform::Graphics::traceSheets(100, 100);
+        measure->TextFont(item.fontName);
+        measure->TextSize(size);
+        measure->Bold(item.bold);
+        measure->Italic(item.italic);
+        measure->Underline(item.underline);
+        return measure->StringWidth(item.text);
+    }
+
     platform::GraphicsTrace trace;
     std::unique_ptr<printtest::ReportRun> report;
 };
@@ -199,24 +221,12 @@ TEST_F(ReportTitleTest, EveryTitleShrinksToTheLargestSizeThatFitsThePrintArea)
     Globals.titlesize = 32;
     Globals.headingtype = 0;
     const QString wide = QStringLiteral("WORLD CAPITALS AND GREAT RIVERS");
-    auto measure = platform::Graphics::traceSheets(100, 100);
-    const auto widthAt = [&measure](const GraphicsTraceItem &item, double size) {
-        measure->TextFont(item.fontName);
-        measure->TextSize(size);
-        measure->Bold(item.bold);
-        measure->Underline(item.underline);
-        return measure->StringWidth(item.text);
-    };
     for (const QString &title : {wide, QStringLiteral("Rivers")}) {
         SCOPED_TRACE(title.toStdString());
         trace.clear();
         Globals.Puzzletitle = title;
         Page &page = *run().page();
-        std::vector<GraphicsTraceItem> titles;
-        for (const GraphicsTraceItem &item : items(GraphicsTraceItem::Text)) {
-            if (item.text.startsWith(title))
-                titles.push_back(item);
-        }
+        const std::vector<GraphicsTraceItem> titles = textsStartingWith(title);
         // The puzzle's first sheet, the second partner's sheet and the answer sheet.
         ASSERT_EQ(titles.size(), 3u);
         for (const GraphicsTraceItem &item : titles) {
@@ -247,12 +257,6 @@ TEST_F(ReportTitleTest, AFooterShrinksToFitInsideItsBox)
     Globals.printfooter = true;
     const QString wide = QStringLiteral("Printed for the puzzle club of the town library, with thanks to all who "
                                         "set and solve, sheet *PageNumber*");
-    auto measure = platform::Graphics::traceSheets(100, 100);
-    const auto widthAt = [&measure](const GraphicsTraceItem &item, double size) {
-        measure->TextFont(item.fontName);
-        measure->TextSize(size);
-        return measure->StringWidth(item.text);
-    };
     for (const QString &footer : {wide, QStringLiteral("Sheet *PageNumber*")}) {
         SCOPED_TRACE(footer.toStdString());
         trace.clear();
@@ -263,11 +267,7 @@ TEST_F(ReportTitleTest, AFooterShrinksToFitInsideItsBox)
 
         const GraphicsTraceItem box = items(GraphicsTraceItem::Rect).at(0);
         const QString start = footer.left(footer.indexOf(u'*'));
-        std::vector<GraphicsTraceItem> footers;
-        for (const GraphicsTraceItem &item : items(GraphicsTraceItem::Text)) {
-            if (item.text.startsWith(start))
-                footers.push_back(item);
-        }
+        const std::vector<GraphicsTraceItem> footers = textsStartingWith(start);
         ASSERT_EQ(footers.size(), 2u);
         for (const GraphicsTraceItem &item : footers) {
             SCOPED_TRACE(item.text.toStdString());
