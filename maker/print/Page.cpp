@@ -204,12 +204,18 @@ void Page::Print()
 {
     if (!mPrinter.isPrinting() || !g)
         return;
+    sendSheet(true);
+}
+
+void Page::sendSheet(bool framed)
+{
     if (mPageNum >= g->LastPage()) {
         letGoOfSurface(true);
         return;
     }
     if (mPageNum >= g->FirstPage()) {
-        DrawHeaderAndFooter();
+        if (framed)
+            DrawHeaderAndFooter();
         g->NextPage();
         if (g->Released()) {
             // The printer refused the sheet; nothing more can reach it.
@@ -218,7 +224,7 @@ void Page::Print()
         }
         startSheetCursors();
     }
-    // A sheet before the chosen range stays unsent; NextPage clears it.
+    // A sheet before the chosen range stays unsent; the next sheet's start clears it.
 }
 
 void Page::NextPage()
@@ -228,6 +234,18 @@ void Page::NextPage()
     Erase();
     ++mPageNum;
     DrawHeaderAndFooter();
+    startSheetCursors();
+}
+
+void Page::TurnSheet()
+{
+    if (!g)
+        return;
+    sendSheet(false);
+    if (!g)
+        return;
+    Erase();
+    ++mPageNum;
     startSheetCursors();
 }
 

@@ -129,6 +129,9 @@ public:
     void Print();
     // Starts the next sheet: clears the surface, counts the sheet and frames it.
     void NextPage();
+    // Starts a sheet of its own with nothing framed on either (the answer sheet, the second
+    // partner's sheet): the sheet drawn so far goes as Print sends it, and the new one counts.
+    void TurnSheet();
     // Clears the whole surface.
     void Erase();
     // The text with every "*PageNumber*" replaced by the sheet number.
@@ -175,6 +178,9 @@ public:
     int GetCluePosition(const QString &text);
     // The frame of a sheet: the border, and the footer texts with the sheet number.
     void DrawHeaderAndFooter();
+    // The footer's texts on the footer line in the footer's style, each at the largest size up
+    // to the footer's own that fits inside the footer box.
+    void DrawFooterTexts();
     void DrawBorder(int n);
 
 protected:
@@ -186,6 +192,7 @@ private:
     void Draw(const QString &text, int x, int width, bool condense);
     void Draw1(const QString &text, int x, int width, bool condense, int number);
     void startSheetCursors();
+    void sendSheet(bool framed);
     void letGoOfSurface(bool sendLastSheet);
 
     std::unique_ptr<platform::Graphics> mSurface;

@@ -43,19 +43,20 @@ void communicativeGrid(Page &page, int x, int sheetType)
     }
 }
 
-// The second partner's sheet: started straight on the surface (the page's sheet count and
-// range stay), framed, with the title and instructions of its own spacing above the grid.
+// The second partner's sheet: the next page, framed, with the title and instructions of its
+// own spacing above the grid.
 void secondCommunicativeSheet(Page &page, int x)
 {
+    page.TurnSheet();
+    if (!page.g)
+        return;
     platform::Graphics &g = *page.g;
-    g.NextPage();
     page.DrawHeaderAndFooter();
-    page.CurrentLine = page.BodyFirstLine() + 20;
     applyTitleStyle(g);
     g.ForeColor(sheetColour(Globals.HeaderColour));
     page.FontSize(Globals.titlesize);
     page.FontName(Globals.titlefont);
-    page.DrawCenter(Globals.Puzzletitle);
+    drawTitle(page, Globals.Puzzletitle);
     page.FontSize(12);
     page.FontBold(false);
     page.FontUnderline(false);

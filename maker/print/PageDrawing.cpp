@@ -6,6 +6,7 @@
 #include "maker/model/Globals.h"
 #include "maker/print/PrintColours.h"
 #include "maker/print/Printer.h"
+#include "maker/print/TextFit.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>
@@ -20,6 +21,31 @@ int whole(double value)
 }
 
 const platform::Colour kWhite{255, 255, 255};
+
+// The box the footer text stands in, which hides the border's bottom edge there.
+struct FooterBox
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+FooterBox footerBox(const Page &page)
+{
+    return {page.PrintAreaLeft() + 100, page.FooterTop() + 15, page.PrintAreaRight() - 200, 15};
+}
+
+// The widest text that, centred on the print area, keeps clear of the box's sides by 2 units
+// (the box's own lines are the outer unit of its width).
+double footerTextRoom(const Page &page)
+{
+    const FooterBox box = footerBox(page);
+    const double centre = page.PrintAreaLeft() + page.PrintAreaWidth() / 2.0;
+    const double left = box.x + 1 + 2;
+    const double right = box.x + box.width - 1 - 2;
+    return 2 * std::max(0.0, std::min(centre - left, right - centre));
+}
 
 } // namespace
 
@@ -166,15 +192,7 @@ void Page::DrawHeaderAndFooter()
     const bool underline = FontUnderline();
 
     DrawBorder(0);
-    FontName(Footer.FontName);
-    FontSize(Footer.FontSize);
-    FontBold(Footer.FontBold);
-    FontItalic(Footer.FontItalic);
-    FontUnderline(Footer.FontUnderline);
-    CurrentLine = FooterBottom() - 9;
-    DrawLeft(ReplaceConstants(Footer.TextLeft));
-    DrawCenter(ReplaceConstants(Footer.TextCenter));
-    DrawRight(ReplaceConstants(Footer.TextRight));
+    DrawFooterTexts();
 
     // The colour and the pen stay as the border left them.
     CurrentLine = line;
@@ -183,6 +201,28 @@ void Page::DrawHeaderAndFooter()
     FontBold(bold);
     FontItalic(italic);
     FontUnderline(underline);
+}
+
+void Page::DrawFooterTexts()
+{
+    if (!g)
+        return;
+    FontName(Footer.FontName);
+    FontBold(Footer.FontBold);
+    FontItalic(Footer.FontItalic);
+    FontUnderline(Footer.FontUnderline);
+    CurrentLine = FooterBottom() - 9;
+    const double room = footerTextRoom(*this);
+    const auto fitted = [this, room](const QString &text) {
+        const QString shown = ReplaceConstants(text);
+        FontSize(Footer.FontSize);
+        shrinkToWidth(*g, shown, room);
+        return shown;
+    };
+    DrawLeft(fitted(Footer.TextLeft));
+    DrawCenter(fitted(Footer.TextCenter));
+    DrawRight(fitted(Footer.TextRight));
+    FontSize(Footer.FontSize);
 }
 
 void Page::DrawBorder(int n)
@@ -204,9 +244,10 @@ void Page::DrawBorder(int n)
         g->PenWidth(1);
         g->PenHeight(1);
         g->ForeColor(kWhite);
-        g->FillRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
+        const FooterBox box = footerBox(*this);
+        g->FillRect(box.x, box.y, box.width, box.height);
         g->ForeColor(sheetColour(state.BorderColour));
-        g->DrawRect(PrintAreaLeft() + 100, FooterTop() + 15, PrintAreaRight() - 200, 15);
+        g->DrawRect(box.x, box.y, box.width, box.height);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "maker/print/PrintPages.h"
 #include "maker/print/Printer.h"
 #include "maker/print/SheetTable.h"
+#include "maker/print/TitleStyle.h"
 #include "platform/Graphics.h"
 
 namespace maker {
@@ -98,8 +99,8 @@ void CrosswordReport::DrawBody()
     }
 
     if (Globals.printsolution && page.g) {
-        // The answer sheet starts straight on the surface: the page's sheet number and range
-        // stay, and the report gives it no border, header line or footer.
+        // The answer sheet is the next page, which the report gives no border, header line or
+        // footer.
         // Both get their job values back however the answer sheet ends.
         struct AnswerSheetState
         {
@@ -112,16 +113,16 @@ void CrosswordReport::DrawBody()
         } restore;
         Globals.printfooter = false;
         Globals.solution = 1;
+        page.TurnSheet();
+        // A range that ended with the puzzle leaves nothing to draw the answers on.
+        if (!page.g)
+            return;
         platform::Graphics &g = *page.g;
-        g.NextPage();
-        page.CurrentLine = page.BodyFirstLine() + 20;
-        page.CurrentLineAcross = page.CurrentLine;
-        page.CurrentLineDown = page.CurrentLine;
         g.ForeColor({0, 0, 0});
         g.Bold(true);
         g.Underline(true);
         g.TextSize(24);
-        page.DrawCenter(Globals.Puzzletitle + QStringLiteral(" Solution"));
+        drawTitle(page, Globals.Puzzletitle + QStringLiteral(" Solution"));
         g.TextSize(10);
         g.Bold(false);
         g.Underline(false);

@@ -58,9 +58,7 @@ void CrosswordReport::DrawBord()
     // The footer text stands in the box, in the border's colour.
     if (Globals.printfooter) {
         g.ForeColor(sheetColour(Globals.BorderColour));
-        takeStyle(page, page.Footer);
-        page.CurrentLine = page.FooterBottom() - 9;
-        drawBandTexts(page, page.Footer);
+        page.DrawFooterTexts();
     }
 
     g.TextFont(font);
@@ -82,7 +80,7 @@ void CrosswordReport::DrawTitle()
     g.TextFont(Globals.titlefont);
     // On the fresh sheet the page first puts the line on the body's first line, measured in
     // the title font.
-    page.DrawCenter(Globals.Puzzletitle);
+    drawTitle(page, Globals.Puzzletitle);
 
     g.TextSize(12);
     g.Bold(false);

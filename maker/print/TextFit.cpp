@@ -19,4 +19,12 @@ QString longestFittingStart(const platform::Graphics &g, const QString &text, do
     return text.left(fits);
 }
 
+void shrinkToWidth(platform::Graphics &g, const QString &text, double room)
+{
+    // A size of 0 stands for the default, 12.
+    int size = g.TextSize() > 0 ? static_cast<int>(g.TextSize()) : 12;
+    while (size > 1 && g.StringWidth(text) > room)
+        g.TextSize(--size);
+}
+
 } // namespace maker

@@ -6,6 +6,7 @@
 #include "maker/print/PrintPages.h"
 #include "maker/print/Printer.h"
 #include "platform/Graphics.h"
+#include "platform/MacRoman.h"
 
 #include <QStringList>
 
@@ -42,7 +43,7 @@ void PrintPages::WordlistPuzzle1(Page &page, Printer &printer)
 
     QStringList words;
     for (int i = 1; i <= Globals.totalwords; ++i)
-        words << Globals.list(i).toUpper();
+        words << platform::upperMacRoman(Globals.list(i));
     words.sort();
 
     g.ForeColor(sheetColour(Globals.WordlistColour));

@@ -7,6 +7,7 @@
 #include "maker/render/EditorRenderers.h"
 
 #include "platform/Graphics.h"
+#include "platform/MacRoman.h"
 
 namespace maker {
 
@@ -38,12 +39,12 @@ QString answerText(const GlobalsModule &G)
 {
     QString text = QStringLiteral("ACROSS: ") + kCR;
     for (int k = 1; k <= G.ac; ++k)
-        text += QString::number(G.aq(k)) + u'.' + G.list(G.acl(k)).toUpper() + QStringLiteral("   ");
+        text += QString::number(G.aq(k)) + u'.' + platform::upperMacRoman(G.list(G.acl(k))) + QStringLiteral("   ");
     text += kCR;
     text += kCR;
     text += QStringLiteral("DOWN: ") + kCR;
     for (int k = 1; k <= G.dc; ++k)
-        text += QString::number(G.dq(k)) + u'.' + G.list(G.dcl(k)).toUpper() + QStringLiteral("   ");
+        text += QString::number(G.dq(k)) + u'.' + platform::upperMacRoman(G.list(G.dcl(k))) + QStringLiteral("   ");
     return text;
 }
 

@@ -65,16 +65,20 @@ int letterDrop(const GlobalsModule &G, bool hyphen)
 }
 
 // A given letter or a hyphen centred across the box at (left, top); it is measured as stored,
-// also when it is drawn in lower case.
+// also when it is drawn in lower case. Its baseline is placed at the plain size and then moved
+// with the size factor: a line height taken at the larger size grows faster than the box and
+// would put the letter on or below the box's bottom edge.
 void drawLetter(platform::Graphics &g, const GlobalsModule &G, const QString &letter, int left, int top, int drop)
 {
     const int S = G.ScaleCrossClip;
     const bool large = G.scaletofit != 0;
+    const int size = large ? 12 : 10;
     g.TextFont(G.puzzlefont);
-    g.TextSize((large ? 12 : 10) * S);
+    g.TextSize(size);
     const int height = g.StringHeight(letter, 30) - (large ? 2 : 1);
+    g.TextSize(size * S);
     const int dx = trunc((20 * S - g.StringWidth(letter)) / 2 + 1);
-    g.DrawString(G.lettercase == 1 ? letter : letter.toLower(), left + dx, top + drop * S + height);
+    g.DrawString(G.lettercase == 1 ? letter : letter.toLower(), left + dx, top + (drop + height) * S);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace player {
 
@@ -49,6 +50,13 @@ void PlayerWnd::DownLBox_Change()
 
 void PlayerWnd::ClueList_Change(ClueList list, int row)
 {
+    // One clue is selected at a time: a row picked in one list takes the other's selection
+    // away, quietly (the clue field stays), so that a click on the row it had is a change again.
+    if (row >= 1) {
+        ClueListBox *other = list == ClueList::Across ? DownLBox : AcrossLBox;
+        const QSignalBlocker quiet(other);
+        other->clearSelection();
+    }
     if (!selectClueRow(Globals, *this, list, row))
         return;
     showGridAndHighlight();

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 #include "support/MakerTest.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +32,9 @@ protected:
         Globals.footer = QStringLiteral("Made for the class");
     }
 
-    QStringList printToPdf()
+    QStringList printToPdf(int fromPage = 0, int toPage = 0)
     {
-        script.answerPrint(pdf);
+        script.answerPrint(pdf, fromPage, toPage);
         maker::PrintPages::PrintGPage();
         return testsupport::pdfPages(pdf);
     }
@@ -127,4 +129,53 @@ TEST_F(PrintJobTest, BothCommunicativeSheetsPrintOnePageEachBeforeTheAnswerSheet
     EXPECT_EQ(written(pages[0]), QStringLiteral("CATWEB")) << pages[0].toStdString();
     EXPECT_EQ(written(pages[1]), QStringLiteral("COW")) << pages[1].toStdString();
     EXPECT_TRUE(pages[2].contains(QLatin1String("Animal Crossword Solution")));
+}
+
+// Every sheet started is the next page, the answer sheet and the second partner's sheet too:
+// the range picks sheets by that count and a sheet's footer shows its own number.
+TEST_F(PrintJobTest, ThePageRangeAndTheFooterCountEverySheetStarted)
+{
+    Globals.footer = QStringLiteral("Page *PageNumber*");
+    // A first clue too long for the room under the grid and short enough for the next sheet.
+    QStringList words;
+    for (int i = 0; i < 180; ++i)
+        words << QStringLiteral("furry%1").arg(i);
+    const QString longClue = words.join(u' ');
+    const QString answers = QStringLiteral("Solution");
+    const struct
+    {
+        const char *name;
+        PuzzleKind kind;
+        bool twoPagePuzzle;
+        int from;
+        int to;
+        QStringList pages; // what marks each page printed: its footer or the answers' title
+    } cases[] = {
+        {"one-page puzzle, every page", PuzzleKind::Crossword, false, 0, 0, {"Page 1", answers}},
+        {"one-page puzzle, page 1", PuzzleKind::Crossword, false, 1, 1, {"Page 1"}},
+        {"one-page puzzle, page 2", PuzzleKind::Crossword, false, 2, 2, {answers}},
+        {"two-page puzzle, every page", PuzzleKind::Crossword, true, 0, 0, {"Page 1", "Page 2", answers}},
+        {"two-page puzzle, page 2", PuzzleKind::Crossword, true, 2, 2, {"Page 2"}},
+        {"two-page puzzle, page 3", PuzzleKind::Crossword, true, 3, 3, {answers}},
+        {"two-page puzzle, pages 2 to 3", PuzzleKind::Crossword, true, 2, 3, {"Page 2", answers}},
+        {"partners' sheets, every page", PuzzleKind::Communicative, false, 0, 0, {"Page 1", "Page 2", answers}},
+        {"partners' sheets, page 2", PuzzleKind::Communicative, false, 2, 2, {"Page 2"}},
+        {"partners' sheets, page 3", PuzzleKind::Communicative, false, 3, 3, {answers}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals.worksheet = c.kind;
+        Globals.Communicative = 3;
+        Globals.clist(1) = c.twoPagePuzzle ? longClue : QStringLiteral("Pet that purrs");
+        const QStringList pages = printToPdf(c.from, c.to);
+        EXPECT_EQ(pages.size(), c.pages.size());
+        for (qsizetype i = 0; i < std::min(pages.size(), c.pages.size()); ++i) {
+            EXPECT_TRUE(pages[i].contains(c.pages[i])) << "page " << i + 1 << "\n" << pages[i].toStdString();
+            for (const QString &other : c.pages) {
+                if (other != c.pages[i]) {
+                    EXPECT_FALSE(pages[i].contains(other)) << "page " << i + 1 << "\n" << pages[i].toStdString();
+                }
+            }
+        }
+    }
 }

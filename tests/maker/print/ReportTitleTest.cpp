@@ -44,6 +44,28 @@ protected:
 
     std::vector<GraphicsTraceItem> items(GraphicsTraceItem::Kind kind) const { return trace.ofKind(kind); }
 
+    std::vector<GraphicsTraceItem> textsStartingWith(const QString &start) const
+    {
+        std::vector<GraphicsTraceItem> found;
+        for (const GraphicsTraceItem &item : items(GraphicsTraceItem::Text)) {
+            if (item.text.startsWith(start))
+                found.push_back(item);
+        }
+        return found;
+    }
+
+    // The width of a text drawn, in its font and style at that size.
+    static double widthAt(const GraphicsTraceItem &item, double size)
+    {
+        auto measure = platform::Graphics::traceSheets(100, 100);
+        measure->TextFont(item.fontName);
+        measure->TextSize(size);
+        measure->Bold(item.bold);
+        measure->Italic(item.italic);
+        measure->Underline(item.underline);
+        return measure->StringWidth(item.text);
+    }
+
     platform::GraphicsTrace trace;
     std::unique_ptr<printtest::ReportRun> report;
 };
@@ -185,4 +207,83 @@ TEST_F(ReportTitleTest, TheTitleAndInstructionsLeaveTheLineBelowThem)
     const double titleLine = trace.findText(Globals.Puzzletitle)->y;
     const int afterHalf = static_cast<int>(titleLine + 0.5 * lineHeight);
     EXPECT_EQ(plain.CurrentLine, static_cast<int>(afterHalf + 1.5 * lineHeight));
+}
+
+// A title that passes the options' length check can be wider than the sheet in a wide font:
+// on every sheet that prints one it is drawn at the largest size that keeps it 10 units inside
+// the print area's sides, and a title that fits keeps its own size.
+TEST_F(ReportTitleTest, EveryTitleShrinksToTheLargestSizeThatFitsThePrintArea)
+{
+    printtest::smallCrossword();
+    Globals.worksheet = PuzzleKind::Communicative;
+    Globals.Communicative = 3;
+    Globals.printsolution = true;
+    Globals.titlefont = QStringLiteral("Arial");
+    Globals.titlesize = 32;
+    Globals.headingtype = 0;
+    const QString wide = QStringLiteral("WORLD CAPITALS AND GREAT RIVERS");
+    for (const QString &title : {wide, QStringLiteral("Rivers")}) {
+        SCOPED_TRACE(title.toStdString());
+        trace.clear();
+        Globals.Puzzletitle = title;
+        Page &page = *run().page();
+        const std::vector<GraphicsTraceItem> titles = textsStartingWith(title);
+        // The puzzle's first sheet, the second partner's sheet and the answer sheet.
+        ASSERT_EQ(titles.size(), 3u);
+        for (const GraphicsTraceItem &item : titles) {
+            SCOPED_TRACE(item.text.toStdString());
+            const double ownSize = item.text == title ? 32 : 24;
+            const double room = page.PrintAreaWidth() - 20;
+            EXPECT_GE(item.x, page.PrintAreaLeft());
+            EXPECT_LE(item.x + widthAt(item, item.fontSize), page.PrintAreaRight());
+            if (widthAt(item, ownSize) <= room) {
+                EXPECT_EQ(item.fontSize, ownSize);
+            } else {
+                EXPECT_LT(item.fontSize, ownSize);
+                EXPECT_GT(widthAt(item, item.fontSize + 1), room) << "the largest size that fits";
+            }
+        }
+        if (title == wide) {
+            EXPECT_GT(widthAt(titles[0], 32), page.PrintAreaWidth()) << "wider than the sheet at its own size";
+        }
+    }
+}
+
+// A footer wider than its box is drawn at the largest size, up to its own, that keeps it 2 units
+// clear of the box's sides, on the first sheet and on every sheet after it; a footer that fits
+// keeps its size.
+TEST_F(ReportTitleTest, AFooterShrinksToFitInsideItsBox)
+{
+    Globals.printborder = true;
+    Globals.printfooter = true;
+    const QString wide = QStringLiteral("Printed for the puzzle club of the town library, with thanks to all who "
+                                        "set and solve, sheet *PageNumber*");
+    for (const QString &footer : {wide, QStringLiteral("Sheet *PageNumber*")}) {
+        SCOPED_TRACE(footer.toStdString());
+        trace.clear();
+        Globals.footer = footer;
+        Page &page = *run().page();
+        // The frame every later sheet gets.
+        page.DrawHeaderAndFooter();
+
+        const GraphicsTraceItem box = items(GraphicsTraceItem::Rect).at(0);
+        const QString start = footer.left(footer.indexOf(u'*'));
+        const std::vector<GraphicsTraceItem> footers = textsStartingWith(start);
+        ASSERT_EQ(footers.size(), 2u);
+        for (const GraphicsTraceItem &item : footers) {
+            SCOPED_TRACE(item.text.toStdString());
+            const auto clear = [&](double size) {
+                const double w = widthAt(item, size);
+                const int x = static_cast<int>(page.PrintAreaLeft() + page.PrintAreaWidth() / 2.0 - w / 2);
+                return x >= box.x + 3 && x + w <= box.x + box.width - 3;
+            };
+            EXPECT_TRUE(clear(item.fontSize)) << item.x << " " << widthAt(item, item.fontSize);
+            if (footer == wide) {
+                EXPECT_FALSE(clear(9)) << "wider than the box at its own size";
+                EXPECT_FALSE(clear(item.fontSize + 1)) << "the largest size that fits";
+            } else {
+                EXPECT_EQ(item.fontSize, 9);
+            }
+        }
+    }
 }

@@ -106,6 +106,15 @@ TEST_F(WordListTest, AnswersPrintInUpperCaseSortedAlongTheRows)
     EXPECT_EQ(texts[2].y, texts[1].y);
 }
 
+// The list's capitals are the documents' own: a letter whose capital is two letters or has no
+// Mac Roman byte stays as it is.
+TEST_F(WordListTest, TheWordsTakeTheDocumentsUpperCase)
+{
+    words({QStringLiteral("stra\u00DFe")});
+    print();
+    EXPECT_EQ(job.trace.texts(), (QStringList{"WORDLIST", QStringLiteral("STRA\u00DFE")}));
+}
+
 TEST_F(WordListTest, TheWidestWordDecidesBetweenFourAndThreeColumns)
 {
     struct Case

@@ -179,6 +179,16 @@ TEST_F(AnswerSheetsTest, CutOutCellsStayBlankHyphensAreAnswersAndTheTextIsInCapi
     EXPECT_EQ(text, "ACROSS: " + kCR + "1.CAT   2.WEB   3.CO-OP   " + kCR + kCR + "DOWN: " + kCR + "1.COW   ");
 }
 
+// The answers' capitals are the documents' own: a letter whose capital is two letters or has
+// no Mac Roman byte stays as it is.
+TEST_F(AnswerSheetsTest, TheAnswerTextTakesTheDocumentsUpperCase)
+{
+    place(QStringLiteral("stra\u00DFe"), 2, 1, 5);
+    const GraphicsTrace text = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolText(g); });
+    EXPECT_TRUE(text.ofKind(GraphicsTraceItem::Text).back().text.contains(QStringLiteral("3.STRA\u00DFE   ")))
+        << text.ofKind(GraphicsTraceItem::Text).back().text.toStdString();
+}
+
 TEST_F(AnswerSheetsTest, WithoutPlacedWordsOnlyTheEmptyAnswerBoxIsDrawn)
 {
     maker::resetGlobals();

@@ -5,6 +5,7 @@
 
 #include "maker/render/ClipboardPictures.h"
 
+#include <map>
 #include <set>
 
 using maker::ClipboardPictures;
@@ -207,8 +208,10 @@ TEST_F(ClipboardPicturesTest, LettersAreCentredByTheStoredLetterOnTheirBaselines
         Globals.scaletofit = c.scaletofit;
         const int size = (c.scaletofit ? 12 : 10) * S;
         Measure measure(Globals.puzzlefont, size);
+        // The baseline is placed at the plain size and moves with the factor.
+        Measure plain(Globals.puzzlefont, size / S);
         const auto height = [&](const QString &letter) {
-            return measure.g.StringHeight(letter, 30) - (c.scaletofit ? 2 : 1);
+            return plain.g.StringHeight(letter, 30) - (c.scaletofit ? 2 : 1);
         };
         const auto dx = [&](const QString &letter) {
             return static_cast<int>((20 * S - measure.g.StringWidth(letter)) / 2 + 1);
@@ -220,11 +223,43 @@ TEST_F(ClipboardPicturesTest, LettersAreCentredByTheStoredLetterOnTheirBaselines
         EXPECT_EQ(first.text, c.lettercase == 1 ? "C" : "c");
         EXPECT_EQ(first.fontSize, size);
         EXPECT_EQ(first.x, boxLeft(1) + dx("C"));
-        EXPECT_EQ(first.y, boxTop(1) + c.hintDrop * S + height("C"));
+        EXPECT_EQ(first.y, boxTop(1) + (c.hintDrop + height("C")) * S);
         const GraphicsTraceItem &hyphen = drawn[3];
         EXPECT_EQ(hyphen.text, "-");
         EXPECT_EQ(hyphen.x, boxLeft(6) + dx("-"));
-        EXPECT_EQ(hyphen.y, boxTop(5) + c.hyphenDrop * S + height("-"));
+        EXPECT_EQ(hyphen.y, boxTop(5) + (c.hyphenDrop + height("-")) * S);
+    }
+}
+
+TEST_F(ClipboardPicturesTest, GivenLettersAndHyphensStayInsideTheirBoxesAtEverySize)
+{
+    place(QStringLiteral("X-Y"), 2, 5, 5);
+    Globals.hints = 1;
+    // The cell of each letter drawn: C and W given in the numbered cells, X too, and the hyphen.
+    const std::map<QString, std::pair<int, int>> cells{{"C", {1, 1}}, {"W", {1, 3}}, {"X", {5, 5}}, {"-", {6, 5}}};
+    for (const int S : {1, 2, 3}) {
+        for (const int scaletofit : {0, 1}) {
+            for (const int preview : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "x" << S << " large " << scaletofit << " preview " << preview);
+                Globals.ScaleCrossClip = S;
+                Globals.scaletofit = scaletofit;
+                Globals.preview = preview;
+                const auto drawn = inFont(drawPuzzle(), Globals.puzzlefont);
+                ASSERT_EQ(drawn.size(), cells.size());
+                for (const GraphicsTraceItem &item : drawn) {
+                    SCOPED_TRACE(item.text.toStdString());
+                    const auto [c, r] = cells.at(item.text);
+                    const int box = 21 * S;
+                    Measure measure(item.fontName, item.fontSize);
+                    // A letter ends on its baseline: it stays above the bottom edge, and its
+                    // ascent below the top edge.
+                    EXPECT_LE(item.y, boxTop(r) + box - 1);
+                    EXPECT_GE(item.y - measure.g.TextAscent(), boxTop(r) + 1);
+                    EXPECT_GT(item.x, boxLeft(c));
+                    EXPECT_LT(item.x + measure.g.StringWidth(item.text), boxLeft(c) + box - 1);
+                }
+            }
+        }
     }
 }
 

@@ -89,6 +89,50 @@ TEST_F(ClueSelectionTest, AClickOrTheProgramMakesTheAnswerCurrentAndMovesTheHigh
     }
 }
 
+// Only one list shows a selection: a row picked in one list clears the other's, so a click on
+// a row that list showed before is a pick again, and what is typed goes into its answer.
+TEST_F(ClueSelectionTest, APickInOneListClearsTheOtherSoAClickAlwaysSelects)
+{
+    showActive();
+    struct Pick
+    {
+        bool across;
+        int row;
+        int answer; // CAT 1 and WEB 3 across, COW 2 down
+        const char *clue;
+    };
+    const Pick catRow{true, 0, 1, "Pet that purrs"};
+    const Pick webRow{true, 1, 3, "Spider's home"};
+    const Pick cowRow{false, 0, 2, "Farm animal"};
+    const std::vector<Pick> cases[] = {
+        {catRow, cowRow, catRow},
+        {cowRow, webRow, cowRow},
+        {webRow, cowRow, webRow},
+    };
+    for (const auto &picks : cases) {
+        window->AcrossLBox->clearSelection();
+        window->DownLBox->clearSelection();
+        for (std::size_t i = 0; i < picks.size(); ++i) {
+            const Pick &pick = picks[i];
+            SCOPED_TRACE(testing::Message() << picks[0].clue << ", pick " << i + 1 << ": " << pick.clue);
+            QTreeWidget *list = pick.across ? window->AcrossLBox : window->DownLBox;
+            player::ClueListBox *other = pick.across ? window->DownLBox : window->AcrossLBox;
+            click(list, pick.row);
+            EXPECT_EQ(window->playpick, pick.answer);
+            EXPECT_EQ(window->playdir, pick.across ? 2 : 1);
+            EXPECT_EQ(window->CurrentClueEF->text(), pick.clue);
+            EXPECT_EQ(other->selectedRow(), -1);
+            EXPECT_EQ(inside(Globals.listx(pick.answer), Globals.listy(pick.answer)), kHighlight);
+        }
+        // Typed letters go into the answer picked last.
+        const Pick &last = picks.back();
+        window->ClueList_KeyDown("x");
+        EXPECT_EQ(Globals.pletter(Globals.listx(last.answer), Globals.listy(last.answer)), "X");
+        Globals.pletter(Globals.listx(last.answer), Globals.listy(last.answer)).clear();
+        EXPECT_EQ(dialogs.beeps(), 0);
+    }
+}
+
 TEST_F(ClueSelectionTest, TheHighlightSurvivesRepaintsUntilTheGridChangesOrALetterCoversIt)
 {
     window->show();
