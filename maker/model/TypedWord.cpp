@@ -11,10 +11,7 @@ TypedWord judgeTypedWord(const GlobalsModule &g, const QString &text)
 {
     QString word = platform::upperMacRoman(text.trimmed());
 
-    // The tests run in this order and a later failed test overrides an earlier one, so a word
-    // with several faults is refused for the last of them.
     bool duplicate = false;
-    WordRefusal refusal = WordRefusal::None;
     // An empty entry in the list is no reason to question an empty field.
     if (!word.isEmpty()) {
         for (int i = 1; i <= g.wcnt; ++i) {
@@ -22,16 +19,10 @@ TypedWord judgeTypedWord(const GlobalsModule &g, const QString &text)
                 duplicate = true;
         }
     }
-    if (word.length() == 1)
-        refusal = WordRefusal::OneCharacter;
+    // The placeholder is never one character long, so it is emptied before any test.
     if (word == QLatin1String("ENTER WORDS HERE"))
         word.clear();
-    if (word.length() > g.xzone || word.length() > g.yzone)
-        refusal = WordRefusal::TooBig;
-    if (word.contains(QLatin1Char(' ')))
-        refusal = WordRefusal::Spaces;
-    if (holdsNonWordCharacter(word))
-        refusal = WordRefusal::Characters;
+    const WordRefusal refusal = refusalOfWord(g, word);
 
     if (refusal != WordRefusal::None)
         return {TypedWord::Outcome::Refuse, word, refusal};
@@ -41,6 +32,22 @@ TypedWord judgeTypedWord(const GlobalsModule &g, const QString &text)
     if (g.wcnt >= kMaxWords)
         return {TypedWord::Outcome::Refuse, word, WordRefusal::ListFull};
     return {duplicate ? TypedWord::Outcome::AskDuplicate : TypedWord::Outcome::Add, word, WordRefusal::None};
+}
+
+WordRefusal refusalOfWord(const GlobalsModule &g, const QString &word)
+{
+    // The tests run in this order and a later failed test overrides an earlier one, so a word
+    // with several faults is refused for the last of them.
+    WordRefusal refusal = WordRefusal::None;
+    if (word.length() == 1)
+        refusal = WordRefusal::OneCharacter;
+    if (word.length() > g.xzone || word.length() > g.yzone)
+        refusal = WordRefusal::TooBig;
+    if (word.contains(QLatin1Char(' ')))
+        refusal = WordRefusal::Spaces;
+    if (holdsNonWordCharacter(word))
+        refusal = WordRefusal::Characters;
+    return refusal;
 }
 
 QString wordRefusalMessage(WordRefusal refusal)

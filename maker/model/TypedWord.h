@@ -30,6 +30,11 @@ struct TypedWord
 // The decision on text typed for the word list of g.
 TypedWord judgeTypedWord(const GlobalsModule &g, const QString &text);
 
+// Whether word, as it would enter (trimmed), may stand in the word list of g at all, whatever
+// the list holds: None, or the last of its faults. Words that come in from a list are held to
+// this part of the rule.
+WordRefusal refusalOfWord(const GlobalsModule &g, const QString &word);
+
 // The message a refused word is shown with, as the program words it.
 QString wordRefusalMessage(WordRefusal refusal);
 

@@ -4,6 +4,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
+#include "maker/model/TypedWord.h"
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
 #include "platform/BusyCursor.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <mutex>
+#include <set>
 
 // The trash picture is one of the toolbar's icons; their resources sit in a static library
 // and must be registered by whoever draws them. Q_INIT_RESOURCE has to stand outside any
@@ -76,6 +78,27 @@ QString wordOfLine(const QString &line)
 bool inWordStore(const QString &word)
 {
     return MainWindow1::instance()->checkforduplicates(Globals.words, word);
+}
+
+// Two rows hold the same word when they match ignoring letter case, as compare() matches them;
+// ordering by the same comparison puts such rows together.
+struct IgnoringCase
+{
+    bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+using RowWords = std::set<QString, IgnoringCase>;
+
+// Words of a list that the word rule refuses are left out; the user hears of them once.
+void tellWordsLeftOut(int count)
+{
+    if (count == 0)
+        return;
+    const QString what = count == 1 ? QStringLiteral("1 word of the list was left out.")
+                                    : QStringLiteral("%1 words of the list were left out.").arg(count);
+    Globals.MessageOkCancel(QStringLiteral("Word List Error"),
+                            what + QStringLiteral(" Words must be more than one character, fit the current puzzle's "
+                                                  "size and have no spaces, \"~\" or control characters."),
+                            QString());
 }
 
 QString textFilter()
@@ -345,19 +368,31 @@ void CreateWnd::AppendBtn_Action()
         platform::TextFileReader reader;
         if (reader.open(path, platform::TextEncoding::Utf8)) {
             GlobalsModule &g = Globals;
+            // A long list is checked against the rows through a set: row by row, each line
+            // would cost as much as the list already read.
+            RowWords rowWords;
+            if (!g.editlistbox) {
+                for (int row = 0; row < myListbox->count(); ++row)
+                    rowWords.insert(myListbox->item(row)->text());
+            }
+            int leftOut = 0;
             while (!reader.atEnd()) {
                 const QString w = wordOfLine(reader.readLine());
                 if (w.isEmpty())
                     continue;
                 if (!g.editlistbox) {
-                    if (!hasRowEqualTo(w))
+                    if (rowWords.insert(w).second)
                         myListbox->addItem(w);
-                } else if (!inWordStore(w) && g.wcnt < kMaxWords) {
+                } else if (refusalOfWord(g, w) != WordRefusal::None) {
+                    // Edit mode enters the words at once: only those the word rule takes.
+                    ++leftOut;
+                } else if (g.wcnt < kMaxWords && !inWordStore(w)) {
                     myListbox->addItem(w);
                     ++g.wcnt;
                     g.words(g.wcnt) = w;
                 }
             }
+            tellWordsLeftOut(leftOut);
         } else {
             Globals.MessageOkCancel(QStringLiteral("File Error"),
                                     QStringLiteral("The word list could not be read: ") + reader.errorString(),
@@ -394,14 +429,21 @@ void CreateWnd::ApplyBtn_Action()
         myListbox->sortItems(Qt::AscendingOrder);
         // Each word keeps the clue it had in the word list; a new word starts without one.
         // Blank rows and a word already taken are left out, and the store ends at 200 words.
+        // A word the word rule refuses (too long for the grid, one character, with a space) is
+        // left out too: a crossword holding it could not be opened again once saved.
         const platform::Array<QString> oldWords = g.words;
         const platform::Array<QString> oldClues = g.clues;
         const int oldCount = g.wcnt;
         int count = 0;
+        int leftOut = 0;
         for (int row = 0; row < myListbox->count() && count < kMaxWords; ++row) {
             const QString word = myListbox->item(row)->text().trimmed();
             if (word.isEmpty() || findEntry(g.words, count, word) > 0)
                 continue;
+            if (refusalOfWord(g, word) != WordRefusal::None) {
+                ++leftOut;
+                continue;
+            }
             ++count;
             g.words(count) = word;
             const int old = findEntry(oldWords, oldCount, word);
@@ -413,6 +455,7 @@ void CreateWnd::ApplyBtn_Action()
             g.clues(i).clear();
         }
         g.wcnt = count;
+        tellWordsLeftOut(leftOut);
     }
 
     close();

@@ -32,4 +32,13 @@ bool selectClueRow(GlobalsModule &g, PlayerView &view, ClueList list, int row)
     return true;
 }
 
+void forgetCurrentAnswer(PlayerView &view)
+{
+    view.playpick = 0;
+    view.playdir = 0;
+    view.answerlength = 0;
+    view.letterlength = 0;
+    view.currentletter = 0;
+}
+
 } // namespace player

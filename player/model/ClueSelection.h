@@ -21,4 +21,9 @@ int answerOfRow(const GlobalsModule &g, ClueList list, int row);
 // Answers whether an answer became current. No selected row changes nothing but the clue field.
 bool selectClueRow(GlobalsModule &g, PlayerView &view, ClueList list, int row);
 
+// No answer is current and nothing has been typed: letter entry beeps and Clear Word clears
+// nothing until a clue is picked. An opened puzzle starts so, since the answer picked in the
+// puzzle before it would stand for whichever answer has its number.
+void forgetCurrentAnswer(PlayerView &view);
+
 } // namespace player

@@ -1,6 +1,7 @@
 // Opening a puzzle on the player's two roads: a file handed over by the desktop (OpenKV, after
 // the new-puzzle reset) and File > Open (LoadPlayer2). Both read and check the whole file
 // first; only a file that was read replaces the puzzle, whole, and is shown.
+#include "player/model/ClueSelection.h"
 #include "player/model/Globals.h"
 #include "player/model/PlayerView.h"
 #include "player/model/PuzzleFiles.h"
@@ -81,6 +82,7 @@ void putIntoPuzzle(formats::PuzzleFile &f, GlobalsModule &g, PlayerView &view)
         g.clues(i).clear();
     g.pletter.fill(QString());
     view.playgrid.fill(0);
+    forgetCurrentAnswer(view);
 
     g.xzone = f.xzone;
     g.yzone = f.yzone;

@@ -46,7 +46,7 @@ void PPrintWnd::_CreateControls0()
     using namespace platform::kit;
 
     StaticText1 = label(this, "StaticText1",
-                        QStringLiteral("Make your selections clicking the buttons below and then click Continue. "),
+                        QStringLiteral("Make your selections clicking the buttons below and then click OK. "),
                         QRect(27, 17, 510, 32), arial(true), Qt::AlignHCenter | Qt::AlignTop, true);
     StaticText2 = label(this, "StaticText2", QStringLiteral("Enter a Title for your Puzzle."), QRect(22, 53, 442, 16),
                         arial(true));

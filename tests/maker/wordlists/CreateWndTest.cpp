@@ -186,6 +186,7 @@ TEST_F(CreateWndTest, WordsWithTheCutOutMarkerOrAControlCharacterAreRefusedSilen
     for (const bool editMode : {true, false}) {
         SCOPED_TRACE(editMode);
         maker::resetGlobals();
+        window->newkv(); // the empty 25 x 20 puzzle, whose words may be 20 letters long
         enterWords({"PEAR"});
         CreateWnd *editor = open(editMode);
         add(editor, QStringLiteral("a~b"));
@@ -342,6 +343,59 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
     editor->AppendBtn->click();
     EXPECT_EQ(rows(editor), expected);
     EXPECT_EQ(Globals.wcnt, 0);
+}
+
+TEST_F(CreateWndTest, OpenSkipsRowsEqualIgnoringCaseAndKeepsTheFileOrderOfALongList)
+{
+    // A row in small letters after a Change still counts, and so does a word read just before.
+    Globals.lettercase = 0;
+    CreateWnd *editor = open(false);
+    add(editor, QStringLiteral("pear"));
+    editor->myListbox->setCurrentRow(0);
+    editor->myEditField->setText(QStringLiteral("Fig"));
+    editor->changeBtn->click();
+    dialogs.answerFile(writeFile(QStringLiteral("words.txt"), "FIG\nkiwi\nfig\nKiwi\npear\n"));
+    editor->AppendBtn->click();
+    EXPECT_EQ(rows(editor), QStringList({"fig", "KIWI", "PEAR"}));
+
+    // 8,000 different words come in file order, once.
+    editor->ClearBtn_Action();
+    for (int pass = 0; pass < 2; ++pass) {
+        dialogs.answerFile(QStringLiteral(FIXTURES_DIR "/editor-8k-distinct-words.txt"));
+        editor->AppendBtn->click();
+        ASSERT_EQ(editor->myListbox->count(), 8000);
+        EXPECT_EQ(editor->myListbox->item(0)->text(), QStringLiteral("AAAA"));
+        EXPECT_EQ(editor->myListbox->item(7999)->text(), QStringLiteral("ALVR"));
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(CreateWndTest, WordsTheWordRuleRefusesAreLeftOutWithOneMessage)
+{
+    // The list's first word has 27 letters, more than the grid's 25 columns and 20 rows.
+    const QString longWord = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZA");
+    for (const bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode);
+        window->newkv();
+        dialogs.clear();
+        CreateWnd *editor = open(editMode);
+        // In new-list mode the rows wait for Apply, which holds a typed row to the same rule.
+        if (!editMode)
+            add(editor, QStringLiteral("ice cream"));
+        dialogs.answerFile(QStringLiteral(FIXTURES_DIR "/editor-word-longer-than-25.txt"));
+        editor->AppendBtn->click();
+        editor->ApplyBtn->click();
+        settle();
+
+        EXPECT_EQ(wordList(), QStringList({"CAT", "DOG"}));
+        for (int k = 1; k <= Globals.totalwords; ++k)
+            EXPECT_NE(Globals.list(k), longWord);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages().front().message, QStringLiteral("Word List Error"));
+        EXPECT_TRUE(dialogs.messages().front().explanation.startsWith(
+            editMode ? QStringLiteral("1 word of the list was left out.")
+                     : QStringLiteral("2 words of the list were left out.")));
+    }
 }
 
 TEST_F(CreateWndTest, AppendInEditModeSkipsWordsAlreadyInTheList)

@@ -91,7 +91,9 @@ TEST_F(PrintOptionsTest, TheWindowAndItsFields)
     EXPECT_EQ(window->windowTitle(), "Printing Options");
     EXPECT_EQ(window->size(), QSize(564, 358));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_EQ(window->StaticText1->text(), "Make your selections clicking the buttons below and then click Continue. ");
+    // The instruction names the button that closes the window.
+    EXPECT_EQ(window->StaticText1->text(), "Make your selections clicking the buttons below and then click OK. ");
+    EXPECT_TRUE(window->StaticText1->text().contains(" click " + window->OKBtn->text() + ". "));
     EXPECT_TRUE(window->OKBtn->isDefault());
 
     // The title takes 32 characters, the name 180; further typing is refused.
