@@ -101,6 +101,18 @@ void tellWordsLeftOut(int count)
                             QString());
 }
 
+// Edit mode writes a typed word into the word list at once, so it must pass the word rule there
+// and then: a word too long for the grid would make a crossword that cannot be opened again once
+// saved. The refusal is told as the word entry field tells it; the word stays in the field.
+bool takesWordRule(const GlobalsModule &g, const QString &word)
+{
+    const WordRefusal refusal = refusalOfWord(g, word);
+    if (refusal == WordRefusal::None)
+        return true;
+    platform::Dialogs::showSimpleMessage(wordRefusalMessage(refusal));
+    return false;
+}
+
 QString textFilter()
 {
     const QString filter = platform::FileTypes::instance().nameFilter({QStringLiteral("Text/Plain")});
@@ -282,6 +294,8 @@ void CreateWnd::addBtn_Action()
         }
     } else if (allowed && !inWordStore(w) && g.wcnt < kMaxWords) {
         // A full word store takes no more words, as a duplicate is refused: silently.
+        if (!takesWordRule(g, w.trimmed()))
+            return;
         myListbox->addItem(w);
         ++g.wcnt;
         cpick_ = g.wcnt;
@@ -325,6 +339,8 @@ void CreateWnd::changeBtn_Action()
     if (holdsNonWordCharacter(typed))
         return;
     const QString newText = g.lettercase == 1 ? platform::upperMacRoman(typed) : platform::lowerMacRoman(typed);
+    if (g.editlistbox && !takesWordRule(g, newText.trimmed()))
+        return;
     myListbox->item(row)->setText(newText);
     if (g.editlistbox) {
         for (int i = 1; i <= g.wcnt; ++i) {

@@ -7,6 +7,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"
+#include "maker/model/TypedWord.h"
 #include "maker/wordlists/CreateWnd.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -254,6 +255,7 @@ TEST_F(CreateWndTest, ChangeFollowsTheLetterCase)
     for (const int lettercase : {1, 0}) {
         SCOPED_TRACE(lettercase);
         maker::resetGlobals();
+        window->newkv(); // the empty 25 x 20 puzzle, whose words may be 20 letters long
         enterWords({"PEAR", "APPLE", "PEAR"});
         Globals.lettercase = lettercase;
         for (const bool editMode : {true, false}) {
@@ -395,6 +397,45 @@ TEST_F(CreateWndTest, WordsTheWordRuleRefusesAreLeftOutWithOneMessage)
         EXPECT_TRUE(dialogs.messages().front().explanation.startsWith(
             editMode ? QStringLiteral("1 word of the list was left out.")
                      : QStringLiteral("2 words of the list were left out.")));
+    }
+}
+
+// Edit mode writes a typed word into the word list at once: Add and Change hold it to the word
+// rule there, with the word entry field's message, and the word list keeps what it had.
+TEST_F(CreateWndTest, AddAndChangeInEditModeRefuseWhatTheWordRuleRefuses)
+{
+    const QString longWord = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZA");
+    const struct
+    {
+        const char *name;
+        QString typed;
+        maker::WordRefusal refusal;
+    } cases[] = {
+        {"longer than the grid", longWord, maker::WordRefusal::TooBig},
+        {"one character", QStringLiteral("x"), maker::WordRefusal::OneCharacter},
+        {"a space inside", QStringLiteral("ice cream"), maker::WordRefusal::Spaces},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool change : {false, true}) {
+            SCOPED_TRACE(change ? "Change" : "Add");
+            maker::resetGlobals();
+            window->newkv();
+            enterWords({"PEAR"});
+            dialogs.clear();
+            CreateWnd *editor = open(true);
+            if (change)
+                editor->myListbox->setCurrentRow(0);
+            editor->myEditField->setText(c.typed);
+            (change ? editor->changeBtn : editor->addBtn)->click();
+
+            EXPECT_EQ(wordList(), QStringList({"PEAR"}));
+            EXPECT_EQ(rows(editor), QStringList({"PEAR"}));
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages().front().message, maker::wordRefusalMessage(c.refusal));
+            editor->close();
+            settle();
+        }
     }
 }
 
