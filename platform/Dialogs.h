@@ -68,7 +68,7 @@ public:
     virtual int showMessage(const MessageDialogSpec &spec) = 0;
     virtual void showSimpleMessage(const QString &text) = 0;
     virtual void beep() = 0;
-    // A file dialog of the spec's kind: the chosen file's absolute path, or empty.
+    // A file dialog of the kind spec.kind names: the chosen file's absolute path, or empty.
     virtual QString runFileDialog(const FileDialogSpec &spec) = 0;
 
     // The presenter in use (null: none installed); installing null removes it.
