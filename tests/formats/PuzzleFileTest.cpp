@@ -168,6 +168,12 @@ TEST(PuzzleFile, WhatAFileMayHold)
         {"an answer its cells do not spell", fixture("answer-differs-from-cells.qzp"), Layout::PlayerFile,
          ReadResult::Damaged},
         {"an answer out of the grid", withLine(player, 47, "3"), Layout::PlayerFile, ReadResult::Damaged},
+        {"an empty answer", fixture("empty-answer.qzp"), Layout::PlayerFile, ReadResult::Damaged},
+        {"an empty placed word", fixture("doc6-empty-placed-word.qz5"), Layout::Version6, ReadResult::Damaged},
+        // An across and a down answer may share their first cell (the player file does); two
+        // of one direction may not, since only one of them can have its clue-list entry.
+        {"two answers across from one cell", fixture("answer-missing-from-clue-lists.qzp"), Layout::PlayerFile,
+         ReadResult::Damaged},
         {"a picture position", withLine(player, 61, "7"), Layout::PlayerFile, ReadResult::Damaged},
         {"ends among its cells", joinLines(linesOf(player).mid(0, 20)), Layout::PlayerFile, ReadResult::Damaged},
         {"an older writer's missing empty last line", fixture("empty-last-line-missing.qzp"), Layout::PlayerFile,
