@@ -85,8 +85,6 @@ struct ReadRules
     // The open puzzle's picture flag, which decides whether the picture is read when the file's
     // flag line leaves it unchanged.
     int currentNewbmp = 0;
-    // Whether the one empty last line an older writer left out reads as empty.
-    bool lastLineMayBeMissing = true;
 };
 
 // The fields every layout holds the same way, taken from a program's puzzle, which names them as

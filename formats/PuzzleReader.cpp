@@ -142,8 +142,7 @@ void settleShape(PuzzleFile &f, bool picture)
 
 PuzzleFile read(const QByteArray &bytes, Layout layout, const ReadRules &rules)
 {
-    FileLines in(bytes, rules.lastLineMayBeMissing ? FileLines::MissingLastLine::Empty
-                                                   : FileLines::MissingLastLine::Damaged);
+    FileLines in(bytes);
     PuzzleFile f;
     f.layout = layout;
     const bool player = layout == Layout::PlayerFile;
@@ -189,10 +188,8 @@ PuzzleFile read(const QByteArray &bytes, Layout layout, const ReadRules &rules)
         readPicture(in, f);
 
     settleShape(f, picture);
-    for (int i = 1; i <= f.totalwords; ++i) {
-        if (!recordMatchesCells(f.letter, f.list(i), f.listd(i), f.listx(i), f.listy(i)))
-            damaged();
-    }
+    if (!answersFitTheirCells(f.letter, f.list, f.listd, f.listx, f.listy, f.totalwords))
+        damaged();
     return f;
 }
 

@@ -163,7 +163,7 @@ DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, i
 {
     const formats::Layout layout = playerFile ? formats::Layout::PlayerFile
                                               : formats::documentLayout(bytes).value_or(formats::Layout::PlayerFile);
-    DocumentReadResult result = formats::readPuzzleFile(bytes, layout, {currentNewbmp, true});
+    DocumentReadResult result = formats::readPuzzleFile(bytes, layout, {currentNewbmp});
     if (result.status == DocumentReadResult::Read)
         takeAsTheMakerReads(result.file);
     return result;

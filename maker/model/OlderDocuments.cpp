@@ -21,7 +21,6 @@ namespace {
 using Lines = formats::FileLines;
 using Damaged = formats::DamagedFile;
 using formats::recordInsideGrid;
-using formats::recordMatchesCells;
 
 OldDocument readDocument(Lines &in, const QString &firstLine)
 {
@@ -52,10 +51,8 @@ OldDocument readDocument(Lines &in, const QString &firstLine)
             d.letter(x, y) = platform::upperMacRoman(cell);
         }
     }
-    for (int i = 1; i <= d.totalwords; ++i) {
-        if (!recordMatchesCells(d.letter, d.list(i), d.listd(i), d.listx(i), d.listy(i)))
-            throw Damaged{};
-    }
+    if (!formats::answersFitTheirCells(d.letter, d.list, d.listd, d.listx, d.listy, d.totalwords))
+        throw Damaged{};
     return d;
 }
 

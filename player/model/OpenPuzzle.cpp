@@ -34,8 +34,8 @@ formats::ReadResult readPuzzle(const QByteArray &bytes, const QString &fileName)
         return {};
     const formats::Layout layout =
         *kind == PuzzleFileKind::PlayerFile ? formats::Layout::PlayerFile : formats::Layout::Version5;
-    // The player has no picture before the file's, and a file must end with its picture flag.
-    return formats::readPuzzleFile(bytes, layout, {0, false});
+    // The player has no picture before the file's.
+    return formats::readPuzzleFile(bytes, layout, {0});
 }
 
 std::optional<formats::ReadResult> readPath(const QString &path)
