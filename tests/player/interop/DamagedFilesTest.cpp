@@ -13,6 +13,8 @@
 #include "player/support/PlayerTest.h"
 #include "player/support/RecordingPlayerView.h"
 
+#include <QFile>
+
 #include <functional>
 
 using namespace playertest;
@@ -106,6 +108,8 @@ TEST_F(DamagedFilesTest, BothProgramsOpenAndRefuseTheSameFilesOnEveryRoad)
         // The width of the puzzle the file holds when the program opens it; 0 when refused.
         int makerOpens;
         int playerOpens;
+        // When not 0, the fixture followed by blanks up to this size.
+        qint64 paddedTo = 0;
     };
     const Case cases[] = {
         // The empty picture flag that ends the file has no line end: read as no picture.
@@ -116,12 +120,27 @@ TEST_F(DamagedFilesTest, BothProgramsOpenAndRefuseTheSameFilesOnEveryRoad)
         {"P3-player-answer-missing-from-clue-lists.qzp", 0, 0},
         {"P4-player-empty-answer.qzp", 0, 0},
         {"M1-doc6-empty-placed-word.qz5", 0, 0},
+        // Pictures whose headers claim 8190 x 8190 pixels are no pictures; the puzzles open
+        // without them (the player reads no layout 6 document).
+        {"H2-player-progressive-jpeg-8190.qzp", 1, 1},
+        {"H2b-player-baseline-jpeg-8190.qzp", 1, 1},
+        {"H2-doc6-progressive-jpeg-8190.qz5", 1, 0},
+        // A puzzle followed by more bytes than any puzzle file holds.
+        {"D1-player-file-empty-last-line-unterminated.qzp", 0, 0, qint64(128) * 1024 * 1024 + 1},
     };
     const QString before = openedBefore();
     for (const Road &road : roads) {
         for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << road.name << ": " << c.fixture);
-            const QString path = interopFixture(c.fixture);
+            QString path = interopFixture(c.fixture);
+            if (c.paddedTo != 0) {
+                const QString padded = dir.path(QStringLiteral("padded.qzp"));
+                QFile::remove(padded);
+                ASSERT_TRUE(QFile::copy(path, padded));
+                QFile file(padded);
+                ASSERT_TRUE(file.resize(c.paddedTo));
+                path = padded;
+            }
             road.open(dialogs, before);
             ASSERT_EQ(shownMessages(dialogs).join(u'|').toStdString(), "");
             const QString puzzle = road.maker ? puzzleOf(maker::Globals) : puzzleOf(player::Globals);
@@ -135,6 +154,7 @@ TEST_F(DamagedFilesTest, BothProgramsOpenAndRefuseTheSameFilesOnEveryRoad)
             } else {
                 EXPECT_EQ(shownMessages(dialogs).join(u'|').toStdString(), "");
                 EXPECT_EQ(road.maker ? maker::Globals.xzone : player::Globals.xzone, width);
+                EXPECT_TRUE(road.maker ? maker::Globals.Clipart.isNull() : player::Globals.Clipart.isNull());
             }
             dialogs.clear();
         }
