@@ -8,6 +8,8 @@
 #include "platform/PictureCodec.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
+
 namespace formats {
 
 namespace {
@@ -194,6 +196,18 @@ PuzzleFile read(const QByteArray &bytes, Layout layout, const ReadRules &rules)
 }
 
 } // namespace
+
+std::optional<QByteArray> readPuzzleFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPuzzleFileBytes)
+        return std::nullopt;
+    // A device that tells no size (a pipe) is read no further than one byte past the limit.
+    QByteArray bytes = file.read(kMaxPuzzleFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxPuzzleFileBytes)
+        return std::nullopt;
+    return bytes;
+}
 
 std::optional<Layout> documentLayout(const QByteArray &bytes)
 {

@@ -94,7 +94,10 @@ void DocumentOps::LoadQZOld()
         platform::Dialogs::showSimpleMessage(QStringLiteral("Invalid File. Contact Vell Software with the details."));
         return;
     }
-    OldDocumentReadResult result = readOldDocument(file.readAll());
+    file.close();
+    // A file larger than any puzzle is damaged, and is not read.
+    const std::optional<QByteArray> bytes = formats::readPuzzleFileBytes(path);
+    OldDocumentReadResult result = bytes ? readOldDocument(*bytes) : OldDocumentReadResult{};
     if (result.status == OldDocumentReadResult::CurrentLayout) {
         platform::Dialogs::showSimpleMessage(QStringLiteral("This is not a Version 3 or 4 Crossword File."));
         return;

@@ -11,7 +11,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -40,13 +39,10 @@ formats::ReadResult readPuzzle(const QByteArray &bytes, const QString &fileName)
 
 std::optional<formats::ReadResult> readPath(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = formats::readPuzzleFileBytes(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return readPuzzle(bytes, QFileInfo(path).fileName());
+    return readPuzzle(*bytes, QFileInfo(path).fileName());
 }
 
 // Reads and checks the file. A file that cannot be read, is refused or is damaged gives the

@@ -49,3 +49,13 @@ TEST(PictureCodec, APictureClaimingMorePixelsThanTheLimitIsNoPicture)
         EXPECT_TRUE(ReadPictureFile(path).isNull());
     }
 }
+
+TEST(PictureCodec, ThePixelLimitHoldsUpToItsLastPixel)
+{
+    const int width = static_cast<int>(kMaxPicturePixels / 1000);
+    EXPECT_TRUE(pictureSizeAllowed(QSize(width, 1000)));
+    EXPECT_FALSE(pictureSizeAllowed(QSize(width + 1, 1000)));
+    // Whose product overflows an int.
+    EXPECT_FALSE(pictureSizeAllowed(QSize(65536, 65536)));
+    EXPECT_FALSE(pictureSizeAllowed(QSize()));
+}

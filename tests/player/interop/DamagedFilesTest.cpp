@@ -126,7 +126,7 @@ TEST_F(DamagedFilesTest, BothProgramsOpenAndRefuseTheSameFilesOnEveryRoad)
         {"H2b-player-baseline-jpeg-8190.qzp", 1, 1},
         {"H2-doc6-progressive-jpeg-8190.qz5", 1, 0},
         // A puzzle followed by more bytes than any puzzle file holds.
-        {"D1-player-file-empty-last-line-unterminated.qzp", 0, 0, qint64(128) * 1024 * 1024 + 1},
+        {"D1-player-file-empty-last-line-unterminated.qzp", 0, 0, formats::kMaxPuzzleFileBytes + 1},
     };
     const QString before = openedBefore();
     for (const Road &road : roads) {
