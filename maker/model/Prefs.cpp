@@ -137,8 +137,8 @@ void readField(GlobalsModule &g, const PrefsField &field, PrefsLines &lines)
             setDefault(g, field);
         break;
     case PrefsKind::Number: {
-        // The writer stores only what the windows offer; a hand-edited or damaged file may hold
-        // anything, and a size of 0 or a start position no placement knows would reach the
+        // The windows set only the numbers they offer; a hand-edited or damaged file may hold
+        // any, and a size of 0 or a start position no placement knows would otherwise reach the
         // printing and the generator as it stands.
         const std::optional<int> line = lines.number();
         const bool offered = line && (field.choices.empty() || std::find(field.choices.begin(), field.choices.end(),
