@@ -49,6 +49,7 @@ bool recordInsideGrid(const QString &word, int direction, int column, int row, i
     return last <= (direction == 1 ? rows : columns);
 }
 
+namespace {
 bool recordMatchesCells(const platform::Grid<QString> &letter, const QString &word, int direction, int column,
                         int row)
 {
@@ -59,10 +60,26 @@ bool recordMatchesCells(const platform::Grid<QString> &letter, const QString &wo
     }
     return true;
 }
+} // namespace
 
-FileLines::FileLines(const QByteArray &bytes, MissingLastLine missing)
+bool answersFitTheirCells(const platform::Grid<QString> &letter, const platform::Array<QString> &list,
+                          const platform::Array<int> &listd, const platform::Array<int> &listx,
+                          const platform::Array<int> &listy, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        if (list(i).isEmpty() || !recordMatchesCells(letter, list(i), listd(i), listx(i), listy(i)))
+            return false;
+        for (int j = 1; j < i; ++j) {
+            if (listd(j) == listd(i) && listx(j) == listx(i) && listy(j) == listy(i))
+                return false;
+        }
+    }
+    return true;
+}
+
+FileLines::FileLines(const QByteArray &bytes)
     : in_(std::make_unique<platform::TextFileReader>(bytes, platform::TextEncoding::MacRoman)),
-      mayMissLastLine_(missing == MissingLastLine::Empty && (bytes.endsWith('\n') || bytes.endsWith('\r')))
+      mayMissLastLine_(bytes.endsWith('\n') || bytes.endsWith('\r'))
 {
 }
 

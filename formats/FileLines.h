@@ -33,23 +33,25 @@ bool isFileCell(QStringView cell);
 // A placed-word record that lies inside a grid of columns x rows, running down (1) or across
 // (2).
 bool recordInsideGrid(const QString &word, int direction, int column, int row, int columns, int rows);
-// True when every letter of a placed word is the letter of its cell (in either case); a cut-out
-// cell holds no letter of a word. The record must lie inside the grid.
-bool recordMatchesCells(const platform::Grid<QString> &letter, const QString &word, int direction, int column,
-                        int row);
+// The rule every file's answers (placed words) keep, each record already inside the grid: no
+// answer is empty, each one's cells spell it (in either case; a cut-out cell holds no letter of
+// a word), and no two of one direction start in one cell. Both programs number a cell only
+// where it holds a letter and give it one entry per direction, so this is what it takes for
+// every answer to have its own entry in the clue lists, and to be typed and marked.
+bool answersFitTheirCells(const platform::Grid<QString> &letter, const platform::Array<QString> &list,
+                          const platform::Array<int> &listd, const platform::Array<int> &listx,
+                          const platform::Array<int> &listy, int count);
 
 // A file's lines, decoded from Mac Roman; each read that the file cannot give throws DamagedFile.
 //
 // Older writers separated the lines instead of ending each one, so when the last value of such
-// a file is empty (an empty last grid cell, say) the file ends with the terminator before it.
-// With MissingLastLine::Empty that one missing last line reads as empty; a file that lacks more
-// than that is cut short.
+// a file is empty (the picture flag of a file without a picture, say) the file ends with the
+// terminator before it. That one missing last line reads as empty; a file that lacks more than
+// that is cut short.
 class FileLines
 {
 public:
-    enum class MissingLastLine { Empty, Damaged };
-
-    explicit FileLines(const QByteArray &bytes, MissingLastLine missing = MissingLastLine::Empty);
+    explicit FileLines(const QByteArray &bytes);
     ~FileLines();
 
     QString text();

@@ -9,6 +9,7 @@
 #include "formats/PuzzleKind.h"
 
 #include "platform/CheckedArray.h"
+#include "platform/PictureCodec.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -85,8 +86,6 @@ struct ReadRules
     // The open puzzle's picture flag, which decides whether the picture is read when the file's
     // flag line leaves it unchanged.
     int currentNewbmp = 0;
-    // Whether the one empty last line an older writer left out reads as empty.
-    bool lastLineMayBeMissing = true;
 };
 
 // The fields every layout holds the same way, taken from a program's puzzle, which names them as
@@ -109,6 +108,18 @@ void takeSharedFields(PuzzleFile &f, const Puzzle &p)
     f.Playerpassword = p.Playerpassword;
     f.gposition = p.gposition;
 }
+
+// The largest puzzle file either program reads: the largest picture it takes at 4 bytes a
+// pixel (as much as an uncompressed picture, more than its JPEG at quality 100 takes), and
+// 16 MB for the text of a full 25 x 20 puzzle with 200 words, their clues and the word lists,
+// which is under 100 kB with clues of a line each and leaves room for clues of 20,000
+// characters. A larger file is refused before it is read, so it cannot take the memory or the
+// time of reading it whole.
+inline constexpr qint64 kMaxPuzzleFileBytes = platform::kMaxPicturePixels * 4 + qint64(16) * 1024 * 1024;
+
+// The bytes of the puzzle file at path, read whole; nullopt when it cannot be read or is larger
+// than kMaxPuzzleFileBytes, which is found before its bytes are read.
+std::optional<QByteArray> readPuzzleFileBytes(const QString &path);
 
 // The layout a document's first line names: "5" or "6"; nothing for any other first line.
 std::optional<Layout> documentLayout(const QByteArray &bytes);

@@ -8,6 +8,8 @@
 #include "platform/PictureCodec.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
+
 namespace formats {
 
 namespace {
@@ -142,8 +144,7 @@ void settleShape(PuzzleFile &f, bool picture)
 
 PuzzleFile read(const QByteArray &bytes, Layout layout, const ReadRules &rules)
 {
-    FileLines in(bytes, rules.lastLineMayBeMissing ? FileLines::MissingLastLine::Empty
-                                                   : FileLines::MissingLastLine::Damaged);
+    FileLines in(bytes);
     PuzzleFile f;
     f.layout = layout;
     const bool player = layout == Layout::PlayerFile;
@@ -189,14 +190,24 @@ PuzzleFile read(const QByteArray &bytes, Layout layout, const ReadRules &rules)
         readPicture(in, f);
 
     settleShape(f, picture);
-    for (int i = 1; i <= f.totalwords; ++i) {
-        if (!recordMatchesCells(f.letter, f.list(i), f.listd(i), f.listx(i), f.listy(i)))
-            damaged();
-    }
+    if (!answersFitTheirCells(f.letter, f.list, f.listd, f.listx, f.listy, f.totalwords))
+        damaged();
     return f;
 }
 
 } // namespace
+
+std::optional<QByteArray> readPuzzleFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPuzzleFileBytes)
+        return std::nullopt;
+    // A device that tells no size (a pipe) is read no further than one byte past the limit.
+    QByteArray bytes = file.read(kMaxPuzzleFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxPuzzleFileBytes)
+        return std::nullopt;
+    return bytes;
+}
 
 std::optional<Layout> documentLayout(const QByteArray &bytes)
 {

@@ -16,12 +16,22 @@ QImage readLimited(QImageReader &reader)
 {
     reader.setAllocationLimit(kAllocationLimitMB);
     reader.setAutoTransform(true);
+    // The header alone gives the size. A format that tells none is decoded within the allocation
+    // limit, and its picture is held to the pixel limit afterwards.
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !pictureSizeAllowed(claimed))
+        return QImage();
     QImage image;
-    if (!reader.read(&image))
+    if (!reader.read(&image) || !pictureSizeAllowed(image.size()))
         return QImage();
     return image;
 }
 } // namespace
+
+bool pictureSizeAllowed(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+}
 
 QByteArray PictureToJPEGString(const QImage &picture)
 {

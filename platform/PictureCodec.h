@@ -5,9 +5,20 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace platform {
+
+// The most pixels a picture may have, whichever road it comes by (a puzzle file, Add Graphic, a
+// drop). A puzzle's picture fills a grid area of 500 x 400 points, so 25 megapixels leave room
+// for any photograph; a larger one, or a few hundred bytes whose header claims a larger one, is
+// no picture, and is refused from its header before it is decoded, which would take seconds and
+// hundreds of megabytes.
+inline constexpr qint64 kMaxPicturePixels = 25'000'000;
+
+// Whether a picture of this size is one the programs take.
+bool pictureSizeAllowed(QSize size);
 
 // JPEG bytes of the picture at quality 100; empty when the picture is null or encoding fails.
 QByteArray PictureToJPEGString(const QImage &picture);

@@ -10,7 +10,6 @@
 #include "platform/Dialogs.h"
 #include "platform/MacRoman.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace maker {
@@ -103,16 +102,13 @@ void showOpenedPuzzle()
     Globals.pick = Globals.totalwords;
 }
 
-// Reads the file at path. nullopt when it cannot be read at all.
+// Reads the file at path. nullopt when it cannot be read at all or is larger than any puzzle.
 std::optional<DocumentReadResult> readPath(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = formats::readPuzzleFileBytes(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return readCrosswordFile(bytes, isPlayerFileName(path), Globals.newbmp);
+    return readCrosswordFile(*bytes, isPlayerFileName(path), Globals.newbmp);
 }
 
 enum class OpenedBy { HandedIn, OpenDialog };
@@ -163,7 +159,7 @@ DocumentReadResult readCrosswordFile(const QByteArray &bytes, bool playerFile, i
 {
     const formats::Layout layout = playerFile ? formats::Layout::PlayerFile
                                               : formats::documentLayout(bytes).value_or(formats::Layout::PlayerFile);
-    DocumentReadResult result = formats::readPuzzleFile(bytes, layout, {currentNewbmp, true});
+    DocumentReadResult result = formats::readPuzzleFile(bytes, layout, {currentNewbmp});
     if (result.status == DocumentReadResult::Read)
         takeAsTheMakerReads(result.file);
     return result;

@@ -21,7 +21,6 @@ namespace {
 using Lines = formats::FileLines;
 using Damaged = formats::DamagedFile;
 using formats::recordInsideGrid;
-using formats::recordMatchesCells;
 
 OldDocument readDocument(Lines &in, const QString &firstLine)
 {
@@ -52,10 +51,8 @@ OldDocument readDocument(Lines &in, const QString &firstLine)
             d.letter(x, y) = platform::upperMacRoman(cell);
         }
     }
-    for (int i = 1; i <= d.totalwords; ++i) {
-        if (!recordMatchesCells(d.letter, d.list(i), d.listd(i), d.listx(i), d.listy(i)))
-            throw Damaged{};
-    }
+    if (!formats::answersFitTheirCells(d.letter, d.list, d.listd, d.listx, d.listy, d.totalwords))
+        throw Damaged{};
     return d;
 }
 
@@ -97,7 +94,10 @@ void DocumentOps::LoadQZOld()
         platform::Dialogs::showSimpleMessage(QStringLiteral("Invalid File. Contact Vell Software with the details."));
         return;
     }
-    OldDocumentReadResult result = readOldDocument(file.readAll());
+    file.close();
+    // A file larger than any puzzle is damaged, and is not read.
+    const std::optional<QByteArray> bytes = formats::readPuzzleFileBytes(path);
+    OldDocumentReadResult result = bytes ? readOldDocument(*bytes) : OldDocumentReadResult{};
     if (result.status == OldDocumentReadResult::CurrentLayout) {
         platform::Dialogs::showSimpleMessage(QStringLiteral("This is not a Version 3 or 4 Crossword File."));
         return;

@@ -31,7 +31,7 @@ QString flagLine(bool flag)
 PrefsField colourField(platform::Colour GlobalsModule::*setting, int pit, platform::Colour fallback,
                        platform::Colour pitFallback)
 {
-    return {PrefsKind::Colour, setting, fallback, pit, pitFallback};
+    return {PrefsKind::Colour, setting, fallback, pit, pitFallback, {}};
 }
 
 PrefsField colourField(platform::Colour GlobalsModule::*setting, int pit, platform::Colour fallback)
@@ -41,20 +41,30 @@ PrefsField colourField(platform::Colour GlobalsModule::*setting, int pit, platfo
 
 PrefsField flagField(bool GlobalsModule::*setting, bool fallback)
 {
-    return {PrefsKind::Flag, setting, fallback, 0, {}};
+    return {PrefsKind::Flag, setting, fallback, 0, {}, {}};
 }
 
 PrefsField textField(QString GlobalsModule::*setting, const QString &fallback, PrefsKind kind = PrefsKind::Text)
 {
-    return {kind, setting, fallback, 0, {}};
+    return {kind, setting, fallback, 0, {}, {}};
 }
 
-PrefsField numberField(int GlobalsModule::*setting, std::optional<int> fallback, PrefsKind kind = PrefsKind::Number)
+PrefsField numberField(int GlobalsModule::*setting, std::optional<int> fallback, std::vector<int> choices,
+                       PrefsKind kind = PrefsKind::Number)
 {
-    PrefsField field{kind, setting, std::monostate{}, 0, {}};
+    PrefsField field{kind, setting, std::monostate{}, 0, {}, std::move(choices)};
     if (fallback)
         field.fallback = *fallback;
     return field;
+}
+
+// The whole numbers low..high, for a setting whose choices run without a gap.
+std::vector<int> from(int low, int high)
+{
+    std::vector<int> numbers;
+    for (int n = low; n <= high; ++n)
+        numbers.push_back(n);
+    return numbers;
 }
 
 // The preference file's lines in order. A file cut short keeps the built-in default of every
@@ -126,13 +136,16 @@ void readField(GlobalsModule &g, const PrefsField &field, PrefsLines &lines)
         else
             setDefault(g, field);
         break;
-    case PrefsKind::Number:
-    case PrefsKind::Position: {
+    case PrefsKind::Number: {
+        // The windows set only the numbers they offer; a hand-edited or damaged file may hold
+        // any, and a size of 0 or a start position no placement knows would otherwise reach the
+        // printing and the generator as it stands.
         const std::optional<int> line = lines.number();
-        if (line)
+        const bool offered = line && (field.choices.empty() || std::find(field.choices.begin(), field.choices.end(),
+                                                                         *line) != field.choices.end());
+        if (offered)
             member<int>(g, field) = *line;
-        // Documents take the position from here, and their readers refuse positions outside 0-6.
-        if (!line || (field.kind == PrefsKind::Position && (*line < 0 || *line > kMaxPicturePosition)))
+        else
             setDefault(g, field);
         break;
     }
@@ -179,7 +192,6 @@ void writeField(const GlobalsModule &g, const PrefsField &field, platform::TextF
         out.writeLine(flagLine(member<bool>(g, field)));
         break;
     case PrefsKind::Number:
-    case PrefsKind::Position:
         out.writeLine(QString::number(member<int>(g, field)));
         break;
     case PrefsKind::Text:
@@ -223,26 +235,34 @@ const std::vector<PrefsField> &preferenceFields()
         flagField(&G::printsolution, true),
         textField(&G::acrosstitle, QStringLiteral("Across Clues")),
         textField(&G::downtitle, QStringLiteral("Down Clues")),
-        numberField(&G::startpos, 0),
-        numberField(&G::gposition, 6, PrefsKind::Position),
-        numberField(&G::hints, 0),
+        // First word: random, down the middle column, across the middle row.
+        numberField(&G::startpos, 0, from(0, 2)),
+        // Documents take the position from here, and their readers refuse any other.
+        numberField(&G::gposition, 6, from(0, kMaxPicturePosition)),
+        // The four hint buttons, and 4, which the clueless puzzle leaves (its sheets show first
+        // letters) and Make Default then stores.
+        numberField(&G::hints, 0, from(0, 4)),
         // The grid's look has no default of its own: it keeps what it holds.
-        numberField(&G::blackouts, std::nullopt),
-        numberField(&G::cluesize, 12),
-        numberField(&G::numbersize, 8),
-        numberField(&G::cluecolumns, 2),
-        numberField(&G::solutiontype, 1),
+        numberField(&G::blackouts, std::nullopt, from(0, 2)),
+        // The rows of the size menus.
+        numberField(&G::cluesize, 12, {16, 14, 12, 11, 10, 9, 8, 7, 6}),
+        numberField(&G::numbersize, 8, {10, 8, 6}),
+        numberField(&G::cluecolumns, 2, from(1, 2)),
+        // Answer sheet: full page, small, text only.
+        numberField(&G::solutiontype, 1, from(0, 2)),
         textField(&G::cluefont, QStringLiteral("Arial")),
         textField(&G::titlefont, QStringLiteral("Arial")),
-        numberField(&G::scaletofit, 0),
-        numberField(&G::borderthickness, 2),
-        numberField(&G::headingtype, 0),
-        numberField(&G::titlesize, 32),
+        // A check box.
+        numberField(&G::scaletofit, 0, from(0, 1)),
+        numberField(&G::borderthickness, 2, from(1, 4)),
+        // Title style: the four rows of its menu.
+        numberField(&G::headingtype, 0, from(0, 3)),
+        numberField(&G::titlesize, 32, {32, 28, 24, 20, 18, 16}),
         textField(&G::footer,
                   QStringLiteral("Made with Crossword Zantor, (c) the Crossword Zantor developers. All rights reserved."),
                   PrefsKind::Footer),
         textField(&G::Playerpassword, QStringLiteral("plomek")),
-        numberField(&G::searchtime, 2, PrefsKind::SearchTime),
+        numberField(&G::searchtime, 2, {}, PrefsKind::SearchTime),
     };
     return fields;
 }

@@ -21,8 +21,7 @@ namespace maker {
 enum class PrefsKind {
     Colour,     // three lines (red, green, blue), each 0-255: a sheet colour
     Flag,       // "1" or "0"
-    Number,     // a whole number
-    Position,   // a picture position 0-6; a line outside that is not taken
+    Number,     // a whole number; one outside the setting's choices is not taken
     Text,       // one line
     Footer,     // one line; a footer of the file switches the printed footer on
     SearchTime, // "Quick", "Medium" or "Long": the generator's search effort
@@ -44,6 +43,9 @@ struct PrefsField
     // that entry's own default, which for the title colour is not the title colour's.
     int pit = 0;
     platform::Colour pitFallback;
+    // Numbers: the values the setting may take, as the preferences window offers them; empty
+    // when any number is taken. A line of any other number reads as the default.
+    std::vector<int> choices;
 };
 
 // The preference file's settings in the file's line order.

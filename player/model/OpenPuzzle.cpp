@@ -12,7 +12,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -35,19 +34,16 @@ formats::ReadResult readPuzzle(const QByteArray &bytes, const QString &fileName)
         return {};
     const formats::Layout layout =
         *kind == PuzzleFileKind::PlayerFile ? formats::Layout::PlayerFile : formats::Layout::Version5;
-    // The player has no picture before the file's, and a file must end with its picture flag.
-    return formats::readPuzzleFile(bytes, layout, {0, false});
+    // The player has no picture before the file's.
+    return formats::readPuzzleFile(bytes, layout, {0});
 }
 
 std::optional<formats::ReadResult> readPath(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = formats::readPuzzleFileBytes(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return readPuzzle(bytes, QFileInfo(path).fileName());
+    return readPuzzle(*bytes, QFileInfo(path).fileName());
 }
 
 // Reads and checks the file. A file that cannot be read, is refused or is damaged gives the

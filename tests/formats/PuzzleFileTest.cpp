@@ -133,14 +133,12 @@ TEST(PuzzleFile, WhatAFileMayHold)
     const QByteArray player = testFile("player/model/fixtures/solved-4x3.qzp");
     const QByteArray doc5 = testFile("player/model/fixtures/doc5-5x4.qz5");
     const QByteArray doc6 = testFile("maker/model/fixtures/doc6-5x4.qz5");
-    const formats::ReadRules strictEnd{0, false};
     struct Case
     {
         const char *name;
         QByteArray bytes;
         Layout layout;
         ReadResult::Status status;
-        formats::ReadRules rules = {};
     };
     const Case cases[] = {
         {"a player file", player, Layout::PlayerFile, ReadResult::Read},
@@ -168,17 +166,21 @@ TEST(PuzzleFile, WhatAFileMayHold)
         {"an answer its cells do not spell", fixture("answer-differs-from-cells.qzp"), Layout::PlayerFile,
          ReadResult::Damaged},
         {"an answer out of the grid", withLine(player, 47, "3"), Layout::PlayerFile, ReadResult::Damaged},
+        {"an empty answer", fixture("empty-answer.qzp"), Layout::PlayerFile, ReadResult::Damaged},
+        {"an empty placed word", fixture("doc6-empty-placed-word.qz5"), Layout::Version6, ReadResult::Damaged},
+        // An across and a down answer may share their first cell (the player file does); two
+        // of one direction may not, since only one of them can have its clue-list entry.
+        {"two answers across from one cell", fixture("answer-missing-from-clue-lists.qzp"), Layout::PlayerFile,
+         ReadResult::Damaged},
         {"a picture position", withLine(player, 61, "7"), Layout::PlayerFile, ReadResult::Damaged},
         {"ends among its cells", joinLines(linesOf(player).mid(0, 20)), Layout::PlayerFile, ReadResult::Damaged},
         {"an older writer's missing empty last line", fixture("empty-last-line-missing.qzp"), Layout::PlayerFile,
          ReadResult::Read},
-        {"a missing last line where the reader wants it", fixture("empty-last-line-missing.qzp"),
-         Layout::PlayerFile, ReadResult::Damaged, strictEnd},
         {"two lines missing", joinLines(linesOf(player).mid(0, 61)), Layout::PlayerFile, ReadResult::Damaged},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ReadResult result = formats::readPuzzleFile(c.bytes, c.layout, c.rules);
+        const ReadResult result = formats::readPuzzleFile(c.bytes, c.layout);
         EXPECT_EQ(result.status, c.status);
     }
 }
@@ -211,7 +213,7 @@ TEST(PuzzleFile, ThePictureFlagSaysWhetherThePictureIsRead)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ReadResult result = formats::readPuzzleFile(c.bytes, c.layout, {c.currentNewbmp, true});
+        const ReadResult result = formats::readPuzzleFile(c.bytes, c.layout, {c.currentNewbmp});
         ASSERT_EQ(result.status, ReadResult::Read);
         EXPECT_EQ(result.file.newbmp, c.newbmp);
         EXPECT_EQ(result.file.stretch, c.stretch);

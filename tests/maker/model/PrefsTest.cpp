@@ -178,7 +178,7 @@ TEST_F(PrefsTest, WritesFortyNineLinesAndReadsThemBack)
     Globals.hints = 1;
     Globals.blackouts = 2;
     Globals.cluesize = 14;
-    Globals.numbersize = -9;
+    Globals.numbersize = 10;
     Globals.cluecolumns = 1;
     Globals.solutiontype = 2;
     Globals.cluefont = "Liberation Serif";
@@ -200,7 +200,7 @@ TEST_F(PrefsTest, WritesFortyNineLinesAndReadsThemBack)
     EXPECT_EQ(lines[23], "247");
     EXPECT_EQ(lines.mid(24, 6), (QList<QByteArray>{"0", "1", "0", "1", "1", "0"}));
     EXPECT_EQ(lines[30], QString("Ácross").toUtf8());
-    EXPECT_EQ(lines[37], "-9");
+    EXPECT_EQ(lines[37], "10");
     EXPECT_EQ(lines[46], "Class 4B");
     EXPECT_EQ(lines[47], "s3cret");
     EXPECT_EQ(lines[48], "Medium");
@@ -299,7 +299,15 @@ TEST_F(PrefsTest, SingleLinesAreReadAsTheyStand)
         {49, "quick", [] { EXPECT_EQ(Globals.searchtime, 5); }},
         {1, "300", [] { EXPECT_EQ(Globals.HeaderColour.r, 255); }},
         {2, "-4", [] { EXPECT_EQ(Globals.HeaderColour.g, 0); }},
-        {33, "12.7", [] { EXPECT_EQ(Globals.startpos, 12); }},
+        {33, "2.7", [] { EXPECT_EQ(Globals.startpos, 2); }},
+        // Numbers the preferences window does not offer are not taken; those it offers are.
+        {33, "3", [] { EXPECT_NE(Globals.startpos, 3); }},
+        {37, "13", [] { EXPECT_NE(Globals.cluesize, 13); }},
+        {37, "16", [] { EXPECT_EQ(Globals.cluesize, 16); }},
+        {46, "0", [] { EXPECT_NE(Globals.titlesize, 0); }},
+        {44, "0", [] { EXPECT_NE(Globals.borderthickness, 0); }},
+        {35, "4", [] { EXPECT_EQ(Globals.hints, 4); }},
+        {35, "5", [] { EXPECT_NE(Globals.hints, 5); }},
         {34, "6", [] { EXPECT_EQ(Globals.gposition, 6); }},
         {34, "0", [] { EXPECT_EQ(Globals.gposition, 0); }},
         // A position no document can hold is not taken.
@@ -316,6 +324,24 @@ TEST_F(PrefsTest, SingleLinesAreReadAsTheyStand)
         SCOPED_TRACE("line " + std::to_string(c.line) + " \"" + c.text.toStdString() + "\"");
         c.check();
     }
+}
+
+TEST_F(PrefsTest, NumbersOutsideTheWindowsChoicesReadAsWithoutTheFile)
+{
+    loadPrefs();
+    const maker::GlobalsModule withoutFile = Globals;
+
+    // The file Make Default writes, with start position 7, clue size 0, clue columns 0 and title
+    // size -40: each as without the file; the picture position 3 is offered and taken.
+    maker::resetGlobals();
+    writePrefs(documenttest::readBytes(documenttest::fixture("damaged/F11b-prefs-out-of-range-values")));
+    loadPrefs();
+    EXPECT_EQ(Globals.startpos, withoutFile.startpos);
+    EXPECT_EQ(Globals.cluesize, withoutFile.cluesize);
+    EXPECT_EQ(Globals.cluecolumns, withoutFile.cluecolumns);
+    EXPECT_EQ(Globals.titlesize, withoutFile.titlesize);
+    EXPECT_EQ(Globals.gposition, 3);
+    EXPECT_EQ(Globals.Playerpassword, "plomek");
 }
 
 TEST_F(PrefsTest, AnyLineEndingIsRead)
@@ -430,20 +456,20 @@ void setKnownState()
     Globals.solution = 0;
     Globals.acrosstitle = QStringLiteral("Horizontal \u00C9");
     Globals.downtitle = QString();
-    Globals.startpos = 3;
+    Globals.startpos = 1;
     Globals.gposition = 2;
     Globals.hints = 1;
     Globals.blackouts = 1;
     Globals.cluesize = 10;
-    Globals.numbersize = -7;
-    Globals.cluecolumns = 3;
+    Globals.numbersize = 10;
+    Globals.cluecolumns = 1;
     Globals.solutiontype = 2;
     Globals.cluefont = QStringLiteral("Liberation Mono");
     Globals.titlefont = QStringLiteral("DejaVu Sans");
     Globals.scaletofit = 1;
-    Globals.borderthickness = 5;
+    Globals.borderthickness = 4;
     Globals.headingtype = 2;
-    Globals.titlesize = 40;
+    Globals.titlesize = 28;
     Globals.footer = QStringLiteral("School \u00A9 2026");
     Globals.printfooter = true;
     Globals.Playerpassword = QStringLiteral("open sesame");

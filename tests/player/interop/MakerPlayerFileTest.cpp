@@ -21,6 +21,7 @@
 #include <tuple>
 #include <utility>
 #include <random>
+#include <set>
 
 using formats::PuzzleKind;
 using namespace playertest;
@@ -236,13 +237,17 @@ TEST_F(MakerPlayerFileTest, ThePlayerNumbersTheCluesAsTheMakerDoes)
             for (int x = 1; x <= 25; ++x)
                 m.letter(x, y) = rng() % 8 == 0 ? QString() : QStringLiteral("A");
         const int answers = 40 + round * 32; // up to 200
-        for (int i = 0; i < answers; ++i) {
+        std::set<std::tuple<int, int, int>> starts;
+        for (int i = 0; i < answers;) {
             const int direction = i % 2 == 0 ? 2 : 1;
             const int x = static_cast<int>(rng() % (direction == 2 ? 23 : 25)) + 1;
             const int y = static_cast<int>(rng() % (direction == 1 ? 18 : 20)) + 1;
-            // Each answer's cells spell it, as in every file the programs read.
-            testsupport::placeAnswer(m, i + 1, QStringLiteral("AAA"), direction, x, y,
-                                     QStringLiteral("Clue %1").arg(i + 1));
+            // Each answer's cells spell it and no two of one direction start in one cell, as in
+            // every file the programs read.
+            if (!starts.insert({direction, x, y}).second)
+                continue;
+            ++i;
+            testsupport::placeAnswer(m, i, QStringLiteral("AAA"), direction, x, y, QStringLiteral("Clue %1").arg(i));
         }
         player::resetGlobals();
         playerOpens(makerSaves(QStringLiteral("dense.qzp")));

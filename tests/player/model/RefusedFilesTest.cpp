@@ -72,7 +72,9 @@ const Case kCases[] = {
     {"two letters in a cell", "solved-4x3.qzp", "p.qzp", line(9, "CA")},
     {"two typed letters in a cell", "solved-4x3.qzp", "p.qzp", line(10, "CA")},
     {"picture position", "solved-4x3.qzp", "p.qzp", line(61, "7")},
-    {"ends before its picture flag", "solved-4x3.qzp", "p.qzp", firstLines(62)},
+    // Without its picture flag a file reads as one without a picture (an older writer left the
+    // empty last line out); a file that lacks more is cut short.
+    {"ends before its picture position", "solved-4x3.qzp", "p.qzp", firstLines(61)},
     {"ends among its cells", "solved-4x3.qzp", "p.qzp", firstLines(20)},
     {"empty", "solved-4x3.qzp", "p.qzp", firstLines(0)},
     {"document word list too long", "doc5-5x4.qz5", "d.qz5", line(80, "201")},
