@@ -305,6 +305,12 @@ QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
 
     QStringList lines;
     for (const QString &paragraph : text.split(lineBreak)) {
+        // Most paragraphs fit whole, and every part of one that fits fits too: one measuring
+        // instead of one for each word.
+        if (fits(paragraph)) {
+            lines << paragraph;
+            continue;
+        }
         QString line;
         bool started = false;
         // Starts a line with a word, first breaking off the parts of a word too wide for any line.
