@@ -417,10 +417,24 @@ void Graphics::DrawRect(double x, double y, double width, double height)
                                       QRectF(x, y + height - penHeight_, width, penHeight_),
                                       QRectF(x, y + penHeight_, penWidth_, innerHeight),
                                       QRectF(x + width - penWidth_, y + penHeight_, penWidth_, innerHeight)};
-    paint([colour, bands](QPainter &painter) {
-        for (const QRectF &band : bands)
-            painter.fillRect(band, colour);
-    });
+    if (recordsSheets()) {
+        // A printer writes a fill's change of pen and brush before it and back after it: the
+        // four bands share one change. Each stays a rectangle of its own, as renderers round
+        // a lone rectangle's edges otherwise than a path's.
+        paint([colour, bands](QPainter &painter) {
+            const QPen pen = painter.pen();
+            const QBrush brush = painter.brush();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            for (const QRectF &band : bands)
+                painter.drawRects(&band, 1);
+            painter.setBrush(brush);
+            painter.setPen(pen);
+        });
+        return;
+    }
+    for (const QRectF &band : bands)
+        painter_->fillRect(band, colour);
 }
 
 void Graphics::FillRect(double x, double y, double width, double height)
