@@ -254,19 +254,31 @@ void Graphics::Underline(bool on)
 
 void Graphics::updateFont()
 {
+    const int pixelSize = qMax(1, qRound(fontSize_ > 0 ? fontSize_ : kDefaultTextSize));
+    // A font made before is taken again: Qt resolves a font once for each QFont it is given,
+    // and resolving costs more than measuring or drawing a short text.
+    for (const MadeFont &made : madeFonts_) {
+        if (made.pixelSize == pixelSize && made.bold == bold_ && made.italic == italic_
+            && made.underline == underline_ && made.name == fontName_) {
+            font_ = made.font;
+            return;
+        }
+    }
+
     useMetricTwins();
     QString family = fontName_;
     if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QFont font(family);
     // Pixel sizes are in the painter's units, so the unit scale scales text with everything else.
-    font.setPixelSize(qMax(1, qRound(fontSize_ > 0 ? fontSize_ : kDefaultTextSize)));
+    font.setPixelSize(pixelSize);
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);
     // Unhinted outlines keep measured widths true at every scale: a page measured in units
     // prints at 300 dpi as it was laid out.
     font.setHintingPreference(QFont::PreferNoHinting);
+    madeFonts_.push_back({fontName_, pixelSize, bold_, italic_, underline_, font});
     font_ = font;
 }
 

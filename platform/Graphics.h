@@ -244,6 +244,17 @@ private:
     int penHeight_ = 1;
     bool useOldRenderer_ = false;
     QFont font_;
+    // The fonts made for this surface so far, by what they were made from.
+    struct MadeFont
+    {
+        QString name;
+        int pixelSize = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        QFont font;
+    };
+    std::vector<MadeFont> madeFonts_;
     // The font last given to the painter.
     QFont paintedFont_;
 
