@@ -339,10 +339,25 @@ QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
             line = word;
             started = true;
         };
-        for (const QString &word : paragraph.split(u' ')) {
+        const QStringList words = paragraph.split(u' ');
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QString &word = words.at(i);
             if (!started) {
                 startLine(word);
                 continue;
+            }
+            // Spaces in a row go with the word after them: when the line takes them all with
+            // that word, it takes every shorter part of them as well.
+            if (word.isEmpty()) {
+                qsizetype last = i;
+                QString run = line + u' ';
+                while (last + 1 < words.size() && words.at(last).isEmpty())
+                    run += u' ' + words.at(++last);
+                if (last > i && fits(run)) {
+                    line = run;
+                    i = last;
+                    continue;
+                }
             }
             const QString candidate = line + u' ' + word;
             if (fits(candidate)) {
