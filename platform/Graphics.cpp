@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 
@@ -124,16 +126,35 @@ std::vector<QStringList> GraphicsTrace::sentSheets() const
     return sheets;
 }
 
-// The sheet being drawn is recorded as a picture in units; sending it plays the picture onto
-// the printer, scaled to the printer's resolution, so the output stays sharp.
+// The sheet being drawn is kept as its drawing steps in units, each holding shared copies of
+// what it draws; sending the sheet replays them onto the printer, scaled to the printer's
+// resolution, so the output stays sharp. Steps cost nothing to keep and replay, where a QPicture
+// would encode every call, checksum the whole sheet twice and lay its texts out again.
 struct Graphics::Sheets
 {
     QPagedPaintDevice *device = nullptr; // none: the sheets exist only in the trace
     int resolution = 72;
-    QPicture picture;
-    QPainter recorder;
+    std::vector<std::function<void(QPainter &)>> steps;
+    // Paints what callers paint through painter() themselves into a picture among the steps.
+    QPainter directPainter;
     QPainter output;
 };
+
+bool Graphics::recordsSheets() const
+{
+    return sheets_ && sheets_->device;
+}
+
+template <typename Draw>
+void Graphics::paint(Draw &&draw)
+{
+    if (recordsSheets()) {
+        endDirectPainting();
+        sheets_->steps.emplace_back(std::forward<Draw>(draw));
+    } else {
+        draw(*painter_);
+    }
+}
 
 std::unique_ptr<Graphics> Graphics::pagedSheets(QPagedPaintDevice &device, int resolution, int width, int height,
                                                 int firstPage, int lastPage)
@@ -154,7 +175,6 @@ Graphics::Graphics(std::unique_ptr<Sheets> sheets, int width, int height, int fi
       lastPage_(lastPage)
 {
     if (sheets_->device) {
-        painter_ = &sheets_->recorder;
         scale_ = sheets_->resolution / 72.0;
         beginSheet();
     } else {
@@ -234,19 +254,31 @@ void Graphics::Underline(bool on)
 
 void Graphics::updateFont()
 {
+    const int pixelSize = qMax(1, qRound(fontSize_ > 0 ? fontSize_ : kDefaultTextSize));
+    // A font made before is taken again: Qt resolves a font once for each QFont it is given,
+    // and resolving costs more than measuring or drawing a short text.
+    for (const MadeFont &made : madeFonts_) {
+        if (made.pixelSize == pixelSize && made.bold == bold_ && made.italic == italic_
+            && made.underline == underline_ && made.name == fontName_) {
+            font_ = made.font;
+            return;
+        }
+    }
+
     useMetricTwins();
     QString family = fontName_;
     if (family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
         family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QFont font(family);
     // Pixel sizes are in the painter's units, so the unit scale scales text with everything else.
-    font.setPixelSize(qMax(1, qRound(fontSize_ > 0 ? fontSize_ : kDefaultTextSize)));
+    font.setPixelSize(pixelSize);
     font.setBold(bold_);
     font.setItalic(italic_);
     font.setUnderline(underline_);
     // Unhinted outlines keep measured widths true at every scale: a page measured in units
     // prints at 300 dpi as it was laid out.
     font.setHintingPreference(QFont::PreferNoHinting);
+    madeFonts_.push_back({fontName_, pixelSize, bold_, italic_, underline_, font});
     font_ = font;
 }
 
@@ -285,6 +317,12 @@ QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
 
     QStringList lines;
     for (const QString &paragraph : text.split(lineBreak)) {
+        // Most paragraphs fit whole, and every part of one that fits fits too: one measuring
+        // instead of one for each word.
+        if (fits(paragraph)) {
+            lines << paragraph;
+            continue;
+        }
         QString line;
         bool started = false;
         // Starts a line with a word, first breaking off the parts of a word too wide for any line.
@@ -301,10 +339,25 @@ QStringList Graphics::layoutLines(const QString &text, double wrapWidth) const
             line = word;
             started = true;
         };
-        for (const QString &word : paragraph.split(u' ')) {
+        const QStringList words = paragraph.split(u' ');
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QString &word = words.at(i);
             if (!started) {
                 startLine(word);
                 continue;
+            }
+            // Spaces in a row go with the word after them: when the line takes them all with
+            // that word, it takes every shorter part of them as well.
+            if (word.isEmpty()) {
+                qsizetype last = i;
+                QString run = line + u' ';
+                while (last + 1 < words.size() && words.at(last).isEmpty())
+                    run += u' ' + words.at(++last);
+                if (last > i && fits(run)) {
+                    line = run;
+                    i = last;
+                    continue;
+                }
             }
             const QString candidate = line + u' ' + word;
             if (fits(candidate)) {
@@ -344,13 +397,15 @@ void Graphics::DrawString(const QString &text, double x, double y, double wrapWi
     // Giving the painter a font resolves it for the device again, which costs more than drawing
     // a letter: only a font it does not have yet is given.
     if (!paintedFont_.isCopyOf(font_)) {
-        painter_->setFont(font_);
+        paint([font = font_](QPainter &painter) { painter.setFont(font); });
         paintedFont_ = font_;
     }
-    painter_->setPen(colour_.toQColor());
-    const double lineHeight = TextHeight();
-    for (qsizetype i = 0; i < item.lines.size(); ++i)
-        painter_->drawText(QPointF(x, y + i * lineHeight), item.lines.at(i));
+    paint([colour = colour_.toQColor(), lines = std::move(item.lines), x, y,
+           lineHeight = TextHeight()](QPainter &painter) {
+        painter.setPen(colour);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            painter.drawText(QPointF(x, y + i * lineHeight), lines.at(i));
+    });
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
@@ -379,16 +434,34 @@ void Graphics::DrawRect(double x, double y, double width, double height)
 
     const QColor colour = colour_.toQColor();
     if (width <= 2 * penWidth_ || height <= 2 * penHeight_) {
-        painter_->fillRect(QRectF(x, y, width, height), colour);
+        paint([colour, rect = QRectF(x, y, width, height)](QPainter &painter) { painter.fillRect(rect, colour); });
         return;
     }
     // The four bands the pen leaves inside the bounds, as rectangles: a grid draws hundreds of
     // frames, and filling a path with a hole costs many times more.
     const double innerHeight = height - 2 * penHeight_;
-    painter_->fillRect(QRectF(x, y, width, penHeight_), colour);
-    painter_->fillRect(QRectF(x, y + height - penHeight_, width, penHeight_), colour);
-    painter_->fillRect(QRectF(x, y + penHeight_, penWidth_, innerHeight), colour);
-    painter_->fillRect(QRectF(x + width - penWidth_, y + penHeight_, penWidth_, innerHeight), colour);
+    const std::array<QRectF, 4> bands{QRectF(x, y, width, penHeight_),
+                                      QRectF(x, y + height - penHeight_, width, penHeight_),
+                                      QRectF(x, y + penHeight_, penWidth_, innerHeight),
+                                      QRectF(x + width - penWidth_, y + penHeight_, penWidth_, innerHeight)};
+    if (recordsSheets()) {
+        // A printer writes a fill's change of pen and brush before it and back after it: the
+        // four bands share one change. Each stays a rectangle of its own, as renderers round
+        // a lone rectangle's edges otherwise than a path's.
+        paint([colour, bands](QPainter &painter) {
+            const QPen pen = painter.pen();
+            const QBrush brush = painter.brush();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            for (const QRectF &band : bands)
+                painter.drawRects(&band, 1);
+            painter.setBrush(brush);
+            painter.setPen(pen);
+        });
+        return;
+    }
+    for (const QRectF &band : bands)
+        painter_->fillRect(band, colour);
 }
 
 void Graphics::FillRect(double x, double y, double width, double height)
@@ -396,7 +469,9 @@ void Graphics::FillRect(double x, double y, double width, double height)
     record(traceItem(GraphicsTraceItem::FillRect, x, y, width, height));
     if (!canDraw() || width <= 0 || height <= 0)
         return;
-    painter_->fillRect(QRectF(x, y, width, height), colour_.toQColor());
+    paint([colour = colour_.toQColor(), rect = QRectF(x, y, width, height)](QPainter &painter) {
+        painter.fillRect(rect, colour);
+    });
 }
 
 void Graphics::DrawRoundRect(double x, double y, double width, double height, double ovalWidth, double ovalHeight)
@@ -475,10 +550,13 @@ void Graphics::DrawPicture(const QImage &picture, double x, double y, double wid
     if (!canDraw() || picture.isNull() || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
         return;
 
-    painter_->save();
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter_->drawImage(QRectF(x, y, width, height), picture, QRectF(srcX, srcY, srcWidth, srcHeight));
-    painter_->restore();
+    paint([picture, target = QRectF(x, y, width, height), source = QRectF(srcX, srcY, srcWidth, srcHeight)](
+              QPainter &painter) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(target, picture, source);
+        painter.restore();
+    });
 }
 
 void Graphics::Pixel(double x, double y, Colour colour)
@@ -487,7 +565,9 @@ void Graphics::Pixel(double x, double y, Colour colour)
     item.colour = colour;
     record(item);
     if (canDraw())
-        painter_->fillRect(QRectF(x, y, 1, 1), colour.toQColor());
+        paint([colour = colour.toQColor(), rect = QRectF(x, y, 1, 1)](QPainter &painter) {
+            painter.fillRect(rect, colour);
+        });
 }
 
 void Graphics::ClearRect(double x, double y, double width, double height)
@@ -498,13 +578,11 @@ void Graphics::ClearRect(double x, double y, double width, double height)
     item.wholeSheet = x <= 0 && y <= 0 && x + width >= Width() && y + height >= Height();
     record(item);
     if (item.wholeSheet && sheets_) {
-        if (sheets_->recorder.isActive())
-            sheets_->recorder.end();
         beginSheet();
         return;
     }
     if (canDraw() && width > 0 && height > 0)
-        painter_->fillRect(QRectF(x, y, width, height), Qt::white);
+        paint([rect = QRectF(x, y, width, height)](QPainter &painter) { painter.fillRect(rect, Qt::white); });
 }
 
 int Graphics::Width() const
@@ -543,8 +621,8 @@ void Graphics::Release(bool sendLastSheet)
         return;
     if (sendLastSheet)
         sendSheet();
-    if (sheets_->recorder.isActive())
-        sheets_->recorder.end();
+    endDirectPainting();
+    sheets_->steps.clear();
     // Ending the printer's painter completes the job's output (a PDF is written now).
     if (sheets_->output.isActive())
         sheets_->output.end();
@@ -556,19 +634,17 @@ void Graphics::beginSheet()
     Sheets &sheets = *sheets_;
     if (!sheets.device)
         return;
-    sheets.picture = QPicture();
-    sheets.recorder.begin(&sheets.picture);
+    endDirectPainting();
+    sheets.steps.clear();
     // A new sheet's painter starts with its default font.
     paintedFont_ = QFont();
-    sheets.recorder.setRenderHint(QPainter::Antialiasing, false);
-    sheets.recorder.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
 void Graphics::sendSheet()
 {
     Sheets &sheets = *sheets_;
     if (sheets.device) {
-        sheets.recorder.end();
+        endDirectPainting();
         QPagedPaintDevice &printer = *sheets.device;
         // The printer is opened with the first sheet, so a job that sends nothing writes nothing.
         const bool opened = sheets.output.isActive() ? printer.newPage() : sheets.output.begin(&printer);
@@ -576,18 +652,51 @@ void Graphics::sendSheet()
             outputFailed_ = true;
             return;
         }
-        // A picture plays at its own resolution against the device's; the units are 1/72 inch.
-        const double scaleX = sheets.resolution / 72.0 * sheets.picture.logicalDpiX() / printer.logicalDpiX();
-        const double scaleY = sheets.resolution / 72.0 * sheets.picture.logicalDpiY() / printer.logicalDpiY();
-        sheets.output.save();
-        sheets.output.scale(scaleX, scaleY);
-        sheets.output.drawPicture(0, 0, sheets.picture);
-        sheets.output.restore();
+        QPainter &output = sheets.output;
+        output.save();
+        output.scale(scale_, scale_);
+        output.setRenderHint(QPainter::Antialiasing, false);
+        output.setRenderHint(QPainter::TextAntialiasing, true);
+        for (const auto &step : sheets.steps)
+            step(output);
+        output.restore();
+        sheets.steps.clear();
     }
     GraphicsTraceItem item;
     item.kind = GraphicsTraceItem::SheetSent;
     record(item);
     ++sheetsSent_;
+}
+
+QPainter &Graphics::painter()
+{
+    paintedFont_ = QFont();
+    if (!recordsSheets())
+        return *painter_;
+    Sheets &sheets = *sheets_;
+    if (!sheets.directPainter.isActive()) {
+        auto picture = std::make_shared<QPicture>();
+        sheets.directPainter.begin(picture.get());
+        sheets.directPainter.setRenderHint(QPainter::Antialiasing, false);
+        sheets.directPainter.setRenderHint(QPainter::TextAntialiasing, true);
+        sheets.directPainter.setFont(font_);
+        sheets.steps.emplace_back([picture](QPainter &painter) {
+            // A picture plays at its own resolution against the device's; keep it in units.
+            const QPaintDevice &device = *painter.device();
+            painter.save();
+            painter.scale(double(picture->logicalDpiX()) / device.logicalDpiX(),
+                          double(picture->logicalDpiY()) / device.logicalDpiY());
+            painter.drawPicture(0, 0, *picture);
+            painter.restore();
+        });
+    }
+    return sheets.directPainter;
+}
+
+void Graphics::endDirectPainting()
+{
+    if (sheets_ && sheets_->directPainter.isActive())
+        sheets_->directPainter.end();
 }
 
 GraphicsTraceItem Graphics::traceItem(GraphicsTraceItem::Kind kind, double x, double y, double width,
@@ -618,7 +727,7 @@ void Graphics::record(const GraphicsTraceItem &item)
 
 void Graphics::fill(const QPainterPath &path, const QColor &colour)
 {
-    painter_->fillPath(path, colour);
+    paint([path, colour](QPainter &painter) { painter.fillPath(path, colour); });
 }
 
 } // namespace platform

@@ -204,12 +204,10 @@ public:
     bool OutputFailed() const { return outputFailed_; }
 
     // For the few callers that need Qt directly; it paints in units. The next text is drawn in
-    // the surface's font whatever font they leave on the painter.
-    QPainter &painter()
-    {
-        paintedFont_ = QFont();
-        return *painter_;
-    }
+    // the surface's font whatever font they leave on the painter. On a paged surface what it
+    // paints takes its place on the sheet up to the surface's next drawing call; the painter
+    // is good until then.
+    QPainter &painter();
 
 private:
     struct Sheets;
@@ -221,7 +219,13 @@ private:
     void beginSheet();
     GraphicsTraceItem traceItem(GraphicsTraceItem::Kind kind, double x, double y, double width, double height) const;
     void record(const GraphicsTraceItem &item);
-    bool canDraw() const { return !released_ && painter_->isActive(); }
+    // A paged surface on a device keeps its sheet as drawing steps (Sheets).
+    bool recordsSheets() const;
+    bool canDraw() const { return !released_ && (recordsSheets() || painter_->isActive()); }
+    // Draws now on the painter, or adds the drawing to the sheet being recorded.
+    template <typename Draw>
+    void paint(Draw &&draw);
+    void endDirectPainting();
     void fill(const QPainterPath &path, const QColor &colour);
 
     std::unique_ptr<QPainter> ownPainter_;
@@ -240,6 +244,17 @@ private:
     int penHeight_ = 1;
     bool useOldRenderer_ = false;
     QFont font_;
+    // The fonts made for this surface so far, by what they were made from.
+    struct MadeFont
+    {
+        QString name;
+        int pixelSize = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        QFont font;
+    };
+    std::vector<MadeFont> madeFonts_;
     // The font last given to the painter.
     QFont paintedFont_;
 

@@ -5,6 +5,8 @@
 
 #include "platform/Graphics.h"
 
+#include <QHash>
+
 namespace player {
 
 namespace {
@@ -53,21 +55,43 @@ void useLetterFont(platform::Graphics &g, const GlobalsModule &G, double sy)
     useFont(g, G.puzzlefont, trunc(12 * sy));
 }
 
-void drawLetter(platform::Graphics &g, const PlayerView &view, const QString &t, int x, int baseline, double sx,
+// The window's measure of each letter, taken once in a drawing: a grid holds hundreds of
+// letters and only a few different ones, and the window's font stays while it draws.
+class LetterWidths
+{
+public:
+    explicit LetterWidths(const PlayerView &view) : view_(view) {}
+
+    double of(const QString &letter)
+    {
+        auto found = widths_.constFind(letter);
+        if (found == widths_.cend())
+            found = widths_.insert(letter, view_.windowTextWidth(letter));
+        return found.value();
+    }
+
+    int plettercase() const { return view_.plettercase; }
+
+private:
+    const PlayerView &view_;
+    QHash<QString, double> widths_;
+};
+
+void drawLetter(platform::Graphics &g, LetterWidths &widths, const QString &t, int x, int baseline, double sx,
                 bool asStored)
 {
     if (t.isEmpty())
         return;
-    const int dx = trunc((18 - view.windowTextWidth(t)) / 2.0 * sx);
+    const int dx = trunc((18 - widths.of(t)) / 2.0 * sx);
     g.DrawString(asStored ? t : t.toLower(), x + dx, baseline);
 }
 
 // The solver's letter: capitals on the baseline, small letters two units higher.
-void drawSolversLetter(platform::Graphics &g, const PlayerView &view, const QString &typed, int x, int y, double sx,
+void drawSolversLetter(platform::Graphics &g, LetterWidths &widths, const QString &typed, int x, int y, double sx,
                        double sy)
 {
-    const bool asStored = view.plettercase == 1;
-    drawLetter(g, view, typed, x, asStored ? trunc(y + 20 * sy) : trunc(y + 18 * sy), sx, asStored);
+    const bool asStored = widths.plettercase() == 1;
+    drawLetter(g, widths, typed, x, asStored ? trunc(y + 20 * sy) : trunc(y + 18 * sy), sx, asStored);
 }
 
 } // namespace
@@ -84,7 +108,8 @@ void paintCellInside(platform::Graphics &g, GlobalsModule &G, PlayerView &view, 
     if (G.clnum(column, row) > 0)
         drawClueNumber(g, G.clnum(column, row), x, y, sx, sy);
     useLetterFont(g, G, sy);
-    drawSolversLetter(g, view, G.pletter(column, row), x, y, sx, sy);
+    LetterWidths widths(view);
+    drawSolversLetter(g, widths, G.pletter(column, row), x, y, sx, sy);
 }
 
 void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, const SolvingWindowState &window,
@@ -112,6 +137,7 @@ void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, c
         const double sy = G.pscaley;
         const ScreenGridLayout layout = screenGridLayout(QSize(W, H), G.xzone, G.yzone, sx, sy);
         const bool noAnswers = G.totalwords < 1;
+        LetterWidths widths(view);
 
         // Later cells paint over the parts of earlier ones they overlap: rows top to bottom,
         // each row left to right.
@@ -154,11 +180,11 @@ void drawScreenGrid(platform::Graphics &g, GlobalsModule &G, PlayerView &view, c
                 // The answers and first letters are never shown in a cell under the picture.
                 const bool covered = view.playgrid(j, i) != 0;
                 if (!covered && (window.showsolution == 1 || G.hints == 1)) {
-                    drawLetter(g, view, window.showsolution == 1 ? solution : typed, x, baseline, sx, asStored);
+                    drawLetter(g, widths, window.showsolution == 1 ? solution : typed, x, baseline, sx, asStored);
                     if (G.hints == 1 && numbered)
-                        drawLetter(g, view, solution, x, baseline, sx, asStored);
+                        drawLetter(g, widths, solution, x, baseline, sx, asStored);
                 } else {
-                    drawSolversLetter(g, view, typed, x, y, sx, sy);
+                    drawSolversLetter(g, widths, typed, x, y, sx, sy);
                 }
             }
         }

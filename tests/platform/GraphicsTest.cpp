@@ -241,6 +241,32 @@ TEST(Graphics, AWrapWidthBreaksTextAtSpacesIntoLinesOneTextHeightApart)
     EXPECT_LE(inkOf(image, QRect(0, 0, 140, 200)).bounds.right(), 106);
 }
 
+TEST(Graphics, EachWrappedLineTakesEveryWordAndSpaceThatStillFits)
+{
+    // Answer lists set their entries three spaces apart; a line may end inside such a run.
+    const QString text = "1.HAMMER   3.ORCHARD   5.LEMON   7.ACTOR   8.COCOA   10.WINTER   12.BUCKET   15.FOREST";
+    QImage image = whiteImage(10, 10);
+    Graphics g(image);
+    g.TextFont("Times");
+    g.TextSize(12);
+    GraphicsTrace trace;
+    g.setTrace(&trace);
+    for (const double width : {90.0, 120.0, 163.0, 200.0, 260.0, 1000.0}) {
+        trace.clear();
+        g.DrawString(text, 0, 20, width);
+        const QStringList lines = trace.items().at(0).lines;
+        EXPECT_EQ(lines.join(' '), text) << width;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(g.StringWidth(lines.at(i)), width) << width << ' ' << lines.at(i).toStdString();
+            if (i + 1 < lines.size()) {
+                const QString nextWord = lines.at(i + 1).split(u' ').first();
+                EXPECT_GT(g.StringWidth(lines.at(i) + u' ' + nextWord), width)
+                    << width << ' ' << lines.at(i).toStdString();
+            }
+        }
+    }
+}
+
 TEST(Graphics, StringHeightIsTheWrappedLinesTimesTheTextHeightRoundedUp)
 {
     QImage image = whiteImage(10, 10);
