@@ -13,6 +13,7 @@
 #include "maker/render/ClipboardPictures.h"
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
+#include "maker/wordlists/WorksheetWordLists.h"
 #include "platform/CheckedArray.h"
 
 #include <QListWidget>
@@ -69,7 +70,8 @@ class MainWindow1 : public QMainWindow,
                     public EditorRenderers,
                     public CrosswordSheets,
                     public ClipboardPictures,
-                    public PrintPages
+                    public PrintPages,
+                    public WorksheetWordLists
 {
     Q_OBJECT
 

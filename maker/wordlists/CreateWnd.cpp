@@ -7,6 +7,7 @@
 #include "maker/model/TypedWord.h"
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
+#include "maker/wordlists/WordListRules.h"
 #include "platform/BusyCursor.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
@@ -87,19 +88,6 @@ struct IgnoringCase
     bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
 };
 using RowWords = std::set<QString, IgnoringCase>;
-
-// Words of a list that the word rule refuses are left out; the user hears of them once.
-void tellWordsLeftOut(int count)
-{
-    if (count == 0)
-        return;
-    const QString what = count == 1 ? QStringLiteral("1 word of the list was left out.")
-                                    : QStringLiteral("%1 words of the list were left out.").arg(count);
-    Globals.MessageOkCancel(QStringLiteral("Word List Error"),
-                            what + QStringLiteral(" Words must be more than one character, fit the current puzzle's "
-                                                  "size and have no spaces, \"~\" or control characters."),
-                            QString());
-}
 
 // Edit mode writes a typed word into the word list at once, so it must pass the word rule there
 // and then: a word too long for the grid would make a crossword that cannot be opened again once
@@ -408,7 +396,7 @@ void CreateWnd::AppendBtn_Action()
                     g.words(g.wcnt) = w;
                 }
             }
-            tellWordsLeftOut(leftOut);
+            tellWordsNotTaken(leftOut, 0, WordsKept::FirstInSource);
         } else {
             Globals.MessageOkCancel(QStringLiteral("File Error"),
                                     QStringLiteral("The word list could not be read: ") + reader.errorString(),
@@ -471,7 +459,7 @@ void CreateWnd::ApplyBtn_Action()
             g.clues(i).clear();
         }
         g.wcnt = count;
-        tellWordsLeftOut(leftOut);
+        tellWordsNotTaken(leftOut, 0, WordsKept::FirstInSource);
     }
 
     close();

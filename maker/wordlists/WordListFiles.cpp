@@ -4,15 +4,11 @@
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
 #include "maker/wordlists/ClueFileDialogs.h"
+#include "maker/wordlists/WordListReading.h"
 #include "maker/wordlists/WordListRules.h"
 
 #include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <optional>
@@ -24,29 +20,6 @@ namespace {
 const QString kWrongFormat = QStringLiteral("The file that you have just Opened appears to be in the wrong format. "
                                             "The Zantor will try extract as many words as possible.");
 const QString kCorruptOrWrongFormat = QStringLiteral("The file is corrupt or the wrong format.");
-
-// The whole file, or nothing when it cannot be read; a file that cannot be read gets the
-// format message and leaves the puzzle as it is.
-std::optional<QByteArray> readWordListBytes(const QString &path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return bytes;
-    }
-    platform::Dialogs::showSimpleMessage(kCorruptOrWrongFormat);
-    return std::nullopt;
-}
-
-QStringList trimmedLines(const QByteArray &bytes)
-{
-    platform::TextFileReader in(bytes, platform::TextEncoding::MacRoman);
-    QStringList lines;
-    while (!in.atEnd())
-        lines << in.readLine().trimmed();
-    return lines;
-}
 
 // Every field of the line, trimmed and upper-cased, that is not taken already.
 void takeNewFields(const MainWindow1 &window, QStringList &accepted, const QString &line)
@@ -110,23 +83,15 @@ void writePlacedWords(MainWindow1 &window, const QString &title, const QString &
 
 void MainWindow1::Loadlist()
 {
-    platform::FileDialogSpec spec;
-    spec.kind = platform::FileDialogSpec::Open;
-    spec.title = QStringLiteral("Open Wordlist File");
-    spec.prompt = QStringLiteral("Open a Wordlist Text File, one word per line.");
-    spec.initialPath = Globals.currentdir.isEmpty()
-                           ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Wordlist"))
-                           : Globals.currentdir;
-    spec.filter = textPlainFilter();
-    const QString path = platform::Dialogs::getOpenFile(spec);
+    const QString path = askForWordListFile();
     if (path.isEmpty())
         return;
     Globals.currentdir = path;
 
-    const std::optional<QByteArray> bytes = readWordListBytes(path);
-    if (!bytes)
+    const std::optional<QStringList> read = readTrimmedLines(path);
+    if (!read)
         return;
-    const QStringList lines = trimmedLines(*bytes);
+    const QStringList &lines = *read;
 
     // A proper list has one word a line: only a line's first word counts, duplicates and all.
     QStringList accepted;
@@ -159,13 +124,13 @@ void MainWindow1::Launchlist(const QString &file)
     Globals.currentfile = QStringLiteral("Untitled.qz5");
     setWindowTitle(documentWindowTitle(Globals.currentfile));
 
-    const std::optional<QByteArray> bytes = readWordListBytes(file);
-    if (!bytes)
+    const std::optional<QStringList> lines = readTrimmedLines(file);
+    if (!lines)
         return;
 
     QStringList accepted;
     bool warned = false;
-    for (const QString &line : trimmedLines(*bytes)) {
+    for (const QString &line : *lines) {
         if (blankFields(line).size() == 1) {
             takeWord(accepted, line);
             continue;
