@@ -280,10 +280,14 @@ void CreateWnd::addBtn_Action()
             ClearBtn->setEnabled(true);
             selectRow(cpick_ - 1);
         }
-    } else if (allowed && !inWordStore(w) && g.wcnt < kMaxWords) {
-        // A full word store takes no more words, as a duplicate is refused: silently.
+    } else if (allowed && !inWordStore(w)) {
         if (!takesWordRule(g, w.trimmed()))
             return;
+        if (g.wcnt >= kMaxWords) {
+            // The word stays in the field: the user may remove another word first.
+            tellWordsNotTaken(0, g.wcnt + 1, WordsKept::FirstInSource);
+            return;
+        }
         myListbox->addItem(w);
         ++g.wcnt;
         cpick_ = g.wcnt;
@@ -380,6 +384,8 @@ void CreateWnd::AppendBtn_Action()
                     rowWords.insert(myListbox->item(row)->text());
             }
             int leftOut = 0;
+            // Words past the 200 the word list holds: counted once each, for the message.
+            RowWords beyondFull;
             while (!reader.atEnd()) {
                 const QString w = wordOfLine(reader.readLine());
                 if (w.isEmpty())
@@ -390,13 +396,18 @@ void CreateWnd::AppendBtn_Action()
                 } else if (refusalOfWord(g, w) != WordRefusal::None) {
                     // Edit mode enters the words at once: only those the word rule takes.
                     ++leftOut;
-                } else if (g.wcnt < kMaxWords && !inWordStore(w)) {
+                } else if (!inWordStore(w)) {
+                    if (g.wcnt >= kMaxWords) {
+                        beyondFull.insert(w);
+                        continue;
+                    }
                     myListbox->addItem(w);
                     ++g.wcnt;
                     g.words(g.wcnt) = w;
                 }
             }
-            tellWordsNotTaken(leftOut, 0, WordsKept::FirstInSource);
+            const int held = g.wcnt + static_cast<int>(beyondFull.size());
+            tellWordsNotTaken(leftOut, held, WordsKept::FirstInSource);
         } else {
             Globals.MessageOkCancel(QStringLiteral("File Error"),
                                     QStringLiteral("The word list could not be read: ") + reader.errorString(),
@@ -440,12 +451,18 @@ void CreateWnd::ApplyBtn_Action()
         const int oldCount = g.wcnt;
         int count = 0;
         int leftOut = 0;
-        for (int row = 0; row < myListbox->count() && count < kMaxWords; ++row) {
+        // The rows past the 200 the word list holds, each once, for the message.
+        RowWords beyondFull;
+        for (int row = 0; row < myListbox->count(); ++row) {
             const QString word = myListbox->item(row)->text().trimmed();
             if (word.isEmpty() || findEntry(g.words, count, word) > 0)
                 continue;
             if (refusalOfWord(g, word) != WordRefusal::None) {
                 ++leftOut;
+                continue;
+            }
+            if (count >= kMaxWords) {
+                beyondFull.insert(word);
                 continue;
             }
             ++count;
@@ -459,7 +476,7 @@ void CreateWnd::ApplyBtn_Action()
             g.clues(i).clear();
         }
         g.wcnt = count;
-        tellWordsNotTaken(leftOut, 0, WordsKept::FirstInSource);
+        tellWordsNotTaken(leftOut, count + static_cast<int>(beyondFull.size()), WordsKept::FirstAlphabetically);
     }
 
     close();

@@ -22,13 +22,18 @@ const QString kWrongFormat = QStringLiteral("The file that you have just Opened 
 const QString kCorruptOrWrongFormat = QStringLiteral("The file is corrupt or the wrong format.");
 
 // Every field of the line, trimmed and upper-cased, that is not taken already.
-void takeNewFields(const MainWindow1 &window, QStringList &accepted, const QString &line)
+void takeNewFields(SourceWords &accepted, const QString &line)
 {
-    for (const QString &field : blankFields(line)) {
-        const QString word = listWord(field.trimmed());
-        if (!word.isEmpty() && !window.checkforduplicates(accepted, word))
-            takeWord(accepted, word);
-    }
+    for (const QString &field : blankFields(line))
+        accepted.takeNew(field.trimmed());
+}
+
+// The first 200 words of the reading, and the user told when the file held more.
+QStringList wordsAPuzzleTakes(SourceWords &accepted)
+{
+    QStringList words = std::move(accepted.words);
+    tellWordsNotTaken(0, keepWhatAPuzzleTakes(words), WordsKept::FirstInSource);
+    return words;
 }
 
 void sortAscending(QStringList &words)
@@ -88,27 +93,28 @@ void MainWindow1::Loadlist()
         return;
     Globals.currentdir = path;
 
-    const std::optional<QStringList> read = readTrimmedLines(path);
-    if (!read)
+    const std::optional<QStringList> fileLines = readTrimmedLines(path);
+    if (!fileLines)
         return;
-    const QStringList &lines = *read;
+    const QStringList &lines = *fileLines;
 
     // A proper list has one word a line: only a line's first word counts, duplicates and all.
-    QStringList accepted;
+    SourceWords read;
     for (const QString &line : lines) {
         const QStringList fields = blankFields(line);
-        takeWord(accepted, fields.size() == 1 ? line : fields.first().trimmed());
+        read.take(fields.size() == 1 ? line : fields.first().trimmed());
     }
 
     // Nothing usable that way: every word of every line, each once.
-    if (accepted.isEmpty()) {
+    if (read.words.isEmpty()) {
         platform::Dialogs::showSimpleMessage(kWrongFormat);
         for (const QString &line : lines)
-            takeNewFields(*this, accepted, line);
-        if (accepted.isEmpty())
+            takeNewFields(read, line);
+        if (read.words.isEmpty())
             return;
     }
 
+    QStringList accepted = wordsAPuzzleTakes(read);
     if (Globals.worksheet == PuzzleKind::Crossword)
         sortAscending(accepted);
     buildCrossword(*this, accepted, true);
@@ -128,20 +134,21 @@ void MainWindow1::Launchlist(const QString &file)
     if (!lines)
         return;
 
-    QStringList accepted;
+    SourceWords read;
     bool warned = false;
     for (const QString &line : *lines) {
         if (blankFields(line).size() == 1) {
-            takeWord(accepted, line);
+            read.take(line);
             continue;
         }
         if (!warned) {
             platform::Dialogs::showSimpleMessage(kWrongFormat);
             warned = true;
         }
-        takeNewFields(*this, accepted, line);
+        takeNewFields(read, line);
     }
 
+    QStringList accepted = wordsAPuzzleTakes(read);
     sortAscending(accepted);
     if (!accepted.isEmpty()) {
         buildCrossword(*this, accepted, false);

@@ -179,6 +179,45 @@ TEST_F(CreateWndTest, AddInEditModeStopsAtTheStoreCapacity)
     add(editor, QStringLiteral("extra"));
     EXPECT_EQ(Globals.wcnt, 200);
     EXPECT_EQ(editor->myListbox->count(), 200);
+    // The user is told, and the word waits in the field.
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages().front().explanation.contains(QStringLiteral("at most 200")));
+    EXPECT_EQ(editor->myEditField->text(), QStringLiteral("extra"));
+}
+
+// More words than a puzzle takes: the first 200 (in file order for the word list read in edit
+// mode, alphabetically for the rows Apply takes), and one message that also counts the word the
+// word rule refused.
+TEST_F(CreateWndTest, AListOfMoreThan200WordsGives200AndOneMessage)
+{
+    QByteArray file = "ABCDEFGHIJKLMNOPQRSTUVWXYZA\n";
+    QStringList inFileOrder;
+    for (int i = 0; i < 250; ++i) {
+        const QString word = QString(QChar(u'Z' - i / 26)) + QChar(u'Z' - i % 26);
+        file += word.toLatin1() + '\n';
+        inFileOrder << word;
+    }
+    QStringList alphabetical = inFileOrder;
+    alphabetical.sort();
+    const QString path = writeFile(QStringLiteral("many.txt"), file);
+
+    for (const bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode);
+        window->newkv();
+        dialogs.clear();
+        CreateWnd *editor = open(editMode);
+        dialogs.answerFile(path);
+        editor->AppendBtn->click();
+        editor->ApplyBtn->click();
+        settle();
+
+        EXPECT_EQ(wordList(), (editMode ? inFileOrder : alphabetical).mid(0, 200));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const QString told = dialogs.messages().front().explanation;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("1 word of the list was left out."))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("250 words"))) << told.toStdString();
+        EXPECT_EQ(told.contains(QStringLiteral("alphabetical")), !editMode) << told.toStdString();
+    }
 }
 
 TEST_F(CreateWndTest, WordsWithTheCutOutMarkerOrAControlCharacterAreRefusedSilently)

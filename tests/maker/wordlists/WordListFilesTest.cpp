@@ -189,11 +189,29 @@ TEST_F(WordListFiles, OnlyTheFirst200WordsAreTakenThenSorted)
     expected.sort();
     const QString path = writeList(QStringLiteral("many.txt"), file);
 
+    // Each reading tells the user once.
+    const auto toldOnce = [this] {
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.messages().front().explanation.contains(QStringLiteral("250 words")));
+        dialogs.clear();
+    };
     window->Launchlist(path);
     EXPECT_EQ(enteredWords(), expected);
+    toldOnce();
 
     loadlist(path);
     EXPECT_EQ(enteredWords(), expected); // all of one length
+    toldOnce();
+
+    // So also when the words stand several to a line.
+    file.replace('\n', ' ');
+    window->Launchlist(writeList(QStringLiteral("one-line.txt"), file));
+    EXPECT_EQ(enteredWords(), expected);
+    EXPECT_EQ(count(dialogs, kWrongFormat), 1);
+    dialogs.clear();
+    loadlist(writeList(QStringLiteral("a-line.txt"), "a " + file));
+    EXPECT_EQ(enteredWords(), expected);
+    EXPECT_EQ(dialogs.messages().size(), 2u); // the wrong format, then the count
 }
 
 TEST_F(WordListFiles, AVeryLongLineIsSkippedWithoutDelay)
