@@ -86,16 +86,20 @@ void writePlacedWords(MainWindow1 &window, const QString &title, const QString &
 
 } // namespace
 
-void MainWindow1::Loadlist()
+bool MainWindow1::Loadlist()
 {
+    // The list replaces the puzzle: unsaved changes are offered for saving first, as for a
+    // dropped list, and a save that did not happen stops here.
+    if (!Globals.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
+        return false;
     const QString path = askForWordListFile();
     if (path.isEmpty())
-        return;
+        return false;
     Globals.currentdir = path;
 
     const std::optional<QStringList> fileLines = readTrimmedLines(path);
     if (!fileLines)
-        return;
+        return false;
     const QStringList &lines = *fileLines;
 
     // A proper list has one word a line: only a line's first word counts, duplicates and all.
@@ -111,13 +115,14 @@ void MainWindow1::Loadlist()
         for (const QString &line : lines)
             takeNewFields(read, line);
         if (read.words.isEmpty())
-            return;
+            return false;
     }
 
     QStringList accepted = wordsAPuzzleTakes(read);
     if (Globals.worksheet == PuzzleKind::Crossword)
         sortAscending(accepted);
     buildCrossword(*this, accepted, true);
+    return true;
 }
 
 void MainWindow1::Launchlist(const QString &file)
