@@ -292,6 +292,7 @@ void CreateWnd::addBtn_Action()
         ++g.wcnt;
         cpick_ = g.wcnt;
         g.words(g.wcnt) = w.trimmed();
+        changedPuzzle_ = true;
         ClearBtn->setEnabled(true);
         selectRow(cpick_ - 1);
     }
@@ -315,6 +316,7 @@ void CreateWnd::removeBtn_Action()
         g.clist(k).clear();
     }
     g.totalwords = 0;
+    changedPuzzle_ = true;
     delete myListbox->takeItem(row);
     myEditField->clear();
 }
@@ -335,6 +337,7 @@ void CreateWnd::changeBtn_Action()
         return;
     myListbox->item(row)->setText(newText);
     if (g.editlistbox) {
+        changedPuzzle_ = true;
         for (int i = 1; i <= g.wcnt; ++i) {
             if (platform::upperMacRoman(g.words(i)) == platform::upperMacRoman(oldText))
                 g.words(i) = newText;
@@ -361,6 +364,7 @@ void CreateWnd::ClearBtn_Action()
             g.clist(k).clear();
         }
         g.totalwords = 0;
+        changedPuzzle_ = true;
     }
 }
 
@@ -404,6 +408,7 @@ void CreateWnd::AppendBtn_Action()
                     myListbox->addItem(w);
                     ++g.wcnt;
                     g.words(g.wcnt) = w;
+                    changedPuzzle_ = true;
                 }
             }
             const int held = g.wcnt + static_cast<int>(beyondFull.size());
@@ -533,7 +538,13 @@ bool CreateWnd::Canvas1_MouseDown(int, int)
 
 bool CreateWnd::Event_CancelClose()
 {
-    Globals.editlistbox = false;
+    GlobalsModule &g = Globals;
+    g.editlistbox = false;
+    if (changedPuzzle_) {
+        g.gsavecrossword = true;
+        g.cansave = true;
+        g.saveaction = 2;
+    }
     return false;
 }
 

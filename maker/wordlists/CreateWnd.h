@@ -49,7 +49,8 @@ public:
     void Timer1_Action();
     void Canvas1_Paint(QPainter &painter);
     bool Canvas1_MouseDown(int x, int y);
-    // Every close goes ahead; it only ends edit mode. Always false.
+    // Every close goes ahead; it ends edit mode and marks the puzzle changed when an edit
+    // reached its word list. Always false.
     bool Event_CancelClose();
     void Event_Open();
 
@@ -88,6 +89,9 @@ private:
     void setRowButtonsEnabled(bool enabled);
 
     int cpick_ = 0;
+    // An edit reached the puzzle's word list (or emptied its placed words): a close without
+    // Apply must leave the puzzle marked changed.
+    bool changedPuzzle_ = false;
 };
 
 } // namespace maker

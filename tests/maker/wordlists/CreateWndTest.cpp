@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using maker::CreateWnd;
@@ -365,6 +366,67 @@ TEST_F(CreateWndTest, CancelAndTheCloseBoxEndEditModeWithoutUndoing)
     settle();
     EXPECT_FALSE(Globals.editlistbox);
     EXPECT_EQ(CreateWnd::openInstance(), nullptr);
+}
+
+// An edit that reached the word list, closed without Apply, leaves the puzzle marked changed,
+// so quitting asks about it; an edit of the scratch rows of a new list does not.
+TEST_F(CreateWndTest, AnEditOfTheWordListClosedWithoutApplyMarksThePuzzleChanged)
+{
+    struct Edit
+    {
+        const char *name;
+        bool editMode;
+        std::function<void(CreateWnd *)> make;
+        bool marks;
+    };
+    const Edit edits[] = {
+        {"add", true, [](CreateWnd *e) { add(e, QStringLiteral("fig")); }, true},
+        {"change", true,
+         [](CreateWnd *e) {
+             e->myListbox->setCurrentRow(0);
+             e->myEditField->setText(QStringLiteral("fig"));
+             e->changeBtn->click();
+         },
+         true},
+        {"append", true,
+         [this](CreateWnd *e) {
+             dialogs.answerFile(writeFile(QStringLiteral("more.txt"), "kiwi\n"));
+             e->AppendBtn->click();
+         },
+         true},
+        {"remove", false,
+         [](CreateWnd *e) {
+             e->myListbox->setCurrentRow(0);
+             e->removeBtn->click();
+         },
+         true},
+        {"clear all", true, [](CreateWnd *e) { e->ClearBtn->click(); }, true},
+        {"nothing", true, [](CreateWnd *) {}, false},
+        {"add to a new list", false, [](CreateWnd *e) { add(e, QStringLiteral("fig")); }, false},
+    };
+    for (const Edit &edit : edits) {
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << edit.name << (closeBox ? ", close box" : ", Cancel"));
+            window->newkv();
+            enterWords({"PEAR", "APPLE"});
+            Globals.resetwords();
+            Globals.gsavecrossword = false;
+            Globals.cansave = false;
+            Globals.saveaction = 0;
+
+            CreateWnd *editor = open(edit.editMode);
+            edit.make(editor);
+            if (closeBox)
+                editor->close();
+            else
+                editor->CancelBtn->click();
+            settle();
+
+            EXPECT_EQ(Globals.gsavecrossword, edit.marks);
+            EXPECT_EQ(Globals.cansave, edit.marks);
+            EXPECT_EQ(Globals.saveaction, edit.marks ? 2 : 0);
+        }
+    }
 }
 
 TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
