@@ -378,7 +378,7 @@ void CreateWnd::AppendBtn_Action()
     if (!path.isEmpty()) {
         Globals.currentdir = path;
         platform::TextFileReader reader;
-        if (reader.open(path, platform::TextEncoding::Utf8)) {
+        if (reader.open(path, platform::TextEncoding::MacRoman)) {
             GlobalsModule &g = Globals;
             // A long list is checked against the rows through a set: row by row, each line
             // would cost as much as the list already read.
@@ -434,7 +434,7 @@ void CreateWnd::SaveBtn_Action()
     if (path.isEmpty())
         return;
     Globals.currentdir = path;
-    platform::TextFileWriter writer(path, platform::TextEncoding::Utf8);
+    platform::TextFileWriter writer(path, platform::TextEncoding::MacRoman);
     for (int row = 0; row < myListbox->count(); ++row)
         writer.writeLine(myListbox->item(row)->text());
     if (!writer.commit())

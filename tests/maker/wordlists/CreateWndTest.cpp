@@ -432,7 +432,7 @@ TEST_F(CreateWndTest, AnEditOfTheWordListClosedWithoutApplyMarksThePuzzleChanged
 TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
 {
     const QString path = writeFile(QStringLiteral("words.txt"),
-                                   "pear tree\r\n   plum\n\nMiXeD\r" + QByteArray(30, 'a') + "\nCaf\xc3\xa9\n");
+                                   "pear tree\r\n   plum\n\nMiXeD\r" + QByteArray(30, 'a') + "\nCaf\x8e\n");
     CreateWnd *editor = open(false);
     dialogs.answerFile(path);
     editor->AppendBtn->click();
@@ -591,6 +591,31 @@ TEST_F(CreateWndTest, SaveWritesTheRowsInListOrder)
     editor->SaveBtn->click();
     ASSERT_FALSE(dialogs.messages().empty());
     EXPECT_EQ(dialogs.messages().back().message, QStringLiteral("File Error"));
+}
+
+// The editor's files are word-list files like any other, in Mac Roman: an accented word saved
+// by the editor comes back as typed through the crossword's reader, and folded to plain letters
+// through the editor's own Open.
+TEST_F(CreateWndTest, AnAccentedWordSavedComesBackAsTyped)
+{
+    CreateWnd *editor = open(false);
+    add(editor, QStringLiteral("caf\u00E9"));
+    const QString path = files.path(QStringLiteral("accented.txt"));
+    dialogs.answerFile(path);
+    editor->SaveBtn->click();
+    EXPECT_EQ(readFile(path), QByteArray("CAF\x83\n"));
+
+    editor->ClearBtn->click();
+    dialogs.answerFile(path);
+    editor->AppendBtn->click();
+    EXPECT_EQ(rows(editor), QStringList({"CAFE"}));
+    editor->close();
+    settle();
+
+    Globals.gsavecrossword = false;
+    dialogs.answerFile(path);
+    EXPECT_TRUE(window->Loadlist());
+    EXPECT_EQ(wordList(), QStringList({QStringLiteral("CAF\u00C9")}));
 }
 
 TEST_F(CreateWndTest, ApplyInNewListModeMakesTheSortedRowsTheWordList)
