@@ -317,6 +317,7 @@ void CreateWnd::removeBtn_Action()
     }
     g.totalwords = 0;
     changedPuzzle_ = true;
+    placedWordsEmptied_ = true;
     delete myListbox->takeItem(row);
     myEditField->clear();
 }
@@ -365,6 +366,7 @@ void CreateWnd::ClearBtn_Action()
         }
         g.totalwords = 0;
         changedPuzzle_ = true;
+        placedWordsEmptied_ = true;
     }
 }
 
@@ -484,21 +486,25 @@ void CreateWnd::ApplyBtn_Action()
         tellWordsNotTaken(leftOut, count + static_cast<int>(beyondFull.size()), WordsKept::FirstAlphabetically);
     }
 
+    // The rebuild follows the close here, whatever the edits did.
+    placedWordsEmptied_ = false;
     close();
+    rebuildCrossword(g);
+}
 
-    MainWindow1 *window = MainWindow1::instance();
-    {
-        platform::BusyCursor busy;
-        g.resetwords();
-        g.pick = g.totalwords;
-        window->nohtmlselected = true;
-        window->noexportselected = true;
-        g.gsavecrossword = true;
-        g.cansave = true;
-        g.saveaction = 2;
-        window->highlightword();
-        window->EFHelp->clear();
-    }
+void CreateWnd::rebuildCrossword(GlobalsModule &g)
+{
+    platform::BusyCursor busy;
+    g.resetwords();
+    g.pick = g.totalwords;
+    EditorView &view = editorView();
+    view.nohtmlselected = true;
+    view.noexportselected = true;
+    g.gsavecrossword = true;
+    g.cansave = true;
+    g.saveaction = 2;
+    EditorRenderers::highlightword();
+    view.clearWordEntry();
 }
 
 void CreateWnd::CancelBtn_Action()
@@ -544,6 +550,12 @@ bool CreateWnd::Event_CancelClose()
         g.gsavecrossword = true;
         g.cansave = true;
         g.saveaction = 2;
+    }
+    // The grid, the lists and their captions would still show the placed words the edit
+    // emptied, and a save would write letters of no placed word: build them again as Apply does.
+    if (placedWordsEmptied_) {
+        placedWordsEmptied_ = false;
+        rebuildCrossword(g);
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "support/MenuFixture.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
+#include "platform/widgets/TabPanel.h"
 #include "maker/model/Globals.h"
 #include "maker/model/TypedWord.h"
 #include "maker/wordlists/CreateWnd.h"
@@ -22,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <functional>
+#include <set>
+#include <utility>
 #include <gtest/gtest.h>
 
 using maker::CreateWnd;
@@ -425,6 +428,69 @@ TEST_F(CreateWndTest, AnEditOfTheWordListClosedWithoutApplyMarksThePuzzleChanged
             EXPECT_EQ(Globals.gsavecrossword, edit.marks);
             EXPECT_EQ(Globals.cansave, edit.marks);
             EXPECT_EQ(Globals.saveaction, edit.marks ? 2 : 0);
+        }
+    }
+}
+
+// Remove and Clear All empty the placed words; closed without Apply, the editor builds the
+// crossword again from the word list, so the count, the lists, their captions and the grid agree.
+TEST_F(CreateWndTest, RemoveOrClearAllClosedWithoutApplyRebuildsTheCrossword)
+{
+    struct Edit
+    {
+        const char *name;
+        bool editMode;
+        bool clearAll;
+        QStringList left;
+    };
+    const Edit edits[] = {
+        {"remove in a new list", false, false, {"APPLE", "GRAPE"}},
+        {"remove in edit mode", true, false, {"APPLE", "GRAPE"}},
+        {"clear all in edit mode", true, true, {}},
+    };
+    for (const Edit &edit : edits) {
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << edit.name << (closeBox ? ", close box" : ", Cancel"));
+            window->newkv();
+            enterWords({"PEAR", "APPLE", "GRAPE"});
+            Globals.resetwords();
+            ASSERT_GT(Globals.totalwords, 1);
+
+            CreateWnd *editor = open(edit.editMode);
+            if (edit.clearAll) {
+                editor->ClearBtn->click();
+            } else {
+                editor->myListbox->setCurrentRow(0);
+                editor->removeBtn->click();
+            }
+            if (closeBox)
+                editor->close();
+            else
+                editor->CancelBtn->click();
+            settle();
+
+            EXPECT_EQ(wordList(), edit.left);
+            // Built again: every word placed or listed as unused.
+            EXPECT_EQ(Globals.totalwords > 0, !edit.left.isEmpty());
+            EXPECT_EQ(window->ListBox1->count(), Globals.totalwords);
+            EXPECT_EQ(Globals.totalwords + window->ListBox2->count(), edit.left.size());
+            EXPECT_EQ(window->TabPanel1->tabText(0), QStringLiteral("Current (%1)").arg(Globals.totalwords));
+            // Every letter in the grid belongs to a placed word.
+            std::set<std::pair<int, int>> covered;
+            for (int k = 1; k <= Globals.totalwords; ++k) {
+                EXPECT_TRUE(edit.left.contains(Globals.list(k))) << Globals.list(k).toStdString();
+                for (int i = 0; i < Globals.list(k).size(); ++i) {
+                    const bool down = Globals.listd(k) == 1;
+                    covered.insert({Globals.listx(k) + (down ? 0 : i), Globals.listy(k) + (down ? i : 0)});
+                }
+            }
+            for (int x = 1; x <= Globals.xzone; ++x) {
+                for (int y = 1; y <= Globals.yzone; ++y) {
+                    if (!Globals.letter(x, y).isEmpty()) {
+                        EXPECT_TRUE(covered.count({x, y})) << x << "," << y;
+                    }
+                }
+            }
         }
     }
 }
