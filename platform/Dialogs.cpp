@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -112,9 +113,16 @@ void DialogScript::answerFile(const QString &path)
     fileAnswers_.push_back(path);
 }
 
+void DialogScript::whileNextFileDialog(std::function<void()> action)
+{
+    whileFileDialog_ = std::move(action);
+}
+
 QString DialogScript::takeFileAnswer(const FileDialogSpec &spec)
 {
     fileDialogs_.push_back(spec);
+    if (whileFileDialog_)
+        std::exchange(whileFileDialog_, nullptr)();
     if (fileAnswers_.empty())
         return QString();
     const QString path = fileAnswers_.front();
@@ -128,6 +136,7 @@ void DialogScript::clear()
     messages_.clear();
     fileAnswers_.clear();
     fileDialogs_.clear();
+    whileFileDialog_ = nullptr;
     beeps_ = 0;
     printAnswers_.clear();
     printDialogs_ = 0;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     // Queues the file chosen in the next file dialog; an empty path cancels it. Unscripted file
     // dialogs are cancelled.
     void answerFile(const QString &path);
+    // Runs action once, while the next file dialog is up: what the desktop may do meanwhile
+    // (a window coming to the front).
+    void whileNextFileDialog(std::function<void()> action);
 
     // Every message dialog shown while this script was active, simple boxes included
     // (a simple box is recorded with its text as the message).
@@ -136,6 +140,7 @@ private:
     std::deque<std::variant<int, QString>> messageAnswers_;
     std::vector<MessageDialogSpec> messages_;
     std::deque<QString> fileAnswers_;
+    std::function<void()> whileFileDialog_;
     std::vector<FileDialogSpec> fileDialogs_;
     int beeps_ = 0;
     std::deque<ScriptedPrint> printAnswers_;

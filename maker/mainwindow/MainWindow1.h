@@ -13,6 +13,7 @@
 #include "maker/render/ClipboardPictures.h"
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
+#include "maker/wordlists/WorksheetWordLists.h"
 #include "platform/CheckedArray.h"
 
 #include <QListWidget>
@@ -69,7 +70,8 @@ class MainWindow1 : public QMainWindow,
                     public EditorRenderers,
                     public CrosswordSheets,
                     public ClipboardPictures,
-                    public PrintPages
+                    public PrintPages,
+                    public WorksheetWordLists
 {
     Q_OBJECT
 
@@ -268,8 +270,9 @@ public:
     void EnableToolbarItems();
 
     // ---- Word-list files, clipboard import and the duplicate check (maker/wordlists) ----
-    // Asks for a word-list file and builds a new crossword from it, longest words first.
-    void Loadlist();
+    // Asks for a word-list file and builds a new crossword from it, longest words first; asks
+    // about unsaved changes before its dialog. True when a new crossword was built.
+    bool Loadlist();
     // Builds a new crossword from a word-list file handed over by the desktop or dropped; asks
     // nothing about unsaved changes (its callers do). An empty path gets the format message.
     void Launchlist(const QString &file);

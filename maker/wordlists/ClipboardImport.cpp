@@ -49,19 +49,18 @@ QString cleaned(const QString &text)
     return out;
 }
 
-// The words of the cleaned text in order, each once, at most 200.
-QStringList wordsOf(const MainWindow1 &window, const QString &text)
+// The words of the cleaned text in order, each once, at most 200; the user is told when the
+// text held more.
+QStringList wordsOf(const QString &text)
 {
     const QChar pieceBreak = text.contains(QLatin1Char('\r')) ? QLatin1Char('\r') : QLatin1Char(' ');
-    QStringList accepted;
+    SourceWords read;
     for (const QString &piece : text.split(pieceBreak)) {
-        for (const QString &field : blankFields(piece)) {
-            const QString word = listWord(field);
-            if (!word.isEmpty() && !window.checkforduplicates(accepted, word))
-                takeWord(accepted, word);
-        }
+        for (const QString &field : blankFields(piece))
+            read.takeNew(field);
     }
-    return accepted;
+    tellWordsNotTaken(0, keepWhatAPuzzleTakes(read.words), WordsKept::FirstInSource);
+    return read.words;
 }
 
 } // namespace
@@ -79,7 +78,7 @@ void MainWindow1::ClipboardImport()
     g.currentfile = QStringLiteral("Untitled.qz5");
     setWindowTitle(documentWindowTitle(g.currentfile));
 
-    QStringList words = wordsOf(*this, cleaned(text));
+    QStringList words = wordsOf(cleaned(text));
     if (words.size() > 1)
         words.sort(Qt::CaseInsensitive);
     if (words.size() < 2) {

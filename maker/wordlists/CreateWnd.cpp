@@ -7,6 +7,7 @@
 #include "maker/model/TypedWord.h"
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
+#include "maker/wordlists/WordListRules.h"
 #include "platform/BusyCursor.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
@@ -87,19 +88,6 @@ struct IgnoringCase
     bool operator()(const QString &a, const QString &b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
 };
 using RowWords = std::set<QString, IgnoringCase>;
-
-// Words of a list that the word rule refuses are left out; the user hears of them once.
-void tellWordsLeftOut(int count)
-{
-    if (count == 0)
-        return;
-    const QString what = count == 1 ? QStringLiteral("1 word of the list was left out.")
-                                    : QStringLiteral("%1 words of the list were left out.").arg(count);
-    Globals.MessageOkCancel(QStringLiteral("Word List Error"),
-                            what + QStringLiteral(" Words must be more than one character, fit the current puzzle's "
-                                                  "size and have no spaces, \"~\" or control characters."),
-                            QString());
-}
 
 // Edit mode writes a typed word into the word list at once, so it must pass the word rule there
 // and then: a word too long for the grid would make a crossword that cannot be opened again once
@@ -292,14 +280,19 @@ void CreateWnd::addBtn_Action()
             ClearBtn->setEnabled(true);
             selectRow(cpick_ - 1);
         }
-    } else if (allowed && !inWordStore(w) && g.wcnt < kMaxWords) {
-        // A full word store takes no more words, as a duplicate is refused: silently.
+    } else if (allowed && !inWordStore(w)) {
         if (!takesWordRule(g, w.trimmed()))
             return;
+        if (g.wcnt >= kMaxWords) {
+            // The word stays in the field: the user may remove another word first.
+            tellWordsNotTaken(0, g.wcnt + 1, WordsKept::FirstInSource);
+            return;
+        }
         myListbox->addItem(w);
         ++g.wcnt;
         cpick_ = g.wcnt;
         g.words(g.wcnt) = w.trimmed();
+        changedPuzzle_ = true;
         ClearBtn->setEnabled(true);
         selectRow(cpick_ - 1);
     }
@@ -323,6 +316,8 @@ void CreateWnd::removeBtn_Action()
         g.clist(k).clear();
     }
     g.totalwords = 0;
+    changedPuzzle_ = true;
+    placedWordsEmptied_ = true;
     delete myListbox->takeItem(row);
     myEditField->clear();
 }
@@ -343,6 +338,7 @@ void CreateWnd::changeBtn_Action()
         return;
     myListbox->item(row)->setText(newText);
     if (g.editlistbox) {
+        changedPuzzle_ = true;
         for (int i = 1; i <= g.wcnt; ++i) {
             if (platform::upperMacRoman(g.words(i)) == platform::upperMacRoman(oldText))
                 g.words(i) = newText;
@@ -369,6 +365,8 @@ void CreateWnd::ClearBtn_Action()
             g.clist(k).clear();
         }
         g.totalwords = 0;
+        changedPuzzle_ = true;
+        placedWordsEmptied_ = true;
     }
 }
 
@@ -382,7 +380,7 @@ void CreateWnd::AppendBtn_Action()
     if (!path.isEmpty()) {
         Globals.currentdir = path;
         platform::TextFileReader reader;
-        if (reader.open(path, platform::TextEncoding::Utf8)) {
+        if (reader.open(path, platform::TextEncoding::MacRoman)) {
             GlobalsModule &g = Globals;
             // A long list is checked against the rows through a set: row by row, each line
             // would cost as much as the list already read.
@@ -392,6 +390,8 @@ void CreateWnd::AppendBtn_Action()
                     rowWords.insert(myListbox->item(row)->text());
             }
             int leftOut = 0;
+            // Words past the 200 the word list holds: counted once each, for the message.
+            RowWords beyondFull;
             while (!reader.atEnd()) {
                 const QString w = wordOfLine(reader.readLine());
                 if (w.isEmpty())
@@ -402,13 +402,19 @@ void CreateWnd::AppendBtn_Action()
                 } else if (refusalOfWord(g, w) != WordRefusal::None) {
                     // Edit mode enters the words at once: only those the word rule takes.
                     ++leftOut;
-                } else if (g.wcnt < kMaxWords && !inWordStore(w)) {
+                } else if (!inWordStore(w)) {
+                    if (g.wcnt >= kMaxWords) {
+                        beyondFull.insert(w);
+                        continue;
+                    }
                     myListbox->addItem(w);
                     ++g.wcnt;
                     g.words(g.wcnt) = w;
+                    changedPuzzle_ = true;
                 }
             }
-            tellWordsLeftOut(leftOut);
+            const int held = g.wcnt + static_cast<int>(beyondFull.size());
+            tellWordsNotTaken(leftOut, held, WordsKept::FirstInSource);
         } else {
             Globals.MessageOkCancel(QStringLiteral("File Error"),
                                     QStringLiteral("The word list could not be read: ") + reader.errorString(),
@@ -430,7 +436,7 @@ void CreateWnd::SaveBtn_Action()
     if (path.isEmpty())
         return;
     Globals.currentdir = path;
-    platform::TextFileWriter writer(path, platform::TextEncoding::Utf8);
+    platform::TextFileWriter writer(path, platform::TextEncoding::MacRoman);
     for (int row = 0; row < myListbox->count(); ++row)
         writer.writeLine(myListbox->item(row)->text());
     if (!writer.commit())
@@ -452,12 +458,18 @@ void CreateWnd::ApplyBtn_Action()
         const int oldCount = g.wcnt;
         int count = 0;
         int leftOut = 0;
-        for (int row = 0; row < myListbox->count() && count < kMaxWords; ++row) {
+        // The rows past the 200 the word list holds, each once, for the message.
+        RowWords beyondFull;
+        for (int row = 0; row < myListbox->count(); ++row) {
             const QString word = myListbox->item(row)->text().trimmed();
             if (word.isEmpty() || findEntry(g.words, count, word) > 0)
                 continue;
             if (refusalOfWord(g, word) != WordRefusal::None) {
                 ++leftOut;
+                continue;
+            }
+            if (count >= kMaxWords) {
+                beyondFull.insert(word);
                 continue;
             }
             ++count;
@@ -471,24 +483,28 @@ void CreateWnd::ApplyBtn_Action()
             g.clues(i).clear();
         }
         g.wcnt = count;
-        tellWordsLeftOut(leftOut);
+        tellWordsNotTaken(leftOut, count + static_cast<int>(beyondFull.size()), WordsKept::FirstAlphabetically);
     }
 
+    // The rebuild follows the close here, whatever the edits did.
+    placedWordsEmptied_ = false;
     close();
+    rebuildCrossword(g);
+}
 
-    MainWindow1 *window = MainWindow1::instance();
-    {
-        platform::BusyCursor busy;
-        g.resetwords();
-        g.pick = g.totalwords;
-        window->nohtmlselected = true;
-        window->noexportselected = true;
-        g.gsavecrossword = true;
-        g.cansave = true;
-        g.saveaction = 2;
-        window->highlightword();
-        window->EFHelp->clear();
-    }
+void CreateWnd::rebuildCrossword(GlobalsModule &g)
+{
+    platform::BusyCursor busy;
+    g.resetwords();
+    g.pick = g.totalwords;
+    EditorView &view = editorView();
+    view.nohtmlselected = true;
+    view.noexportselected = true;
+    g.gsavecrossword = true;
+    g.cansave = true;
+    g.saveaction = 2;
+    EditorRenderers::highlightword();
+    view.clearWordEntry();
 }
 
 void CreateWnd::CancelBtn_Action()
@@ -528,7 +544,19 @@ bool CreateWnd::Canvas1_MouseDown(int, int)
 
 bool CreateWnd::Event_CancelClose()
 {
-    Globals.editlistbox = false;
+    GlobalsModule &g = Globals;
+    g.editlistbox = false;
+    if (changedPuzzle_) {
+        g.gsavecrossword = true;
+        g.cansave = true;
+        g.saveaction = 2;
+    }
+    // The grid, the lists and their captions would still show the placed words the edit
+    // emptied, and a save would write letters of no placed word: build them again as Apply does.
+    if (placedWordsEmptied_) {
+        placedWordsEmptied_ = false;
+        rebuildCrossword(g);
+    }
     return false;
 }
 

@@ -23,6 +23,8 @@ class Canvas;
 
 namespace maker {
 
+struct GlobalsModule;
+
 class CreateWnd : public QDialog
 {
     Q_OBJECT
@@ -49,7 +51,8 @@ public:
     void Timer1_Action();
     void Canvas1_Paint(QPainter &painter);
     bool Canvas1_MouseDown(int x, int y);
-    // Every close goes ahead; it only ends edit mode. Always false.
+    // Every close goes ahead; it ends edit mode and marks the puzzle changed when an edit
+    // reached its word list. Always false.
     bool Event_CancelClose();
     void Event_Open();
 
@@ -86,8 +89,15 @@ private:
     bool hasRowEqualTo(const QString &word) const;
     void selectRow(int row);
     void setRowButtonsEnabled(bool enabled);
+    // Builds the crossword from the word list again and shows it, the puzzle marked changed.
+    static void rebuildCrossword(GlobalsModule &g);
 
     int cpick_ = 0;
+    // An edit reached the puzzle's word list (or emptied its placed words): a close without
+    // Apply must leave the puzzle marked changed.
+    bool changedPuzzle_ = false;
+    // Remove or Clear All emptied the placed words: a close without Apply rebuilds them.
+    bool placedWordsEmptied_ = false;
 };
 
 } // namespace maker

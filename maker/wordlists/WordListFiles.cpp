@@ -4,15 +4,11 @@
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
 #include "maker/wordlists/ClueFileDialogs.h"
+#include "maker/wordlists/WordListReading.h"
 #include "maker/wordlists/WordListRules.h"
 
 #include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <optional>
@@ -25,37 +21,19 @@ const QString kWrongFormat = QStringLiteral("The file that you have just Opened 
                                             "The Zantor will try extract as many words as possible.");
 const QString kCorruptOrWrongFormat = QStringLiteral("The file is corrupt or the wrong format.");
 
-// The whole file, or nothing when it cannot be read; a file that cannot be read gets the
-// format message and leaves the puzzle as it is.
-std::optional<QByteArray> readWordListBytes(const QString &path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return bytes;
-    }
-    platform::Dialogs::showSimpleMessage(kCorruptOrWrongFormat);
-    return std::nullopt;
-}
-
-QStringList trimmedLines(const QByteArray &bytes)
-{
-    platform::TextFileReader in(bytes, platform::TextEncoding::MacRoman);
-    QStringList lines;
-    while (!in.atEnd())
-        lines << in.readLine().trimmed();
-    return lines;
-}
-
 // Every field of the line, trimmed and upper-cased, that is not taken already.
-void takeNewFields(const MainWindow1 &window, QStringList &accepted, const QString &line)
+void takeNewFields(SourceWords &accepted, const QString &line)
 {
-    for (const QString &field : blankFields(line)) {
-        const QString word = listWord(field.trimmed());
-        if (!word.isEmpty() && !window.checkforduplicates(accepted, word))
-            takeWord(accepted, word);
-    }
+    for (const QString &field : blankFields(line))
+        accepted.takeNew(field.trimmed());
+}
+
+// The first 200 words of the reading, and the user told when the file held more.
+QStringList wordsAPuzzleTakes(SourceWords &accepted)
+{
+    QStringList words = std::move(accepted.words);
+    tellWordsNotTaken(0, keepWhatAPuzzleTakes(words), WordsKept::FirstInSource);
+    return words;
 }
 
 void sortAscending(QStringList &words)
@@ -108,45 +86,43 @@ void writePlacedWords(MainWindow1 &window, const QString &title, const QString &
 
 } // namespace
 
-void MainWindow1::Loadlist()
+bool MainWindow1::Loadlist()
 {
-    platform::FileDialogSpec spec;
-    spec.kind = platform::FileDialogSpec::Open;
-    spec.title = QStringLiteral("Open Wordlist File");
-    spec.prompt = QStringLiteral("Open a Wordlist Text File, one word per line.");
-    spec.initialPath = Globals.currentdir.isEmpty()
-                           ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Wordlist"))
-                           : Globals.currentdir;
-    spec.filter = textPlainFilter();
-    const QString path = platform::Dialogs::getOpenFile(spec);
+    // The list replaces the puzzle: unsaved changes are offered for saving first, as for a
+    // dropped list, and a save that did not happen stops here.
+    if (!Globals.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
+        return false;
+    const QString path = askForWordListFile();
     if (path.isEmpty())
-        return;
+        return false;
     Globals.currentdir = path;
 
-    const std::optional<QByteArray> bytes = readWordListBytes(path);
-    if (!bytes)
-        return;
-    const QStringList lines = trimmedLines(*bytes);
+    const std::optional<QStringList> fileLines = readTrimmedLines(path);
+    if (!fileLines)
+        return false;
+    const QStringList &lines = *fileLines;
 
     // A proper list has one word a line: only a line's first word counts, duplicates and all.
-    QStringList accepted;
+    SourceWords read;
     for (const QString &line : lines) {
         const QStringList fields = blankFields(line);
-        takeWord(accepted, fields.size() == 1 ? line : fields.first().trimmed());
+        read.take(fields.size() == 1 ? line : fields.first().trimmed());
     }
 
     // Nothing usable that way: every word of every line, each once.
-    if (accepted.isEmpty()) {
+    if (read.words.isEmpty()) {
         platform::Dialogs::showSimpleMessage(kWrongFormat);
         for (const QString &line : lines)
-            takeNewFields(*this, accepted, line);
-        if (accepted.isEmpty())
-            return;
+            takeNewFields(read, line);
+        if (read.words.isEmpty())
+            return false;
     }
 
+    QStringList accepted = wordsAPuzzleTakes(read);
     if (Globals.worksheet == PuzzleKind::Crossword)
         sortAscending(accepted);
     buildCrossword(*this, accepted, true);
+    return true;
 }
 
 void MainWindow1::Launchlist(const QString &file)
@@ -159,24 +135,25 @@ void MainWindow1::Launchlist(const QString &file)
     Globals.currentfile = QStringLiteral("Untitled.qz5");
     setWindowTitle(documentWindowTitle(Globals.currentfile));
 
-    const std::optional<QByteArray> bytes = readWordListBytes(file);
-    if (!bytes)
+    const std::optional<QStringList> lines = readTrimmedLines(file);
+    if (!lines)
         return;
 
-    QStringList accepted;
+    SourceWords read;
     bool warned = false;
-    for (const QString &line : trimmedLines(*bytes)) {
+    for (const QString &line : *lines) {
         if (blankFields(line).size() == 1) {
-            takeWord(accepted, line);
+            read.take(line);
             continue;
         }
         if (!warned) {
             platform::Dialogs::showSimpleMessage(kWrongFormat);
             warned = true;
         }
-        takeNewFields(*this, accepted, line);
+        takeNewFields(read, line);
     }
 
+    QStringList accepted = wordsAPuzzleTakes(read);
     sortAscending(accepted);
     if (!accepted.isEmpty()) {
         buildCrossword(*this, accepted, false);

@@ -7,6 +7,7 @@
 #include "maker/model/WordCharacters.h"
 #include "platform/MacRoman.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,15 +23,56 @@ inline QString listWord(QStringView candidate)
     return platform::upperMacRoman(candidate);
 }
 
-// Appends the word candidate gives when the rule and the count allow; true if taken.
-inline bool takeWord(QStringList &accepted, QStringView candidate)
+// The words one reading takes from its source, in the source's order, however many it holds:
+// a puzzle then keeps the first kMaxWords of them (keepWhatAPuzzleTakes), and the user can be
+// told how many there were.
+class SourceWords
 {
-    const QString word = listWord(candidate);
-    if (word.isEmpty() || accepted.size() >= kMaxWords)
-        return false;
-    accepted << word;
-    return true;
+public:
+    // Takes the word candidate gives when the rule allows; true if taken.
+    bool take(QStringView candidate)
+    {
+        const QString word = listWord(candidate);
+        if (word.isEmpty())
+            return false;
+        words << word;
+        seen_.insert(word);
+        return true;
+    }
+    // The same, only when that word is not taken yet (the words are upper case: equal ignoring
+    // letter case is equal).
+    bool takeNew(QStringView candidate)
+    {
+        const QString word = listWord(candidate);
+        return !word.isEmpty() && !seen_.contains(word) && take(word);
+    }
+
+    QStringList words;
+
+private:
+    QSet<QString> seen_;
+};
+
+// A puzzle takes at most kMaxWords words from one source, the first ones of the reading: cuts
+// words to them and answers how many the source gave, so the reader can tell the user.
+inline int keepWhatAPuzzleTakes(QStringList &words)
+{
+    const int held = static_cast<int>(words.size());
+    if (held > kMaxWords)
+        words.resize(kMaxWords);
+    return held;
 }
+
+// Which words a reading kept of a source that held more than a puzzle takes.
+enum class WordsKept {
+    FirstInSource,       // the first 200 in the source's order
+    FirstAlphabetically, // the first 200 once sorted
+};
+
+// Tells the user once what a reading did not take: the words the word rule left out, and, when
+// the source held more words than a puzzle takes, which of them were used. One message for
+// both; none when all were taken.
+void tellWordsNotTaken(int leftOut, int held, WordsKept kept);
 
 // A line's fields between single blanks; two blanks in a row make an empty field, and an empty
 // line is one empty field (so it is skipped without a word, never taken for several).

@@ -136,6 +136,9 @@ TEST_F(ClipboardImport, TakesTheFirst200Words)
     copy(text.join(' '));
     window->ClipboardImport();
     EXPECT_EQ(enteredWords(), expected);
+    // The user is told once.
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages().front().explanation.contains(QStringLiteral("250 words")));
 }
 
 TEST_F(ClipboardImport, AsksAboutUnsavedChangesOnlyWhenThereIsText)

@@ -6,6 +6,7 @@
 #include "support/MenuFixture.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
+#include "platform/widgets/TabPanel.h"
 #include "maker/model/Globals.h"
 #include "maker/model/TypedWord.h"
 #include "maker/wordlists/CreateWnd.h"
@@ -21,6 +22,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
+#include <set>
+#include <utility>
 #include <gtest/gtest.h>
 
 using maker::CreateWnd;
@@ -179,6 +183,45 @@ TEST_F(CreateWndTest, AddInEditModeStopsAtTheStoreCapacity)
     add(editor, QStringLiteral("extra"));
     EXPECT_EQ(Globals.wcnt, 200);
     EXPECT_EQ(editor->myListbox->count(), 200);
+    // The user is told, and the word waits in the field.
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages().front().explanation.contains(QStringLiteral("at most 200")));
+    EXPECT_EQ(editor->myEditField->text(), QStringLiteral("extra"));
+}
+
+// More words than a puzzle takes: the first 200 (in file order for the word list read in edit
+// mode, alphabetically for the rows Apply takes), and one message that also counts the word the
+// word rule refused.
+TEST_F(CreateWndTest, AListOfMoreThan200WordsGives200AndOneMessage)
+{
+    QByteArray file = "ABCDEFGHIJKLMNOPQRSTUVWXYZA\n";
+    QStringList inFileOrder;
+    for (int i = 0; i < 250; ++i) {
+        const QString word = QString(QChar(u'Z' - i / 26)) + QChar(u'Z' - i % 26);
+        file += word.toLatin1() + '\n';
+        inFileOrder << word;
+    }
+    QStringList alphabetical = inFileOrder;
+    alphabetical.sort();
+    const QString path = writeFile(QStringLiteral("many.txt"), file);
+
+    for (const bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode);
+        window->newkv();
+        dialogs.clear();
+        CreateWnd *editor = open(editMode);
+        dialogs.answerFile(path);
+        editor->AppendBtn->click();
+        editor->ApplyBtn->click();
+        settle();
+
+        EXPECT_EQ(wordList(), (editMode ? inFileOrder : alphabetical).mid(0, 200));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const QString told = dialogs.messages().front().explanation;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("1 word of the list was left out."))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("250 words"))) << told.toStdString();
+        EXPECT_EQ(told.contains(QStringLiteral("alphabetical")), !editMode) << told.toStdString();
+    }
 }
 
 TEST_F(CreateWndTest, WordsWithTheCutOutMarkerOrAControlCharacterAreRefusedSilently)
@@ -328,10 +371,134 @@ TEST_F(CreateWndTest, CancelAndTheCloseBoxEndEditModeWithoutUndoing)
     EXPECT_EQ(CreateWnd::openInstance(), nullptr);
 }
 
+// An edit that reached the word list, closed without Apply, leaves the puzzle marked changed,
+// so quitting asks about it; an edit of the scratch rows of a new list does not.
+TEST_F(CreateWndTest, AnEditOfTheWordListClosedWithoutApplyMarksThePuzzleChanged)
+{
+    struct Edit
+    {
+        const char *name;
+        bool editMode;
+        std::function<void(CreateWnd *)> make;
+        bool marks;
+    };
+    const Edit edits[] = {
+        {"add", true, [](CreateWnd *e) { add(e, QStringLiteral("fig")); }, true},
+        {"change", true,
+         [](CreateWnd *e) {
+             e->myListbox->setCurrentRow(0);
+             e->myEditField->setText(QStringLiteral("fig"));
+             e->changeBtn->click();
+         },
+         true},
+        {"append", true,
+         [this](CreateWnd *e) {
+             dialogs.answerFile(writeFile(QStringLiteral("more.txt"), "kiwi\n"));
+             e->AppendBtn->click();
+         },
+         true},
+        {"remove", false,
+         [](CreateWnd *e) {
+             e->myListbox->setCurrentRow(0);
+             e->removeBtn->click();
+         },
+         true},
+        {"clear all", true, [](CreateWnd *e) { e->ClearBtn->click(); }, true},
+        {"nothing", true, [](CreateWnd *) {}, false},
+        {"add to a new list", false, [](CreateWnd *e) { add(e, QStringLiteral("fig")); }, false},
+    };
+    for (const Edit &edit : edits) {
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << edit.name << (closeBox ? ", close box" : ", Cancel"));
+            window->newkv();
+            enterWords({"PEAR", "APPLE"});
+            Globals.resetwords();
+            Globals.gsavecrossword = false;
+            Globals.cansave = false;
+            Globals.saveaction = 0;
+
+            CreateWnd *editor = open(edit.editMode);
+            edit.make(editor);
+            if (closeBox)
+                editor->close();
+            else
+                editor->CancelBtn->click();
+            settle();
+
+            EXPECT_EQ(Globals.gsavecrossword, edit.marks);
+            EXPECT_EQ(Globals.cansave, edit.marks);
+            EXPECT_EQ(Globals.saveaction, edit.marks ? 2 : 0);
+        }
+    }
+}
+
+// Remove and Clear All empty the placed words; closed without Apply, the editor builds the
+// crossword again from the word list, so the count, the lists, their captions and the grid agree.
+TEST_F(CreateWndTest, RemoveOrClearAllClosedWithoutApplyRebuildsTheCrossword)
+{
+    struct Edit
+    {
+        const char *name;
+        bool editMode;
+        bool clearAll;
+        QStringList left;
+    };
+    const Edit edits[] = {
+        {"remove in a new list", false, false, {"APPLE", "GRAPE"}},
+        {"remove in edit mode", true, false, {"APPLE", "GRAPE"}},
+        {"clear all in edit mode", true, true, {}},
+    };
+    for (const Edit &edit : edits) {
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << edit.name << (closeBox ? ", close box" : ", Cancel"));
+            window->newkv();
+            enterWords({"PEAR", "APPLE", "GRAPE"});
+            Globals.resetwords();
+            ASSERT_GT(Globals.totalwords, 1);
+
+            CreateWnd *editor = open(edit.editMode);
+            if (edit.clearAll) {
+                editor->ClearBtn->click();
+            } else {
+                editor->myListbox->setCurrentRow(0);
+                editor->removeBtn->click();
+            }
+            if (closeBox)
+                editor->close();
+            else
+                editor->CancelBtn->click();
+            settle();
+
+            EXPECT_EQ(wordList(), edit.left);
+            // Built again: every word placed or listed as unused.
+            EXPECT_EQ(Globals.totalwords > 0, !edit.left.isEmpty());
+            EXPECT_EQ(window->ListBox1->count(), Globals.totalwords);
+            EXPECT_EQ(Globals.totalwords + window->ListBox2->count(), edit.left.size());
+            EXPECT_EQ(window->TabPanel1->tabText(0), QStringLiteral("Current (%1)").arg(Globals.totalwords));
+            // Every letter in the grid belongs to a placed word.
+            std::set<std::pair<int, int>> covered;
+            for (int k = 1; k <= Globals.totalwords; ++k) {
+                EXPECT_TRUE(edit.left.contains(Globals.list(k))) << Globals.list(k).toStdString();
+                for (int i = 0; i < Globals.list(k).size(); ++i) {
+                    const bool down = Globals.listd(k) == 1;
+                    covered.insert({Globals.listx(k) + (down ? 0 : i), Globals.listy(k) + (down ? i : 0)});
+                }
+            }
+            for (int x = 1; x <= Globals.xzone; ++x) {
+                for (int y = 1; y <= Globals.yzone; ++y) {
+                    if (!Globals.letter(x, y).isEmpty()) {
+                        EXPECT_TRUE(covered.count({x, y})) << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
 {
     const QString path = writeFile(QStringLiteral("words.txt"),
-                                   "pear tree\r\n   plum\n\nMiXeD\r" + QByteArray(30, 'a') + "\nCaf\xc3\xa9\n");
+                                   "pear tree\r\n   plum\n\nMiXeD\r" + QByteArray(30, 'a') + "\nCaf\x8e\n");
     CreateWnd *editor = open(false);
     dialogs.answerFile(path);
     editor->AppendBtn->click();
@@ -490,6 +657,31 @@ TEST_F(CreateWndTest, SaveWritesTheRowsInListOrder)
     editor->SaveBtn->click();
     ASSERT_FALSE(dialogs.messages().empty());
     EXPECT_EQ(dialogs.messages().back().message, QStringLiteral("File Error"));
+}
+
+// The editor's files are word-list files like any other, in Mac Roman: an accented word saved
+// by the editor comes back as typed through the crossword's reader, and folded to plain letters
+// through the editor's own Open.
+TEST_F(CreateWndTest, AnAccentedWordSavedComesBackAsTyped)
+{
+    CreateWnd *editor = open(false);
+    add(editor, QStringLiteral("caf\u00E9"));
+    const QString path = files.path(QStringLiteral("accented.txt"));
+    dialogs.answerFile(path);
+    editor->SaveBtn->click();
+    EXPECT_EQ(readFile(path), QByteArray("CAF\x83\n"));
+
+    editor->ClearBtn->click();
+    dialogs.answerFile(path);
+    editor->AppendBtn->click();
+    EXPECT_EQ(rows(editor), QStringList({"CAFE"}));
+    editor->close();
+    settle();
+
+    Globals.gsavecrossword = false;
+    dialogs.answerFile(path);
+    EXPECT_TRUE(window->Loadlist());
+    EXPECT_EQ(wordList(), QStringList({QStringLiteral("CAF\u00C9")}));
 }
 
 TEST_F(CreateWndTest, ApplyInNewListModeMakesTheSortedRowsTheWordList)

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 using maker::Globals;
 
@@ -85,10 +86,21 @@ public:
         dialogs.clear();
     }
 
-    void loadlist(const QString &path)
+    // Loadlist with the file chosen; unsaved changes are not saved.
+    bool loadlist(const QString &path)
     {
+        if (Globals.gsavecrossword)
+            dialogs.answerMessage(platform::MessageAlternate);
         dialogs.answerFile(path);
-        window->Loadlist();
+        return window->Loadlist();
+    }
+
+    // The messages of the reading, without the question asked before it.
+    std::vector<platform::MessageDialogSpec> readingMessages() const
+    {
+        std::vector<platform::MessageDialogSpec> shown = dialogs.messages();
+        std::erase_if(shown, [](const platform::MessageDialogSpec &spec) { return spec.message == kQuestion; });
+        return shown;
     }
 
     // Every placed word comes from the list, as a crossword built from it.
@@ -189,11 +201,29 @@ TEST_F(WordListFiles, OnlyTheFirst200WordsAreTakenThenSorted)
     expected.sort();
     const QString path = writeList(QStringLiteral("many.txt"), file);
 
+    // Each reading tells the user once.
+    const auto toldOnce = [this] {
+        ASSERT_EQ(readingMessages().size(), 1u);
+        EXPECT_TRUE(readingMessages().front().explanation.contains(QStringLiteral("250 words")));
+        dialogs.clear();
+    };
     window->Launchlist(path);
     EXPECT_EQ(enteredWords(), expected);
+    toldOnce();
 
     loadlist(path);
     EXPECT_EQ(enteredWords(), expected); // all of one length
+    toldOnce();
+
+    // So also when the words stand several to a line.
+    file.replace('\n', ' ');
+    window->Launchlist(writeList(QStringLiteral("one-line.txt"), file));
+    EXPECT_EQ(enteredWords(), expected);
+    EXPECT_EQ(count(dialogs, kWrongFormat), 1);
+    dialogs.clear();
+    loadlist(writeList(QStringLiteral("a-line.txt"), "a " + file));
+    EXPECT_EQ(enteredWords(), expected);
+    EXPECT_EQ(readingMessages().size(), 2u); // the wrong format, then the count
 }
 
 TEST_F(WordListFiles, AVeryLongLineIsSkippedWithoutDelay)
@@ -253,7 +283,7 @@ TEST_F(WordListFiles, NothingToReadChangesNothing)
 {
     // Loadlist cancelled.
     ownPuzzle();
-    window->Loadlist();
+    EXPECT_FALSE(loadlist(QString()));
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
     EXPECT_TRUE(Globals.currentdir.isEmpty());
     EXPECT_EQ(enteredWords(), QStringList({"HOUSE", "SHOE"}));
@@ -273,11 +303,61 @@ TEST_F(WordListFiles, NothingToReadChangesNothing)
             loadlist(missing);
         else
             window->Launchlist(missing);
-        ASSERT_EQ(dialogs.messages().size(), 1u) << viaDialog;
-        EXPECT_EQ(dialogs.messages()[0].message, "The file is corrupt or the wrong format.");
+        ASSERT_EQ(readingMessages().size(), 1u) << viaDialog;
+        EXPECT_EQ(readingMessages()[0].message, "The file is corrupt or the wrong format.");
         EXPECT_EQ(enteredWords(), QStringList({"HOUSE", "SHOE"}));
         EXPECT_TRUE(Globals.gsavecrossword);
     }
+}
+
+// The list replaces the puzzle, so unsaved changes are asked about before the dialog; the
+// answer says whether a crossword was built.
+TEST_F(WordListFiles, LoadlistAsksAboutUnsavedChangesFirst)
+{
+    const QString path = writeList(QStringLiteral("list.txt"), "owl\nbat\n");
+    struct Answer
+    {
+        const char *name;
+        bool unsaved;
+        int answer;
+        bool built;
+    };
+    const Answer answers[] = {
+        {"cancel", true, platform::MessageCancel, false},
+        // Save, but the save dialog is cancelled: nothing was saved, so nothing is replaced.
+        {"save not done", true, platform::MessageAction, false},
+        {"don't save", true, platform::MessageAlternate, true},
+        {"nothing unsaved", false, platform::MessageNone, true},
+    };
+    for (const Answer &a : answers) {
+        SCOPED_TRACE(a.name);
+        ownPuzzle();
+        Globals.currentfile.clear(); // a save asks where
+        Globals.gsavecrossword = a.unsaved;
+        if (a.unsaved)
+            dialogs.answerMessage(a.answer);
+        if (a.answer == platform::MessageAction)
+            dialogs.answerFile(QString()); // the save dialog
+        dialogs.answerFile(path);
+        EXPECT_EQ(window->Loadlist(), a.built);
+
+        EXPECT_EQ(count(dialogs, kQuestion), a.unsaved ? 1 : 0);
+        if (a.built) {
+            // The question came before the list was chosen.
+            ASSERT_FALSE(dialogs.fileDialogs().empty());
+            EXPECT_EQ(dialogs.fileDialogs().back().title, "Open Wordlist File");
+            expectBuiltFrom({"BAT", "OWL"});
+        } else {
+            for (const platform::FileDialogSpec &spec : dialogs.fileDialogs())
+                EXPECT_NE(spec.title, "Open Wordlist File");
+            EXPECT_EQ(enteredWords(), QStringList({"HOUSE", "SHOE"}));
+        }
+        dialogs.clear();
+    }
+
+    // A file without a word builds nothing.
+    Globals.gsavecrossword = false;
+    EXPECT_FALSE(loadlist(writeList(QStringLiteral("letters.txt"), "a\nb\n")));
 }
 
 // ---- Writing ----
