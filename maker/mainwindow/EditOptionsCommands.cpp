@@ -7,6 +7,7 @@
 #include "maker/mainwindow/ManualWnd.h"
 #include "maker/mainwindow/SetSizeWnd.h"
 #include "maker/model/Globals.h"
+#include "maker/wordlists/AutoWnd.h"
 #include "platform/BusyCursor.h"
 #include "platform/widgets/Canvas.h"
 
@@ -43,6 +44,7 @@ void MainWindow1::bindEditOptionsMenus()
     bind("EditManualMode", &MainWindow1::_EditManualMode_Action);
     bind("EditSelectAll", &MainWindow1::_EditSelectAll_Action);
     bind("EditCopyClues", &MainWindow1::_EditCopyClues_Action);
+    bind("OptionsAutoCreate", &MainWindow1::_OptionsAutoCreate_Action);
     bind("OptionsCreateWordlist", &MainWindow1::_OptionsCreateWordlist_Action);
     bind("OptionsEditWordlist", &MainWindow1::_OptionsEditWordlist_Action);
     bind("OptionsClearUnusedlist", &MainWindow1::_OptionsClearUnusedlist_Action);
@@ -58,7 +60,6 @@ void MainWindow1::bindEditOptionsMenus()
     // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
     // whose arrival binds them here.
     //   Preferences                          preferences window (PreferenceWnd)
-    //   OptionsAutoCreate                    automatic-creation window (AutoWnd)
     //   OptionsAddShape                      shape editor (ShapeWnd)
     //   OptionsEnterClues                    clue-entry window (ClueEntryWnd)
     // The submenu titles EditRegenerate, RegeneratePuzzleAlphabeticalOrder,
@@ -84,6 +85,13 @@ bool MainWindow1::_EditCopyClues_Action()
 bool MainWindow1::_EditSize_Action()
 {
     SetSizeWnd::instance()->show();
+    return false;
+}
+
+bool MainWindow1::_OptionsAutoCreate_Action()
+{
+    // No question here: the window's Standard Crossword asks before it replaces the puzzle.
+    AutoWnd::instance()->show();
     return false;
 }
 

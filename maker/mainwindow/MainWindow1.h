@@ -229,6 +229,8 @@ public:
     bool _EditRelocateWord_Action();
     // Opens the manual mode window, with a design hint before the first word.
     bool _EditManualMode_Action();
+    // Shows the automatic-creation window, without a question.
+    bool _OptionsAutoCreate_Action();
     // Open the word-list editor: Create asks to save unsaved changes first; neither sets the
     // editor's mode (maker/wordlists/WordListEditorCommands.cpp).
     bool _OptionsCreateWordlist_Action();

@@ -68,6 +68,11 @@ void regenerateTool(MainWindow1 &window)
     Globals.gsavecrossword = true;
 }
 
+void autoTool(MainWindow1 &window)
+{
+    window._OptionsAutoCreate_Action();
+}
+
 void graphicTool(MainWindow1 &window)
 {
     window._OptionsAddGraphics_Action();
@@ -116,14 +121,15 @@ struct ToolCommand
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Auto Create, Edit Clues, Add Shape and the puzzle-type
-// chooser open windows that are not part of the program yet: they have no entry, so their tools
-// stay disabled until those windows exist.
+// The tools whose command exists. Edit Clues, Add Shape and the puzzle-type chooser open windows
+// that are not part of the program yet: they have no entry, so their tools stay disabled until
+// those windows exist.
 const ToolCommand kToolCommands[] = {
     {"newtool", &newTool},
     {"opentool", &openTool},
     {"savetool", &saveTool},
     {"printtool", &printTool},
+    {"autotool", &autoTool},
     {"sizetool", &sizeTool},
     {"regeneratetool", &regenerateTool},
     {"graphictool", &graphicTool},

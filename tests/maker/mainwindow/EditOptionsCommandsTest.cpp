@@ -363,8 +363,7 @@ TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"Preferences", "OptionsAutoCreate", "OptionsAddShape",
-                             "OptionsEnterClues"}) {
+    for (const char *name : {"Preferences", "OptionsAddShape", "OptionsEnterClues"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }
 }
