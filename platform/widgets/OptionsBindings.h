@@ -52,25 +52,17 @@ public:
     // A check box and its flag.
     BindingTable &bindCheck(const char *control, bool State::*flag, Handler handler = nullptr)
     {
-        Row row;
-        row.kind = Row::Kind::Check;
-        row.control = control;
+        Row &row = add(Row::Kind::Check, control, handler);
         row.flag = flag;
-        row.handler = handler;
-        rows_.push_back(row);
         return *this;
     }
 
     // A radio button, which stores value in its group's number when it becomes the chosen one.
     BindingTable &bindRadio(const char *control, int State::*number, int value, Handler handler = nullptr)
     {
-        Row row;
-        row.kind = Row::Kind::Radio;
-        row.control = control;
+        Row &row = add(Row::Kind::Radio, control, handler);
         row.number = number;
         row.value = value;
-        row.handler = handler;
-        rows_.push_back(row);
         return *this;
     }
 
@@ -78,24 +70,17 @@ public:
     // first item.
     BindingTable &bindMenu(const char *control, int State::*number, Handler handler = nullptr)
     {
-        Row row;
-        row.kind = Row::Kind::Menu;
-        row.control = control;
+        Row &row = add(Row::Kind::Menu, control, handler);
         row.number = number;
-        row.handler = handler;
-        rows_.push_back(row);
         return *this;
     }
 
     // A text field or area and its text, stored only by storeTexts (OK), as storedAs gives it.
     BindingTable &bindText(const char *control, QString State::*text, QString (*storedAs)(const QString &) = nullptr)
     {
-        Row row;
-        row.kind = Row::Kind::Text;
-        row.control = control;
+        Row &row = add(Row::Kind::Text, control, nullptr);
         row.text = text;
         row.storedAs = storedAs;
-        rows_.push_back(row);
         return *this;
     }
 
@@ -218,6 +203,16 @@ public:
     }
 
 private:
+    // A new row of the kind for the control, last in the table.
+    Row &add(typename Row::Kind kind, const char *control, Handler handler)
+    {
+        Row &row = rows_.emplace_back();
+        row.kind = kind;
+        row.control = control;
+        row.handler = handler;
+        return row;
+    }
+
     static void act(const Row &row, Window *window, State &state)
     {
         if (row.handler) {

@@ -17,6 +17,16 @@
 
 namespace testsupport {
 
+// Entries 1..count of a 1-based list of the state (words, clues, placed words) as a list.
+template <typename List>
+QStringList entries(const List &list, int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << list(i);
+    return out;
+}
+
 // Answer k: its word, direction (1 down, 2 across), first cell and clue, and its letters in the
 // grid; the puzzle counts at least k answers.
 template <typename Puzzle>

@@ -2,6 +2,7 @@
 // current kind's second grid or sheet list, without a window.
 #include "support/MakerDefaults.h"
 #include "support/MakerTest.h"
+#include "support/PuzzleBuilding.h"
 
 #include "maker/model/Globals.h"
 #include "maker/wordlists/WorksheetWordLists.h"
@@ -17,18 +18,12 @@ const QString kCorrupt = QStringLiteral("The file is corrupt or the wrong format
 
 QStringList inputList()
 {
-    QStringList words;
-    for (int i = 1; i <= Globals.fwcnt; ++i)
-        words << Globals.fwords(i);
-    return words;
+    return testsupport::entries(Globals.fwords, Globals.fwcnt);
 }
 
 QStringList secondGridWords()
 {
-    QStringList words;
-    for (int i = 1; i <= Globals.ftotalwords; ++i)
-        words << Globals.flist(i);
-    return words;
+    return testsupport::entries(Globals.flist, Globals.ftotalwords);
 }
 
 int lettersInSecondGrid()
