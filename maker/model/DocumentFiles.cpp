@@ -46,6 +46,11 @@ QString playerFileFilter()
     return filterFor(QStringLiteral("Crossword Player File"), QStringLiteral("Crossword Player File (*.qzp)"));
 }
 
+QString textPlainFilter()
+{
+    return filterFor(QStringLiteral("Text/Plain"), QStringLiteral("Text/Plain (*.txt)"));
+}
+
 bool isPlayerFileName(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QStringLiteral("qzp"), Qt::CaseInsensitive) == 0;

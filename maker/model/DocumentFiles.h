@@ -21,9 +21,11 @@ QString documentsFolder();
 // Where a document dialog starts: the file last chosen in one, else "Documents".
 QString documentDialogStart();
 
-// The open and save dialogs' filters of the two registered types.
+// The open and save dialogs' filters of the registered types: documents, player files, and the
+// plain text of word lists, clue files and dictionaries.
 QString crosswordsFilter();
 QString playerFileFilter();
+QString textPlainFilter();
 
 // A ".qzp" file is a player file whatever its first line says: a player file 5 or 6 columns
 // wide starts like a layout 5 or 6 document.

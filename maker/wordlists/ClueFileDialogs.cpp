@@ -3,19 +3,11 @@
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
 #include "platform/Dialogs.h"
-#include "platform/FileTypes.h"
 #include "platform/TextFile.h"
 
 #include <QStringList>
 
 namespace maker {
-
-QString textPlainFilter()
-{
-    // Tests run without the registered types; the filter is the same text then.
-    const QString filter = platform::FileTypes::instance().nameFilter({QStringLiteral("Text/Plain")});
-    return filter.isEmpty() ? QStringLiteral("Text/Plain (*.txt)") : filter;
-}
 
 QString askForTextExport(const QString &title, const QString &prompt)
 {

@@ -2,12 +2,11 @@
 // What the text exports share (word lists, word/clue lists, formatted clues): the save dialog and the
 // report of an export that could not be written.
 
+#include "maker/model/DocumentFiles.h" // textPlainFilter
+
 #include <QString>
 
 namespace maker {
-
-// The open and save dialogs' filter of the plain-text type.
-QString textPlainFilter();
 
 // Asks where to write a text export: the dialog suggests "Untitled.txt" and starts where the
 // last file dialog left off (else in "Documents"). The chosen path, or empty when cancelled.

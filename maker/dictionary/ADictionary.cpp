@@ -1,0 +1,227 @@
+#include "maker/dictionary/ADictionary.h"
+
+#include "platform/Failures.h"
+#include "platform/MacRoman.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace maker {
+
+namespace {
+
+// UTF-8 where the bytes are valid UTF-8 (the generated dictionary, files saved on this desktop),
+// else Mac Roman, which decodes every byte.
+QString decodeDictionary(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return platform::decodeMacRoman(bytes);
+}
+
+bool isAsciiCapital(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+// The index slot of a word's first letter, 1 for A to 26 for Z; 0 for anything else.
+int slotOf(const QString &upperWord)
+{
+    return !upperWord.isEmpty() && isAsciiCapital(upperWord.front()) ? upperWord.front().unicode() - 'A' + 1 : 0;
+}
+
+bool isRecordEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
+ADictionary::ADictionary(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw platform::NilObjectError(QStringLiteral("The dictionary file is missing"));
+    if (file.size() > kMaxFileBytes)
+        throw platform::NilObjectError(QStringLiteral("The dictionary file is too large"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::NilObjectError(QStringLiteral("The dictionary file cannot be opened"));
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
+        throw platform::NilObjectError(QStringLiteral("The dictionary file cannot be read"));
+    load(bytes);
+}
+
+ADictionary::ADictionary() : NeedsSorted(true) {}
+
+ADictionary ADictionary::fromBytes(const QByteArray &bytes)
+{
+    ADictionary dictionary;
+    dictionary.NeedsSorted = false;
+    dictionary.load(bytes);
+    return dictionary;
+}
+
+void ADictionary::load(const QByteArray &bytes)
+{
+    const QString text = decodeDictionary(bytes);
+    const qsizetype n = text.size();
+    QHash<QString, QString> entries;
+    QStringList order;
+    std::array<int, 27> counts{};
+
+    qsizetype h = 0;
+    while (h < n) {
+        const qsizetype colon = text.indexOf(QLatin1Char(':'), h);
+        if (colon < 0)
+            break;
+        // The character before the colon is the separator's blank; the word is what precedes it.
+        const QString word = text.mid(h, std::max<qsizetype>(0, colon - 1 - h)).toUpper();
+        qsizetype end = colon + 1;
+        while (end < n && !isRecordEnd(text.at(end)))
+            ++end;
+        const qsizetype definitionStart = std::min(colon + 2, end);
+        const QString definition = text.mid(definitionStart, end - definitionStart);
+
+        // A word must begin with a letter: the index has one slot per letter and nothing else.
+        const int slot = slotOf(word);
+        if (slot == 0)
+            throw platform::NilObjectError(QStringLiteral("A dictionary word does not begin with a letter"));
+        if (!entries.contains(word)) {
+            entries.insert(word, definition);
+            order.append(word);
+            ++counts[size_t(slot)];
+        }
+
+        if (end >= n)
+            break;
+        // A carriage return and line feed together end one record.
+        h = end + 1;
+        if (text.at(end) == QLatin1Char('\r') && h < n && text.at(h) == QLatin1Char('\n'))
+            ++h;
+    }
+
+    int total = 0;
+    for (size_t letter = 1; letter <= 26; ++letter) {
+        total += counts[letter];
+        counts[letter] = total;
+    }
+    ourDict = std::move(entries);
+    wordList = std::move(order);
+    wordIndex = counts;
+    DictionaryChanged = false;
+}
+
+bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results) const
+{
+    results.clear();
+    static const QRegularExpression refused(QStringLiteral("[^a-zA-Z0-9{}.,*]"));
+    if (pattern.isEmpty() || pattern.contains(refused))
+        throw platform::RegexError(QStringLiteral("Invalid search syntax"));
+    QRegularExpression expression(QStringLiteral("^") + pattern + QStringLiteral("\\b"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    if (!expression.isValid())
+        throw platform::RegexError(expression.errorString());
+    expression.optimize();
+
+    qsizetype first = 0;
+    qsizetype last = wordList.size();
+    const int slot = slotOf(pattern.left(1).toUpper());
+    if (slot != 0) {
+        first = wordIndex[size_t(slot - 1)];
+        last = wordIndex[size_t(slot)];
+    }
+    for (qsizetype i = first; i < last; ++i) {
+        if (expression.match(wordList.at(i)).hasMatch())
+            results.append(wordList.at(i));
+    }
+    return !results.isEmpty();
+}
+
+QString ADictionary::GetDefinition(const QString &word) const
+{
+    const auto found = ourDict.constFind(word.toUpper());
+    if (found != ourDict.constEnd())
+        return *found;
+    return word + QStringLiteral(" is not in this Dictionary");
+}
+
+bool ADictionary::AddToDictionary(const QString &word, const QString &definition)
+{
+    const QString key = word.toUpper();
+    const int slot = slotOf(key);
+    if (slot == 0 || ourDict.contains(key))
+        return false;
+    ourDict.insert(key, definition);
+    if (NeedsSorted) {
+        wordList.append(key);
+        wordList.sort();
+    } else {
+        qsizetype at = wordIndex[size_t(slot - 1)];
+        while (at < wordList.size() && wordList.at(at) <= key)
+            ++at;
+        wordList.insert(at, key);
+    }
+    for (size_t letter = size_t(slot); letter <= 26; ++letter)
+        ++wordIndex[letter];
+    DictionaryChanged = true;
+    return true;
+}
+
+bool ADictionary::RemoveFromDictionary(const QString &word)
+{
+    const QString key = word.toUpper();
+    if (!ourDict.remove(key))
+        return false;
+    wordList.removeOne(key);
+    for (size_t letter = size_t(slotOf(key)); letter >= 1 && letter <= 26; ++letter)
+        --wordIndex[letter];
+    DictionaryChanged = true;
+    return true;
+}
+
+bool ADictionary::EditDictionaryEntry(const QString &word, const QString &text, bool rename)
+{
+    const QString key = word.toUpper();
+    const auto found = ourDict.find(key);
+    if (found == ourDict.end())
+        return false;
+    if (!rename) {
+        *found = text;
+        DictionaryChanged = true;
+        return true;
+    }
+    const QString definition = *found;
+    const bool changedBefore = DictionaryChanged;
+    RemoveFromDictionary(key);
+    if (AddToDictionary(text, definition))
+        return true;
+    // The new word cannot be added: the entry goes back as it was.
+    AddToDictionary(key, definition);
+    DictionaryChanged = changedBefore;
+    return false;
+}
+
+void ADictionary::SaveCustomDictionary(const QString &path)
+{
+    if (!DictionaryChanged || path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw platform::NilObjectError(QStringLiteral("The dictionary file cannot be written"));
+    QString text;
+    for (const QString &word : std::as_const(wordList))
+        text += word + QStringLiteral(" : ") + ourDict.value(word) + QLatin1Char('\r');
+    file.write(text.toUtf8());
+    if (!file.commit())
+        throw platform::NilObjectError(QStringLiteral("The dictionary file cannot be written"));
+    DictionaryChanged = false;
+}
+
+} // namespace maker
