@@ -1,5 +1,6 @@
 #include "maker/wordlists/AutoWnd.h"
 
+#include "maker/dictionarywindows/DictWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
 #include "platform/SingleInstance.h"
@@ -59,7 +60,6 @@ void AutoWnd::CreateControls()
                             QRect(207, 69, 288, 22), false, false);
     PushButton3 = platform::kit::button(this, "PushButton3", QStringLiteral("Dictionary Crossword"),
                                         QRect(20, 122, 166, 24), arial);
-    PushButton3->setEnabled(false);
     StaticText3 = makeLabel(this, "StaticText3",
                             QStringLiteral("Create a Dictionary Crossword, select a word range and number of letters "
                                            "or family."),
@@ -70,6 +70,7 @@ void AutoWnd::CreateControls()
                                         platform::kit::systemFont(12));
 
     connect(PushButton1, &QPushButton::clicked, this, &AutoWnd::PushButton1_Action);
+    connect(PushButton3, &QPushButton::clicked, this, &AutoWnd::PushButton3_Action);
     connect(PushButton4, &QPushButton::clicked, this, &AutoWnd::PushButton4_Action);
 }
 
@@ -79,6 +80,12 @@ void AutoWnd::PushButton1_Action()
     reject();
     Globals.worksheet = PuzzleKind::Crossword;
     MainWindow1::instance()->Loadlist();
+}
+
+void AutoWnd::PushButton3_Action()
+{
+    reject();
+    DictWnd::instance()->show();
 }
 
 void AutoWnd::PushButton4_Action()

@@ -25,13 +25,15 @@ public:
     // Standard Crossword: closes the window, makes the puzzle a crossword and reads a word
     // list into it (the import asks about unsaved changes first).
     void PushButton1_Action();
+    // Dictionary Crossword: closes the window and shows the dictionary window, whose Use
+    // Wordlist fills the puzzle kind already current.
+    void PushButton3_Action();
     // Cancel: closes the window and changes nothing.
     void PushButton4_Action();
 
     QLabel *StaticText4 = nullptr;
     QPushButton *PushButton1 = nullptr;
     QLabel *StaticText1 = nullptr;
-    // Dictionary Crossword: disabled until the dictionary window is part of the program.
     QPushButton *PushButton3 = nullptr;
     QLabel *StaticText3 = nullptr;
     QPushButton *PushButton4 = nullptr;

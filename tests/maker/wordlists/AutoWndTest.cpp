@@ -3,6 +3,9 @@
 // it, and the menu item and tool that open it.
 #include "support/MenuFixture.h"
 
+#include "maker/dictionary/ADictionary.h"
+#include "maker/dictionary/SharedDictionary.h"
+#include "maker/dictionarywindows/DictWnd.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/wordlists/AutoWnd.h"
 #include "platform/widgets/ControlKit.h"
@@ -12,6 +15,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -176,9 +180,8 @@ TEST_F(AutoWndTest, ShowsItsChoicesInPlainFixedTextsWithoutADefaultButton)
         EXPECT_TRUE(autoWnd->rect().contains(button->geometry()));
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
     }
-    // The dictionary window is not part of the program yet: its button cannot be pressed.
     EXPECT_TRUE(autoWnd->PushButton1->isEnabled());
-    EXPECT_FALSE(autoWnd->PushButton3->isEnabled());
+    EXPECT_TRUE(autoWnd->PushButton3->isEnabled());
     EXPECT_TRUE(autoWnd->PushButton4->isEnabled());
 
     // Return presses nothing, whichever button has the focus.
@@ -268,6 +271,40 @@ TEST_F(AutoWndTest, StandardCrosswordAsksAboutUnsavedChangesBeforeTheFileDialog)
         EXPECT_EQ(shown(), nullptr);
         testsupport::flushDeletes();
     }
+}
+
+// The dictionary window takes over, plain, for the kind already current; the puzzle is left as
+// it is until its Use Wordlist.
+TEST_F(AutoWndTest, DictionaryCrosswordShowsTheDictionaryWindowForTheCurrentKind)
+{
+    const QString dictionary = files.path(QStringLiteral("Default Dictionary.txt"));
+    QFile file(dictionary);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("OWL : a bird\r");
+    file.close();
+    maker::DefaultDictionaryOverride override(dictionary);
+
+    ownPuzzle(true);
+    QPointer<AutoWnd> opened = open();
+    ASSERT_TRUE(opened);
+    QTest::mouseClick(opened->PushButton3, Qt::LeftButton);
+
+    EXPECT_EQ(shown(), nullptr);
+    QPointer<maker::DictWnd> dictionaryWindow = maker::DictWnd::instance();
+    EXPECT_TRUE(dictionaryWindow->isVisible());
+    EXPECT_EQ(dictionaryWindow->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(dialogs.fileDialogs().empty());
+    EXPECT_EQ(Globals.worksheet, PuzzleKind::WordScramble);
+    expectOwnPuzzle();
+    EXPECT_TRUE(Globals.gsavecrossword);
+    ASSERT_TRUE(Globals.myDictionary);
+    EXPECT_EQ(Globals.myDictionary->count(), 1);
+
+    dictionaryWindow->CancelButton_Action();
+    testsupport::flushDeletes();
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_TRUE(dictionaryWindow.isNull());
 }
 
 TEST_F(AutoWndTest, CancelEscapeAndTheCloseBoxChangeNothingAndTheNextOpeningIsFresh)
