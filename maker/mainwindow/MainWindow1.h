@@ -230,6 +230,8 @@ public:
     bool _EditManualMode_Action();
     // Shows the automatic-creation window, without a question.
     bool _OptionsAutoCreate_Action();
+    // Shows the clue-entry window, or says that no word is placed yet.
+    bool _OptionsEnterClues_Action();
     // Open the word-list editor: Create asks to save unsaved changes first; neither sets the
     // editor's mode (maker/wordlists/WordListEditorCommands.cpp).
     bool _OptionsCreateWordlist_Action();
