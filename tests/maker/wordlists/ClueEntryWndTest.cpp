@@ -4,6 +4,7 @@
 #include "support/RecordingView.h"
 
 #include "maker/dictionary/ADictionary.h"
+#include "maker/dictionary/SharedDictionary.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/wordlists/ClueEntryWnd.h"
 #include "platform/SingleInstance.h"
@@ -244,6 +245,28 @@ TEST_F(ClueEntryWndTest, SearchAndSearchAllShowTheirResults)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("File Loading Error"));
     EXPECT_TRUE(clueWnd->isVisible());
+    gone(clueWnd);
+}
+
+// A dictionary opened before the first search of the run stays in use at that search.
+TEST_F(ClueEntryWndTest, ADictionaryOpenedFirstIsTheOneSearched)
+{
+    maker::DefaultDictionaryOverride missing(files.path(QStringLiteral("Default Dictionary.txt")));
+    const QString own = files.path(QStringLiteral("own.txt"));
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("HORSE : Own horse\r\nHOUSE : Own house\r\nSHOE : Own shoe\r\n");
+    file.close();
+
+    QPointer<ClueEntryWnd> clueWnd = open();
+    dialogs.answerFile(own);
+    clueWnd->OpenButton1->click();
+    EXPECT_FALSE(Globals.dictbuild);
+    clueWnd->SearchAllBtn->click();
+    EXPECT_TRUE(Globals.dictbuild);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(clueWnd->ResultST->text(), QStringLiteral("0 clues not found!"));
+    EXPECT_EQ(clueWnd->ClueEF->toPlainText(), QStringLiteral("Own ") + Globals.list(1).toLower());
     gone(clueWnd);
 }
 
