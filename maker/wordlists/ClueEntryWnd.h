@@ -1,7 +1,7 @@
 #pragma once
 // The "Clue Entry" window: one placed word at a time, with its clue typed or looked up in the
-// dictionary, one word or all at once; the rules are the model's ClueEntry, the window only
-// shows them and passes on what the user did. Application-modal, but shown (not run): the
+// dictionary, one word or all at once. The rules are ClueEntry's (maker/dictionary); the window
+// only shows them and passes on what the user did. Application-modal, but shown (not run): the
 // caller goes on at once. OK, Cancel and the close box close it for good; the next opening
 // makes a fresh window, at the first placed word again.
 
@@ -9,6 +9,8 @@
 
 #include <QDialog>
 #include <QPlainTextEdit>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
