@@ -8,7 +8,9 @@
 #include "maker/mainwindow/SetSizeWnd.h"
 #include "maker/model/Globals.h"
 #include "maker/wordlists/AutoWnd.h"
+#include "maker/wordlists/ClueEntryWnd.h"
 #include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "platform/widgets/Canvas.h"
 
 #include <QAction>
@@ -45,6 +47,7 @@ void MainWindow1::bindEditOptionsMenus()
     bind("EditSelectAll", &MainWindow1::_EditSelectAll_Action);
     bind("EditCopyClues", &MainWindow1::_EditCopyClues_Action);
     bind("OptionsAutoCreate", &MainWindow1::_OptionsAutoCreate_Action);
+    bind("OptionsEnterClues", &MainWindow1::_OptionsEnterClues_Action);
     bind("OptionsCreateWordlist", &MainWindow1::_OptionsCreateWordlist_Action);
     bind("OptionsEditWordlist", &MainWindow1::_OptionsEditWordlist_Action);
     bind("OptionsClearUnusedlist", &MainWindow1::_OptionsClearUnusedlist_Action);
@@ -61,7 +64,6 @@ void MainWindow1::bindEditOptionsMenus()
     // whose arrival binds them here.
     //   Preferences                          preferences window (PreferenceWnd)
     //   OptionsAddShape                      shape editor (ShapeWnd)
-    //   OptionsEnterClues                    clue-entry window (ClueEntryWnd)
     // The submenu titles EditRegenerate, RegeneratePuzzleAlphabeticalOrder,
     // RegeneratePuzzleWordLengthOrder and OptionsTurnGrid only open their submenus; the
     // toolbar's Regenerate does its own regeneration in the chosen order.
@@ -92,6 +94,15 @@ bool MainWindow1::_OptionsAutoCreate_Action()
 {
     // No question here: the window's Standard Crossword asks before it replaces the puzzle.
     AutoWnd::instance()->show();
+    return false;
+}
+
+bool MainWindow1::_OptionsEnterClues_Action()
+{
+    if (Globals.totalwords < 1)
+        platform::Dialogs::showSimpleMessage(QStringLiteral("You haven't entered any word yet!"));
+    else
+        ClueEntryWnd::instance(this)->show();
     return false;
 }
 

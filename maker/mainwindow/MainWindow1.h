@@ -13,6 +13,7 @@
 #include "maker/render/ClipboardPictures.h"
 #include "maker/render/CrosswordSheets.h"
 #include "maker/render/EditorRenderers.h"
+#include "maker/wordlists/ClueExports.h"
 #include "maker/wordlists/WorksheetWordLists.h"
 #include "platform/CheckedArray.h"
 
@@ -71,7 +72,8 @@ class MainWindow1 : public QMainWindow,
                     public CrosswordSheets,
                     public ClipboardPictures,
                     public PrintPages,
-                    public WorksheetWordLists
+                    public WorksheetWordLists,
+                    public ClueExports
 {
     Q_OBJECT
 
@@ -137,16 +139,13 @@ public:
     // The empty puzzle as the document "Untitled.qz5", named in the window title.
     void startUntitledDocument();
 
-    // ---- Word/clue files and formatted clues (maker/wordlists/WordClueFiles.cpp,
-    // FormattedClues.cpp) ----
+    // ---- Word/clue files (maker/wordlists/WordClueFiles.cpp); the formatted clues are the
+    // facet ClueExports' ----
     // Writes the placed words with their clues, one a line, separated as Globals.sseparator says.
     void ExportWordClueList();
     // Reads a word/clue file into Globals.tempwc and shows the import preview, which finishes
     // the import.
     void LoadWordClue();
-    // Writes the numbered across and down clues, each with its answer's length. Named apart
-    // from the menu item's accessor ExportFormattedClues(), which holds the plain name.
-    void ExportFormattedCluesFile();
     // File > Import Word/Clue List and Export Word/Clue List (tab, colon), Export > Formatted
     // Clues.
     bool _ImportWordClueListTabSeparated_Action();
@@ -231,6 +230,8 @@ public:
     bool _EditManualMode_Action();
     // Shows the automatic-creation window, without a question.
     bool _OptionsAutoCreate_Action();
+    // Shows the clue-entry window, or says that no word is placed yet.
+    bool _OptionsEnterClues_Action();
     // Open the word-list editor: Create asks to save unsaved changes first; neither sets the
     // editor's mode (maker/wordlists/WordListEditorCommands.cpp).
     bool _OptionsCreateWordlist_Action();

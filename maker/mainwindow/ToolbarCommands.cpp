@@ -73,6 +73,11 @@ void autoTool(MainWindow1 &window)
     window._OptionsAutoCreate_Action();
 }
 
+void clueTool(MainWindow1 &window)
+{
+    window._OptionsEnterClues_Action();
+}
+
 void graphicTool(MainWindow1 &window)
 {
     window._OptionsAddGraphics_Action();
@@ -121,15 +126,16 @@ struct ToolCommand
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Edit Clues, Add Shape and the puzzle-type chooser open windows
-// that are not part of the program yet: they have no entry, so their tools stay disabled until
-// those windows exist.
+// The tools whose command exists. Add Shape and the puzzle-type chooser open windows that are
+// not part of the program yet: they have no entry, so their tools stay disabled until those
+// windows exist.
 const ToolCommand kToolCommands[] = {
     {"newtool", &newTool},
     {"opentool", &openTool},
     {"savetool", &saveTool},
     {"printtool", &printTool},
     {"autotool", &autoTool},
+    {"cluetool", &clueTool},
     {"sizetool", &sizeTool},
     {"regeneratetool", &regenerateTool},
     {"graphictool", &graphicTool},

@@ -1,8 +1,9 @@
 // The formatted clue file: the numbered across clues, a rule, the numbered down clues, each
 // clue followed by its answer's length.
-#include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
+#include "maker/render/EditorRenderers.h"
+#include "maker/wordlists/ClueExports.h"
 #include "maker/wordlists/ClueFileDialogs.h"
 
 #include <QStringList>
@@ -20,14 +21,14 @@ QString clueLine(int number, int word)
 
 } // namespace
 
-void MainWindow1::ExportFormattedCluesFile()
+void ClueExports::ExportFormattedCluesFile()
 {
     const QString path = askForTextExport(QStringLiteral("Export Clues"),
                                           QStringLiteral("Export your current Clues as a formatted text file."));
     if (path.isEmpty())
         return;
 
-    cluenum();
+    EditorRenderers::cluenum();
     Globals.currentdir = path;
 
     QStringList lines;
@@ -39,13 +40,6 @@ void MainWindow1::ExportFormattedCluesFile()
     for (int k = 1; k <= Globals.dc; ++k)
         lines << clueLine(Globals.dq(k), Globals.dcl(k));
     writeTextExport(path, lines);
-}
-
-bool MainWindow1::_ExportFormattedClues_Action()
-{
-    if (Globals.totalwords > 0)
-        ExportFormattedCluesFile();
-    return false;
 }
 
 } // namespace maker

@@ -1,5 +1,6 @@
 // Word/clue files: the export of the placed words with their clues, the reading of such a file
-// into the import preview, and the File menu commands that run them.
+// into the import preview, and the File menu commands that run them and the formatted clue
+// export (ClueExports).
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
@@ -134,6 +135,13 @@ bool MainWindow1::_ExportWordClueListColonSeparated_Action()
         Globals.sseparator = 1;
         ExportWordClueList();
     }
+    return false;
+}
+
+bool MainWindow1::_ExportFormattedClues_Action()
+{
+    if (Globals.totalwords > 0)
+        ExportFormattedCluesFile();
     return false;
 }
 

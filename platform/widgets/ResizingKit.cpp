@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,7 @@ struct Control
     QPointer<QWidget> widget;
     QRect geometry;          // in its parent's coordinates, as registered
     double textSize = 0;     // 0: the control has no font of its own, so it is not scaled
+    Qt::Edges anchors;       // none: scaled in proportion
 };
 
 struct Registration
@@ -63,7 +65,7 @@ bool isPlainContainer(const QWidget *widget)
     return widget->metaObject() == &QWidget::staticMetaObject;
 }
 
-void collect(QWidget *parent, std::vector<Control> &controls)
+void collect(QWidget *parent, Qt::Edges anchors, std::vector<Control> &controls)
 {
     const QList<QWidget *> children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
@@ -74,6 +76,7 @@ void collect(QWidget *parent, std::vector<Control> &controls)
             Control control;
             control.widget = child;
             control.geometry = child->geometry();
+            control.anchors = anchors;
             if (child->testAttribute(Qt::WA_SetFont))
                 control.textSize = TextSize(child);
             controls.push_back(control);
@@ -81,7 +84,7 @@ void collect(QWidget *parent, std::vector<Control> &controls)
         // The inner parts of Qt's composite widgets (a tab bar's scroll buttons) are theirs to
         // place; only named controls and plain holders are searched for further controls.
         if (named || isPlainContainer(child))
-            collect(child, controls);
+            collect(child, anchors, controls);
     }
 }
 
@@ -90,9 +93,25 @@ int scaled(int value, double factor)
     return static_cast<int>(std::lround(value * factor));
 }
 
+// One axis of an anchored control: its start and length after the window's side grew by
+// growth (negative when it shrank).
+std::pair<int, int> anchoredSpan(int start, int length, bool nearEdge, bool farEdge, int growth)
+{
+    if (nearEdge && farEdge)
+        return {start, length + growth};
+    if (farEdge)
+        return {start + growth, length};
+    return {start, length};
+}
+
 } // namespace
 
 int InitWin(QWidget *window)
+{
+    return InitWin(window, Qt::Edges());
+}
+
+int InitWin(QWidget *window, Qt::Edges anchors)
 {
     static int lastId = 0;
     if (!window)
@@ -101,10 +120,21 @@ int InitWin(QWidget *window)
     Registration record;
     record.window = window;
     record.size = window->size();
-    collect(window, record.controls);
+    collect(window, anchors, record.controls);
     registry()[id] = std::move(record);
     QObject::connect(window, &QObject::destroyed, [id] { registry().erase(id); });
     return id;
+}
+
+void SetAnchors(int id, QWidget *control, Qt::Edges anchors)
+{
+    const auto found = registry().find(id);
+    if (found == registry().end() || !control)
+        return;
+    for (Control &registered : found->second.controls) {
+        if (registered.widget == control)
+            registered.anchors = anchors;
+    }
 }
 
 void ResizeWindow(int id, QWidget *window, bool scaleText)
@@ -120,11 +150,20 @@ void ResizeWindow(int id, QWidget *window, bool scaleText)
     const double fx = static_cast<double>(window->width()) / record.size.width();
     const double fy = static_cast<double>(window->height()) / record.size.height();
     const double textFactor = std::min(fx, fy);
+    const int growthX = window->width() - record.size.width();
+    const int growthY = window->height() - record.size.height();
     for (const Control &control : record.controls) {
         QWidget *widget = control.widget;
         if (!widget)
             continue;
         const QRect &g = control.geometry;
+        if (control.anchors.toInt() != 0) {
+            const Qt::Edges a = control.anchors;
+            const auto [x, width] = anchoredSpan(g.x(), g.width(), a.testFlag(Qt::LeftEdge), a.testFlag(Qt::RightEdge), growthX);
+            const auto [y, height] = anchoredSpan(g.y(), g.height(), a.testFlag(Qt::TopEdge), a.testFlag(Qt::BottomEdge), growthY);
+            widget->setGeometry(x, y, width, height);
+            continue;
+        }
         widget->setGeometry(scaled(g.x(), fx), scaled(g.y(), fy), scaled(g.width(), fx), scaled(g.height(), fy));
         if (scaleText && control.textSize > 0)
             SetTextSize(widget, control.textSize * textFactor);

@@ -9,10 +9,17 @@
 // page). Toolbars, menu bars and a main window's central widget are placed by Qt's layouts
 // and left alone.
 //
+// Instead of scaling, a control may keep its distances to chosen edges of the window (its
+// anchors): anchored left and right it grows and shrinks with the window's width, right only it
+// moves with the right edge, and so for top and bottom; an axis with neither edge anchored keeps
+// the control's place on it. Windows that keep their controls beside their edges (a dialog whose
+// buttons stay in its lower right corner) register that way.
+//
 // Also here: the first screen's size, which windows are fitted to when they open, with a
 // stand-in screen for tests (the headless test platform has one fixed 800 x 600 screen).
 
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -22,10 +29,17 @@ namespace platform {
 // the handle to pass to ResizeWindow. A window may register more than once; each handle keeps
 // its own record. The record goes when the window is destroyed.
 int InitWin(QWidget *window);
+// The same, with every control anchored to the given edges of the window (none: scaled in
+// proportion, as above). SetAnchors then changes single controls.
+int InitWin(QWidget *window, Qt::Edges anchors);
+// The edges of the window the control, registered under id, keeps its distances to from now on
+// (none: scaled in proportion). A control not registered under id is left alone.
+void SetAnchors(int id, QWidget *control, Qt::Edges anchors);
 
 // Lays the controls registered under id out again for the window's present size: each place
 // and size scaled by the window's width and height against the registered size, and, when
-// scaleText is true, each text size by the smaller of the two factors. An unknown handle, a
+// scaleText is true, each text size by the smaller of the two factors; an anchored control
+// instead keeps its registered distances to its anchored edges, and its text size. An unknown handle, a
 // window other than the registered one, or a registered size of zero changes nothing.
 void ResizeWindow(int id, QWidget *window, bool scaleText);
 

@@ -182,6 +182,60 @@ TEST(ResizingKit, RefusesWhatItCannotScale)
     ResizeWindow(id, &other, true);
 }
 
+// Anchored controls keep their distances to their edges, whichever way the window goes; the
+// others of the same window still scale.
+TEST(ResizingKit, AnchoredControlsKeepTheirDistancesToTheirEdges)
+{
+    struct Row
+    {
+        Qt::Edges anchors;
+        QRect grown;  // the window 400 x 300 -> 500 x 340
+        QRect shrunk; // -> 360 x 280
+    };
+    const QRect placed(100, 50, 80, 30);
+    const Row rows[] = {
+        {Qt::LeftEdge | Qt::TopEdge, placed, placed},
+        {Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge, QRect(100, 50, 180, 30), QRect(100, 50, 40, 30)},
+        {Qt::RightEdge | Qt::BottomEdge, QRect(200, 90, 80, 30), QRect(60, 30, 80, 30)},
+        {Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge, QRect(100, 50, 180, 70), QRect(100, 50, 40, 10)},
+        {Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge, QRect(100, 90, 180, 30), QRect(100, 30, 40, 30)},
+        {Qt::TopEdge, placed, placed}, // neither side: keeps its place across
+    };
+    for (const Row &row : rows) {
+        HandLaidWindow w;
+        auto *control = new QPushButton(w.window.get());
+        control->setObjectName("Anchored");
+        control->setGeometry(placed);
+        control->setFont(pixelFont(12));
+        const int id = InitWin(w.window.get());
+        SetAnchors(id, control, row.anchors);
+
+        w.window->resize(500, 340);
+        ResizeWindow(id, w.window.get(), true);
+        EXPECT_EQ(control->geometry(), row.grown) << row.anchors.toInt();
+        EXPECT_DOUBLE_EQ(TextSize(control), 12);
+        // Scaled, as without anchors: 1.25 x 1.1333.
+        EXPECT_EQ(w.frame->geometry(), QRect(13, 23, 250, 113));
+
+        w.window->resize(360, 280);
+        ResizeWindow(id, w.window.get(), true);
+        EXPECT_EQ(control->geometry(), row.shrunk) << row.anchors.toInt();
+    }
+}
+
+TEST(ResizingKit, AWindowMayAnchorAllItsControlsAndUndoOne)
+{
+    HandLaidWindow w;
+    const int id = InitWin(w.window.get(), Qt::LeftEdge | Qt::TopEdge);
+    SetAnchors(id, w.field, Qt::Edges()); // back to scaling
+    SetAnchors(id + 1000, w.frame, Qt::RightEdge); // unknown handle: nothing
+    w.window->resize(800, 600);
+    ResizeWindow(id, w.window.get(), false);
+    EXPECT_EQ(w.frame->geometry(), QRect(10, 20, 200, 100));
+    EXPECT_EQ(w.list->geometry(), QRect(20, 30, 120, 90));
+    EXPECT_EQ(w.field->geometry(), QRect(10, 20, 200, 44));
+}
+
 TEST(ResizingKit, TextSizesKeepFractionsAndIgnoreNonsense)
 {
     QLineEdit field;

@@ -363,7 +363,7 @@ TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"Preferences", "OptionsAddShape", "OptionsEnterClues"}) {
+    for (const char *name : {"Preferences", "OptionsAddShape"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }
 }
