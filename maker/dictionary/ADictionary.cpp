@@ -25,20 +25,35 @@ QString decodeDictionary(const QByteArray &bytes)
     return platform::decodeMacRoman(bytes);
 }
 
-bool isAsciiCapital(QChar c)
+bool isAsciiLetter(QChar c)
 {
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
-// The index slot of a word's first letter, 1 for A to 26 for Z; 0 for anything else.
-int slotOf(const QString &upperWord)
+// The index slot of a word's first letter, 1 for A to 26 for Z; 0 when the word does not begin
+// with a letter A to Z in either case. Asked of the word as written: upper-casing turns some
+// other letters into A to Z ("ı" into "I").
+int slotOf(const QString &word)
 {
-    return !upperWord.isEmpty() && isAsciiCapital(upperWord.front()) ? upperWord.front().unicode() - 'A' + 1 : 0;
+    if (word.isEmpty() || !isAsciiLetter(word.front()))
+        return 0;
+    return (word.front().unicode() | 0x20) - 'a' + 1;
 }
 
 bool isRecordEnd(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// Braces only as a count of repetitions ("{3}", "{3,}", "{3,6}"): the matcher would take an
+// unclosed or stray brace for a literal one, which no word holds, and find nothing silently.
+bool bracesAreCounts(const QString &pattern)
+{
+    static const QRegularExpression count(QStringLiteral("\\{[0-9]+(,[0-9]*)?\\}"));
+    QString rest = pattern;
+    rest.remove(count);
+    return !rest.contains(QLatin1Char('{')) && !rest.contains(QLatin1Char('}'));
 }
 
 } // namespace
@@ -82,7 +97,7 @@ void ADictionary::load(const QByteArray &bytes)
         if (colon < 0)
             break;
         // The character before the colon is the separator's blank; the word is what precedes it.
-        const QString word = text.mid(h, std::max<qsizetype>(0, colon - 1 - h)).toUpper();
+        const QString written = text.mid(h, std::max<qsizetype>(0, colon - 1 - h));
         qsizetype end = colon + 1;
         while (end < n && !isRecordEnd(text.at(end)))
             ++end;
@@ -90,9 +105,10 @@ void ADictionary::load(const QByteArray &bytes)
         const QString definition = text.mid(definitionStart, end - definitionStart);
 
         // A word must begin with a letter: the index has one slot per letter and nothing else.
-        const int slot = slotOf(word);
+        const int slot = slotOf(written);
         if (slot == 0)
             throw platform::NilObjectError(QStringLiteral("A dictionary word does not begin with a letter"));
+        const QString word = written.toUpper();
         if (!entries.contains(word)) {
             entries.insert(word, definition);
             order.append(word);
@@ -122,7 +138,7 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
 {
     results.clear();
     static const QRegularExpression refused(QStringLiteral("[^a-zA-Z0-9{}.,*]"));
-    if (pattern.isEmpty() || pattern.contains(refused))
+    if (pattern.isEmpty() || pattern.contains(refused) || !bracesAreCounts(pattern))
         throw platform::RegexError(QStringLiteral("Invalid search syntax"));
     QRegularExpression expression(QStringLiteral("^") + pattern + QStringLiteral("\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
@@ -132,7 +148,7 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
 
     qsizetype first = 0;
     qsizetype last = wordList.size();
-    const int slot = slotOf(pattern.left(1).toUpper());
+    const int slot = slotOf(pattern);
     if (slot != 0) {
         first = wordIndex[size_t(slot - 1)];
         last = wordIndex[size_t(slot)];
@@ -155,7 +171,7 @@ QString ADictionary::GetDefinition(const QString &word) const
 bool ADictionary::AddToDictionary(const QString &word, const QString &definition)
 {
     const QString key = word.toUpper();
-    const int slot = slotOf(key);
+    const int slot = slotOf(word);
     if (slot == 0 || ourDict.contains(key))
         return false;
     ourDict.insert(key, definition);
