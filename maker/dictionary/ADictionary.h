@@ -45,7 +45,7 @@ public:
     QString GetDefinition(const QString &word) const;
 
     // Adds the word (upper-cased) in its letter's run in alphabetical order; false, changing
-    // nothing, when it does not begin with a letter or is there already.
+    // nothing, when it does not begin with a letter, holds a colon or is there already.
     bool AddToDictionary(const QString &word, const QString &definition);
     // Removes the word; false when it is not there.
     bool RemoveFromDictionary(const QString &word);
@@ -74,6 +74,15 @@ protected:
 
 private:
     void load(const QByteArray &bytes);
+    // The words as one text, each led by a colon (which no word holds), searched in one pass;
+    // wordStarts gives each word's colon, and the text's length after the last.
+    void rebuildSearchText();
+
+    // The decoded file, which the loaded definitions view in place; they never leave the class
+    // but as copies.
+    QString loadedText;
+    QString searchText;
+    QList<qsizetype> wordStarts{0};
 };
 
 } // namespace maker

@@ -21,6 +21,7 @@ TEST_F(ADictionaryEdit, EntriesAreAddedRemovedAndChangedInOrder)
     EXPECT_FALSE(dictionary.AddToDictionary("dog", "again"));
     EXPECT_FALSE(dictionary.AddToDictionary("123", "no letter"));
     EXPECT_FALSE(dictionary.AddToDictionary("", "nothing"));
+    EXPECT_FALSE(dictionary.AddToDictionary("fox:trot", "a colon would end the word"));
     EXPECT_FALSE(dictionary.RemoveFromDictionary("yak"));
     EXPECT_FALSE(dictionary.EditDictionaryEntry("yak", "ox", true));
     EXPECT_FALSE(dictionary.EditDictionaryEntry("yak", "an ox", false));

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 using maker::ADictionary;
@@ -107,6 +109,16 @@ TEST_F(ADictionarySearch, DefinitionsAreFoundWhateverTheLetterCase)
     EXPECT_EQ(dictionary.GetDefinition("helper"), "helper is not in this Dictionary");
     EXPECT_EQ(dictionary.GetDefinition("Cat"), "Cat is not in this Dictionary");
     EXPECT_EQ(dictionary.GetDefinition(""), " is not in this Dictionary");
+}
+
+TEST_F(ADictionarySearch, DefinitionsOutliveTheDictionary)
+{
+    std::optional<ADictionary> loaded = ADictionary::fromBytes("CAT : a pet\rDOG : a friend");
+    const ADictionary copy = *loaded;
+    const QString definition = loaded->GetDefinition("cat");
+    loaded.reset();
+    EXPECT_EQ(definition, "a pet");
+    EXPECT_EQ(copy.GetDefinition("dog"), "a friend");
 }
 
 } // namespace

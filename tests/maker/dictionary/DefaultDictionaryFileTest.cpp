@@ -55,6 +55,19 @@ TEST_F(DefaultDictionaryFile, LoadsAndFindsItsWords)
     EXPECT_TRUE(found.contains("HEAP"));
     EXPECT_TRUE(found.contains("HELP"));
     EXPECT_FALSE(found.contains("HELPS"));
+
+    // The search finds what matching each word alone finds, over the whole array and over runs.
+    for (const QString pattern : {".*ly", "h.{2,5}", "qu.*", ".{2}"}) {
+        SCOPED_TRACE(pattern.toStdString());
+        const QRegularExpression alone("^" + pattern + "\\b", QRegularExpression::CaseInsensitiveOption);
+        QStringList expected;
+        for (const QString &word : dictionary.words()) {
+            if (alone.match(word).hasMatch())
+                expected.append(word);
+        }
+        EXPECT_TRUE(dictionary.FindInDictionary(pattern, found));
+        EXPECT_EQ(found, expected);
+    }
 }
 
 } // namespace
