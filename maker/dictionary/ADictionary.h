@@ -37,7 +37,8 @@ public:
     // Empties results and fills it with the words matching "^" + pattern + "\b", ignoring case,
     // in the dictionary's order; true when any matched. A pattern led by a letter searches only
     // that letter's words. Throws platform::RegexError for an empty pattern, one holding a
-    // character other than letters, digits and "{}.,*", or one the matcher refuses.
+    // character other than letters, digits and "{}.,*" or a brace outside a count ("{3,6}"),
+    // or one the matcher refuses.
     bool FindInDictionary(const QString &pattern, QStringList &results) const;
 
     // The definition of the word (any case), else the word followed by " is not in this
