@@ -25,20 +25,35 @@ QString decodeDictionary(const QByteArray &bytes)
     return platform::decodeMacRoman(bytes);
 }
 
-bool isAsciiCapital(QChar c)
+bool isAsciiLetter(QChar c)
 {
-    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
-// The index slot of a word's first letter, 1 for A to 26 for Z; 0 for anything else.
-int slotOf(const QString &upperWord)
+// The index slot of a word's first letter, 1 for A to 26 for Z; 0 when the word does not begin
+// with a letter A to Z in either case. Asked of the word as written: upper-casing turns some
+// other letters into A to Z ("ı" into "I").
+int slotOf(QStringView word)
 {
-    return !upperWord.isEmpty() && isAsciiCapital(upperWord.front()) ? upperWord.front().unicode() - 'A' + 1 : 0;
+    if (word.isEmpty() || !isAsciiLetter(word.front()))
+        return 0;
+    return (word.front().unicode() | 0x20) - 'a' + 1;
 }
 
 bool isRecordEnd(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// Braces only as a count of repetitions ("{3}", "{3,}", "{3,6}"): the matcher would take an
+// unclosed or stray brace for a literal one, which no word holds, and find nothing silently.
+bool bracesAreCounts(const QString &pattern)
+{
+    static const QRegularExpression count(QStringLiteral("\\{[0-9]+(,[0-9]*)?\\}"));
+    QString rest = pattern;
+    rest.remove(count);
+    return !rest.contains(QLatin1Char('{')) && !rest.contains(QLatin1Char('}'));
 }
 
 } // namespace
@@ -72,8 +87,12 @@ void ADictionary::load(const QByteArray &bytes)
 {
     const QString text = decodeDictionary(bytes);
     const qsizetype n = text.size();
+    // Every record holds a colon: room for them all at once spares the map its regrowth.
+    const qsizetype colons = bytes.count(':');
     QHash<QString, QString> entries;
+    entries.reserve(colons);
     QStringList order;
+    order.reserve(colons);
     std::array<int, 27> counts{};
 
     qsizetype h = 0;
@@ -82,19 +101,23 @@ void ADictionary::load(const QByteArray &bytes)
         if (colon < 0)
             break;
         // The character before the colon is the separator's blank; the word is what precedes it.
-        const QString word = text.mid(h, std::max<qsizetype>(0, colon - 1 - h)).toUpper();
+        const QStringView written = QStringView(text).mid(h, std::max<qsizetype>(0, colon - 1 - h));
         qsizetype end = colon + 1;
         while (end < n && !isRecordEnd(text.at(end)))
             ++end;
-        const qsizetype definitionStart = std::min(colon + 2, end);
-        const QString definition = text.mid(definitionStart, end - definitionStart);
 
         // A word must begin with a letter: the index has one slot per letter and nothing else.
-        const int slot = slotOf(word);
+        const int slot = slotOf(written);
         if (slot == 0)
             throw platform::NilObjectError(QStringLiteral("A dictionary word does not begin with a letter"));
-        if (!entries.contains(word)) {
-            entries.insert(word, definition);
+        const QString word = written.toString().toUpper();
+        // One look-up: a word met for the first time gets an entry, which the first record fills.
+        const qsizetype known = entries.size();
+        QString &definition = entries[word];
+        if (entries.size() != known) {
+            const qsizetype definitionStart = std::min(colon + 2, end);
+            // The definitions stay in the file's text, which the dictionary keeps: no copy each.
+            definition = QString::fromRawData(text.constData() + definitionStart, end - definitionStart);
             order.append(word);
             ++counts[size_t(slot)];
         }
@@ -113,33 +136,64 @@ void ADictionary::load(const QByteArray &bytes)
         counts[letter] = total;
     }
     ourDict = std::move(entries);
+    loadedText = text;
     wordList = std::move(order);
     wordIndex = counts;
     DictionaryChanged = false;
+    rebuildSearchText();
+}
+
+void ADictionary::rebuildSearchText()
+{
+    searchText.clear();
+    wordStarts.clear();
+    wordStarts.reserve(wordList.size() + 1);
+    qsizetype length = 0;
+    for (const QString &word : std::as_const(wordList))
+        length += 1 + word.size();
+    searchText.reserve(length);
+    for (const QString &word : std::as_const(wordList)) {
+        wordStarts.append(searchText.size());
+        searchText.append(QLatin1Char(':'));
+        searchText.append(word);
+    }
+    wordStarts.append(searchText.size());
 }
 
 bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results) const
 {
     results.clear();
     static const QRegularExpression refused(QStringLiteral("[^a-zA-Z0-9{}.,*]"));
-    if (pattern.isEmpty() || pattern.contains(refused))
+    if (pattern.isEmpty() || pattern.contains(refused) || !bracesAreCounts(pattern))
         throw platform::RegexError(QStringLiteral("Invalid search syntax"));
-    QRegularExpression expression(QStringLiteral("^") + pattern + QStringLiteral("\\b"),
+    // Each word is matched as "^" + pattern + "\b" would match it alone, in one pass over the
+    // words' text: the colon that leads every word there stands for "^", and "." (which takes
+    // anything but a line feed) may not cross into the next word. The group keeps what the
+    // matcher refuses as it is ("*ly", "{3}").
+    QString led = pattern;
+    led.replace(QLatin1Char('.'), QStringLiteral("[^:\\n]"));
+    QRegularExpression expression(QStringLiteral(":(?:") + led + QStringLiteral(")\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
     if (!expression.isValid())
         throw platform::RegexError(expression.errorString());
-    expression.optimize();
 
     qsizetype first = 0;
     qsizetype last = wordList.size();
-    const int slot = slotOf(pattern.left(1).toUpper());
+    const int slot = slotOf(pattern);
     if (slot != 0) {
         first = wordIndex[size_t(slot - 1)];
         last = wordIndex[size_t(slot)];
     }
-    for (qsizetype i = first; i < last; ++i) {
-        if (expression.match(wordList.at(i)).hasMatch())
-            results.append(wordList.at(i));
+    const qsizetype end = wordStarts.at(last);
+    QRegularExpressionMatchIterator matches = expression.globalMatch(searchText, wordStarts.at(first));
+    qsizetype word = first;
+    while (matches.hasNext()) {
+        const qsizetype at = matches.next().capturedStart();
+        if (at >= end)
+            break;
+        while (wordStarts.at(word) < at)
+            ++word;
+        results.append(wordList.at(word));
     }
     return !results.isEmpty();
 }
@@ -148,15 +202,16 @@ QString ADictionary::GetDefinition(const QString &word) const
 {
     const auto found = ourDict.constFind(word.toUpper());
     if (found != ourDict.constEnd())
-        return *found;
+        return QString(found->constData(), found->size()); // never a view of the loaded text
     return word + QStringLiteral(" is not in this Dictionary");
 }
 
 bool ADictionary::AddToDictionary(const QString &word, const QString &definition)
 {
     const QString key = word.toUpper();
-    const int slot = slotOf(key);
-    if (slot == 0 || ourDict.contains(key))
+    const int slot = slotOf(word);
+    // A colon would end the word when the dictionary is written and read back.
+    if (slot == 0 || key.contains(QLatin1Char(':')) || ourDict.contains(key))
         return false;
     ourDict.insert(key, definition);
     if (NeedsSorted) {
@@ -170,6 +225,7 @@ bool ADictionary::AddToDictionary(const QString &word, const QString &definition
     }
     for (size_t letter = size_t(slot); letter <= 26; ++letter)
         ++wordIndex[letter];
+    rebuildSearchText();
     DictionaryChanged = true;
     return true;
 }
@@ -182,6 +238,7 @@ bool ADictionary::RemoveFromDictionary(const QString &word)
     wordList.removeOne(key);
     for (size_t letter = size_t(slotOf(key)); letter >= 1 && letter <= 26; ++letter)
         --wordIndex[letter];
+    rebuildSearchText();
     DictionaryChanged = true;
     return true;
 }

@@ -37,7 +37,8 @@ public:
     // Empties results and fills it with the words matching "^" + pattern + "\b", ignoring case,
     // in the dictionary's order; true when any matched. A pattern led by a letter searches only
     // that letter's words. Throws platform::RegexError for an empty pattern, one holding a
-    // character other than letters, digits and "{}.,*", or one the matcher refuses.
+    // character other than letters, digits and "{}.,*" or a brace outside a count ("{3,6}"),
+    // or one the matcher refuses.
     bool FindInDictionary(const QString &pattern, QStringList &results) const;
 
     // The definition of the word (any case), else the word followed by " is not in this
@@ -45,7 +46,7 @@ public:
     QString GetDefinition(const QString &word) const;
 
     // Adds the word (upper-cased) in its letter's run in alphabetical order; false, changing
-    // nothing, when it does not begin with a letter or is there already.
+    // nothing, when it does not begin with a letter, holds a colon or is there already.
     bool AddToDictionary(const QString &word, const QString &definition);
     // Removes the word; false when it is not there.
     bool RemoveFromDictionary(const QString &word);
@@ -74,6 +75,15 @@ protected:
 
 private:
     void load(const QByteArray &bytes);
+    // The words as one text, each led by a colon (which no word holds), searched in one pass;
+    // wordStarts gives each word's colon, and the text's length after the last.
+    void rebuildSearchText();
+
+    // The decoded file, which the loaded definitions view in place; they never leave the class
+    // but as copies.
+    QString loadedText;
+    QString searchText;
+    QList<qsizetype> wordStarts{0};
 };
 
 } // namespace maker

@@ -1,0 +1,124 @@
+// Searching the dictionary with patterns, and looking words up.
+#include "support/MakerTest.h"
+
+#include "maker/dictionary/ADictionary.h"
+#include "platform/Failures.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+using maker::ADictionary;
+
+class ADictionarySearch : public testsupport::MakerTest
+{
+protected:
+    const ADictionary dictionary = ADictionary::fromBytes("APPLY : use\r"
+                                                          "BADLY : poorly\r"
+                                                          "HEAD START : an advantage\r"
+                                                          "HEAP : a pile\r"
+                                                          "HELLO : a greeting\r"
+                                                          "HELP : aid\r"
+                                                          "HELPS : aids\r"
+                                                          "HI : hello\r"
+                                                          "HOLY : sacred\r"
+                                                          "HOTEL : an inn\r"
+                                                          "HUMMINGBIRD : a small bird\r"
+                                                          "I : me\r"
+                                                          "JELLY : a spread\r"
+                                                          "OLIVE : a fruit\r"
+                                                          "ZEBRA : a striped animal");
+};
+
+TEST_F(ADictionarySearch, PatternsMatchFromTheFirstLetterToAWordEnd)
+{
+    struct Case
+    {
+        QString pattern;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"he.p", {"HEAP", "HELP"}},
+        {"HE.P", {"HEAP", "HELP"}},
+        // Anchored at the start, and ending where a word ends or at a blank inside it.
+        {"hel", {}},
+        {".elp", {"HELP"}},
+        {"head", {"HEAD START"}},
+        {".", {"I"}},
+        {"h.{2,5}", {"HEAD START", "HEAP", "HELLO", "HELP", "HELPS", "HOLY", "HOTEL"}},
+        // Five characters and a word boundary: HEAD START's blank ends its first five.
+        {".{5}", {"APPLY", "BADLY", "HEAD START", "HELLO", "HELPS", "HOTEL", "JELLY", "OLIVE", "ZEBRA"}},
+        {"h.{3,}", {"HEAD START", "HEAP", "HELLO", "HELP", "HELPS", "HOLY", "HOTEL", "HUMMINGBIRD"}},
+        // A pattern led by another character walks every letter's words.
+        {".*ly", {"APPLY", "BADLY", "HOLY", "JELLY"}},
+        {".*l.", {"APPLY", "BADLY", "HELLO", "HELP", "HOLY", "JELLY"}},
+        {"1", {}},
+        // Led by a letter, only that letter's run is searched, although the expression as such
+        // would also match OLIVE.
+        {"h*ol.*", {"HOLY"}},
+        // Letters without words.
+        {"q.*", {}},
+        {"e", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        QStringList results{"left over"};
+        EXPECT_EQ(dictionary.FindInDictionary(c.pattern, results), !c.found.isEmpty());
+        EXPECT_EQ(results, c.found);
+    }
+
+    QStringList all;
+    ASSERT_TRUE(dictionary.FindInDictionary(".*", all));
+    EXPECT_EQ(all, dictionary.words());
+    // A letter-led pattern finds what the whole walk finds among that letter's words.
+    QStringList hWords;
+    ASSERT_TRUE(dictionary.FindInDictionary("h.*", hWords));
+    EXPECT_EQ(hWords, all.filter(QRegularExpression("^H")));
+}
+
+TEST_F(ADictionarySearch, PatternsThatCannotBeSearchedAreRefused)
+{
+    const QString refused[] = {"", "?", "h?", "[a-z]", "^he", "he$", "h+", "he p", " ", "he|ho", "h\\w",
+                               "h.{2", "h{", "h}", "h.{,3}", "h.{2,5", "{3,6}", "*ly", "h{2}{3}",
+                               QStringLiteral(u"hé")};
+    for (const QString &pattern : refused) {
+        SCOPED_TRACE(pattern.toStdString());
+        QStringList results{"left over"};
+        EXPECT_THROW(dictionary.FindInDictionary(pattern, results), platform::RegexError);
+        EXPECT_TRUE(results.isEmpty());
+    }
+}
+
+TEST_F(ADictionarySearch, AnEmptyDictionaryFindsNothing)
+{
+    const ADictionary empty = ADictionary::fromBytes("");
+    for (const QString pattern : {".*", "h.*", "a"}) {
+        QStringList results{"left over"};
+        EXPECT_FALSE(empty.FindInDictionary(pattern, results));
+        EXPECT_TRUE(results.isEmpty());
+    }
+}
+
+TEST_F(ADictionarySearch, DefinitionsAreFoundWhateverTheLetterCase)
+{
+    EXPECT_EQ(dictionary.GetDefinition("HELP"), "aid");
+    EXPECT_EQ(dictionary.GetDefinition("help"), "aid");
+    EXPECT_EQ(dictionary.GetDefinition("Head Start"), "an advantage");
+    EXPECT_EQ(dictionary.GetDefinition("helper"), "helper is not in this Dictionary");
+    EXPECT_EQ(dictionary.GetDefinition("Cat"), "Cat is not in this Dictionary");
+    EXPECT_EQ(dictionary.GetDefinition(""), " is not in this Dictionary");
+}
+
+TEST_F(ADictionarySearch, DefinitionsOutliveTheDictionary)
+{
+    std::optional<ADictionary> loaded = ADictionary::fromBytes("CAT : a pet\rDOG : a friend");
+    const ADictionary copy = *loaded;
+    const QString definition = loaded->GetDefinition("cat");
+    loaded.reset();
+    EXPECT_EQ(definition, "a pet");
+    EXPECT_EQ(copy.GetDefinition("dog"), "a friend");
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The default dictionary the build makes from WordNet.
+#include "DictionaryChecks.h"
+#include "support/MakerTest.h"
+
+#include "maker/dictionary/ADictionary.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using maker::ADictionary;
+
+const QString kDefaultDictionary = QStringLiteral(DEFAULT_DICTIONARY_FILE);
+
+class DefaultDictionaryFile : public testsupport::MakerTest
+{
+};
+
+TEST_F(DefaultDictionaryFile, HoldsWellFormedRecordsGroupedByLetter)
+{
+    QFile file(kDefaultDictionary);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kDefaultDictionary.toStdString();
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.endsWith('\r'));
+    QList<QByteArray> records = bytes.split('\r');
+    records.removeLast();
+    EXPECT_GT(records.size(), 70000);
+
+    const QRegularExpression form(QStringLiteral("^[A-Z]{2,20} : [^:\\r\\n]+$"));
+    char letter = 'A';
+    int malformed = 0;
+    for (const QByteArray &record : std::as_const(records)) {
+        if (!form.match(QString::fromLatin1(record)).hasMatch() && ++malformed <= 5)
+            ADD_FAILURE() << "malformed record: " << record.toStdString();
+        EXPECT_GE(record.front(), letter) << record.toStdString();
+        letter = record.front();
+    }
+    EXPECT_EQ(malformed, 0);
+    EXPECT_EQ(letter, 'Z');
+}
+
+TEST_F(DefaultDictionaryFile, LoadsAndFindsItsWords)
+{
+    const ADictionary dictionary(kDefaultDictionary);
+    EXPECT_GT(dictionary.count(), 70000);
+    testsupport::expectRunsCoverLetters(dictionary);
+    for (const QString word : {"DOG", "help"}) {
+        const QString definition = dictionary.GetDefinition(word);
+        EXPECT_FALSE(definition.isEmpty());
+        EXPECT_FALSE(definition.endsWith("is not in this Dictionary")) << word.toStdString();
+    }
+    QStringList found;
+    ASSERT_TRUE(dictionary.FindInDictionary("he.p", found));
+    EXPECT_TRUE(found.contains("HEAP"));
+    EXPECT_TRUE(found.contains("HELP"));
+    EXPECT_FALSE(found.contains("HELPS"));
+
+    // The search finds what matching each word alone finds, over the whole array and over runs.
+    for (const QString pattern : {".*ly", "h.{2,5}", "qu.*", ".{2}"}) {
+        SCOPED_TRACE(pattern.toStdString());
+        const QRegularExpression alone("^" + pattern + "\\b", QRegularExpression::CaseInsensitiveOption);
+        QStringList expected;
+        for (const QString &word : dictionary.words()) {
+            if (alone.match(word).hasMatch())
+                expected.append(word);
+        }
+        EXPECT_TRUE(dictionary.FindInDictionary(pattern, found));
+        EXPECT_EQ(found, expected);
+    }
+}
+
+} // namespace
