@@ -1,5 +1,5 @@
-// The shape file: its 502 lines, the one block a read takes, the drop-name test and a failed
-// save.
+// The shape file: its 502 lines, the one block a read takes, the drop-name test, a failed save,
+// and the shapes the maker ships.
 #include "maker/model/Globals.h"
 #include "maker/model/ShapeFile.h"
 
@@ -181,6 +181,21 @@ TEST_F(ShapeFileTest, AFailedSaveIsReportedAndKeepsTheOldFile)
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages().back().message, QStringLiteral("File Error"));
     EXPECT_EQ(bytesOf(path), QByteArray("old\n"));
+}
+
+// The shapes beside the maker: each a whole shape file with room for a crossword.
+TEST_F(ShapeFileTest, EachShippedShapeIsLargeEnough)
+{
+    const QDir shipped(QStringLiteral(FIXTURES_DIR "/../../../../resources/Shapes"));
+    const QStringList names = shipped.entryList(QDir::Files);
+    EXPECT_GE(names.size(), 6);
+    for (const QString &name : names) {
+        EXPECT_TRUE(maker::isShapeFileName(name)) << name.toStdString();
+        EXPECT_EQ(bytesOf(shipped.filePath(name)).count('\n'), 502) << name.toStdString();
+        Globals = maker::GlobalsModule();
+        ASSERT_TRUE(maker::readShapeFile(Globals, shipped.filePath(name))) << name.toStdString();
+        EXPECT_TRUE(maker::shapeIsLargeEnough(Globals)) << name.toStdString();
+    }
 }
 
 } // namespace
