@@ -110,12 +110,14 @@ TEST_F(GridLockTest, APointHitsTheCellWhoseFarLinesItIsOn)
 TEST_F(GridLockTest, TheStripsRightOfAndBelowTheGridChangeNothing)
 {
     Globals.shapegrid.fill(0);
-    for (const QPoint point : {QPoint(550, 10), QPoint(10, 380), QPoint(551, 396)}) {
+    const std::vector<QPoint> strips{QPoint(550, 10), QPoint(10, 380), QPoint(551, 396)};
+    for (const QPoint point : strips)
         click(point.x(), point.y());
-        drag(in(5, 5), {in(5, 6), point});
-    }
+    std::vector<QPoint> through{in(5, 6)};
+    through.insert(through.end(), strips.begin(), strips.end());
+    drag(in(5, 5), through);
     EXPECT_EQ(selectedCells(), (std::vector<Cell>{{5, 5}, {5, 6}}));
-    EXPECT_EQ(clicked, (std::vector<Cell>{{5, 5}, {5, 6}, {5, 5}, {5, 6}, {5, 5}, {5, 6}}));
+    EXPECT_EQ(clicked, (std::vector<Cell>{{5, 5}, {5, 6}}));
     EXPECT_EQ(Globals.shapegrid(1, 25), 0);
     EXPECT_EQ(Globals.shapegrid(20, 1), 0);
 }
