@@ -106,7 +106,7 @@ QString TextFileReader::readAll()
 TextFileWriter::TextFileWriter(const QString &path, TextEncoding encoding) : file_(path), encoding_(encoding)
 {
     if (!file_.open(QIODevice::WriteOnly))
-        openError_ = file_.errorString();
+        error_ = file_.errorString();
 }
 
 QByteArray TextFileWriter::encode(const QString &text) const
@@ -134,8 +134,17 @@ void TextFileWriter::writeRaw(const QByteArray &bytes)
 bool TextFileWriter::commit()
 {
     if (!file_.isOpen()) {
-        if (openError_.isEmpty())
-            openError_ = QStringLiteral("The file is not open for writing.");
+        if (error_.isEmpty())
+            error_ = QStringLiteral("The file is not open for writing.");
+        return false;
+    }
+    // A short write at the last flush leaves no error that QSaveFile's commit sees, so it would
+    // put a truncated file in place of the old one: flush first and keep the old file when that
+    // fails. The first failed flush may have written part of the buffer; a second names the cause.
+    if (!file_.flush() && !file_.flush()) {
+        error_ = file_.errorString();
+        file_.cancelWriting();
+        file_.commit();
         return false;
     }
     return file_.commit();
@@ -143,7 +152,7 @@ bool TextFileWriter::commit()
 
 QString TextFileWriter::errorString() const
 {
-    return openError_.isEmpty() ? file_.errorString() : openError_;
+    return error_.isEmpty() ? file_.errorString() : error_;
 }
 
 } // namespace platform

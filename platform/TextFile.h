@@ -88,7 +88,7 @@ private:
 
     QSaveFile file_;
     TextEncoding encoding_;
-    QString openError_;
+    QString error_;
 };
 
 } // namespace platform

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace platform;
 
@@ -194,49 +192,28 @@ TEST(TextFileWriter, UnopenablePathIsReportedByCommit)
     EXPECT_FALSE(writer.errorString().isEmpty());
 }
 
-namespace {
-// Makes writes past `bytes` fail (EFBIG) instead of killing the process, until scope end.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-} // namespace
-
+// A write that fails when the buffer fills, and one that fails only as the last bytes go out at
+// the commit: both keep the old file.
 TEST(TextFileWriter, AFailedWriteKeepsTheOldFileAndIsReported)
 {
-    testsupport::TempDir dir;
-    const QString path = dir.path("doc.qz5");
-    writeFile(path, "old contents\n");
-    bool committed = true;
-    QString error;
-    {
-        TextFileWriter writer(path);
-        ASSERT_TRUE(writer.isOpen());
-        FileSizeLimit limit(4096);
-        for (int i = 0; i < 2000; ++i)
-            writer.writeLine(QStringLiteral("a line of the new document, long enough to pass the limit"));
-        committed = writer.commit();
-        error = writer.errorString();
+    for (const int lines : {2000, 30}) {
+        testsupport::TempDir dir;
+        const QString path = dir.path("doc.qz5");
+        writeFile(path, "old contents\n");
+        bool committed = true;
+        QString error;
+        {
+            TextFileWriter writer(path);
+            ASSERT_TRUE(writer.isOpen());
+            testsupport::FileSizeLimit limit(lines > 100 ? 4096 : 100);
+            for (int i = 0; i < lines; ++i)
+                writer.writeLine(QStringLiteral("a line of the new document, long enough to pass the limit"));
+            committed = writer.commit();
+            error = writer.errorString();
+        }
+        EXPECT_FALSE(committed) << lines;
+        EXPECT_FALSE(error.isEmpty()) << lines;
+        EXPECT_EQ(fileBytes(path), QByteArray("old contents\n")) << lines;
+        EXPECT_EQ(QDir(dir.root()).entryList(QDir::Files), QStringList({"doc.qz5"})) << lines; // no temporary left
     }
-    EXPECT_FALSE(committed);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(fileBytes(path), QByteArray("old contents\n"));
-    EXPECT_EQ(QDir(dir.root()).entryList(QDir::Files), QStringList({"doc.qz5"})); // no temporary left
 }

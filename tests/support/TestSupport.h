@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace testsupport {
 
 // A fresh temporary folder for files a test writes; removed when the test ends.
@@ -18,6 +20,21 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Makes writes past `bytes` fail (EFBIG) instead of killing the process, until scope end: a
+// save that fails half-way.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
 };
 
 // Runs the deletions that windows and controls have asked for with deleteLater.
