@@ -183,7 +183,8 @@ void ClueEntryWnd::CreateControls()
 
 // The controls keep their distances to the window's left and top edges, except these: the
 // introduction and the look-up result widen with the window, the clue field grows both ways,
-// and the buttons stay in the lower right corner.
+// the buttons stay in the lower right corner, and Open Dictionary stays in the lower left one,
+// below the clue field as it grows.
 void ClueEntryWnd::anchorControls()
 {
     myID = platform::InitWin(this, Qt::LeftEdge | Qt::TopEdge);
@@ -197,6 +198,7 @@ void ClueEntryWnd::anchorControls()
                             static_cast<QWidget *>(SearchAllBtn), static_cast<QWidget *>(CancelBtn),
                             static_cast<QWidget *>(ContinueBtn), static_cast<QWidget *>(SearchBtn)})
         platform::SetAnchors(myID, corner, Qt::RightEdge | Qt::BottomEdge);
+    platform::SetAnchors(myID, OpenButton1, Qt::LeftEdge | Qt::BottomEdge);
 }
 
 void ClueEntryWnd::Event_Open()

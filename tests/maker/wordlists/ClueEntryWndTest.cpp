@@ -338,7 +338,8 @@ TEST_F(ClueEntryWndTest, ResizesWithinItsLimitsKeepingItsControlsBesideTheirEdge
     EXPECT_EQ(clueWnd->size(), QSize(660, 500));
     EXPECT_EQ(clueWnd->ContinueBtn->geometry(), QRect(565, 458, 69, 24));
     EXPECT_EQ(clueWnd->ClueEF->geometry(), QRect(77, 184, 557, 200));
-    EXPECT_EQ(clueWnd->OpenButton1->geometry(), QRect(77, 318, 120, 24));
+    // Open Dictionary keeps below the grown clue field.
+    EXPECT_EQ(clueWnd->OpenButton1->geometry(), QRect(77, 458, 120, 24));
 
     clueWnd->resize(100, 100);
     EXPECT_EQ(clueWnd->size(), QSize(420, 360));
