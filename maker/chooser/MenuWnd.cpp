@@ -70,15 +70,10 @@ void MenuWnd::ShowOnKind(PuzzleKind kind)
 {
     Globals.Pworksheet = kind;
     Globals.Puzzleshape = 0;
-    // A chooser made now shows the kind as it opens; one already open shows it here.
-    const MenuWnd *before = platform::SingleInstance<MenuWnd>::existing();
-    const bool wasOpen = before && !before->isClosed();
-    MenuWnd *chooser = instance();
-    if (wasOpen)
-        chooser->OpeningDisplay();
-    chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
+    // A chooser made now shows the kind as it opens; one already open shows it again here.
+    if (MenuWnd *open = platform::SingleInstance<MenuWnd>::existing(); open && !open->isClosed())
+        open->OpeningDisplay();
+    ShowAsItIs();
 }
 
 void MenuWnd::ShowAsItIs()
@@ -172,6 +167,7 @@ void MenuWnd::createKindButtons()
             button->setText(QLatin1String(row->caption));
             button->setToolTip(QLatin1String(row->helpTag));
             button->setIcon(icon);
+            button->setIconSize(icon.availableSizes().value(0, QSize(32, 32)));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setFont(platform::kit::arialFont(10));
             button->setFocusPolicy(Qt::NoFocus);
