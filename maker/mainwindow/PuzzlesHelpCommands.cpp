@@ -1,7 +1,8 @@
-// The Puzzles and Help menus' commands of the main window: the help window, the support site
-// and the About window.
+// The Puzzles and Help menus' commands of the main window: the puzzle-type chooser, the help
+// window, the support site and the About window.
 #include "maker/app/About.h"
 #include "maker/app/Menu.h"
+#include "maker/chooser/MenuWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/HelpViewer.h"
@@ -17,6 +18,24 @@ namespace {
 
 const QString kWebSupportAddress = QStringLiteral("https://crosswordzantor.example/support");
 
+using formats::PuzzleKind;
+
+struct PuzzlesItem
+{
+    const char *name;
+    PuzzleKind kind;
+};
+
+// Each Puzzles item opens the chooser on its kind. An item is bound once its kind has print
+// options to go on to; until then the bar keeps it disabled: PuzzlesStandard, PuzzlesClue,
+// PuzzlesCircle, PuzzlesJumblewords, PuzzlesJumbleClues, PuzzlesCartoonJumble,
+// PuzzlesWordmatch, PuzzlesCodeWords, PuzzlesWordDefinitions.
+const PuzzlesItem kPuzzlesItems[] = {
+    {"AppkExtraPuzzlesCommunicativeCrossword", PuzzleKind::Communicative},
+    {"PuzzlesClueless", PuzzleKind::Clueless},
+    {"ExtraPuzzlesNoPeekyCrossword", PuzzleKind::NoPeeky},
+};
+
 } // namespace
 
 void MainWindow1::bindPuzzlesHelpMenus()
@@ -29,12 +48,12 @@ void MainWindow1::bindPuzzlesHelpMenus()
     bind("HelpCrosswordZantor", &MainWindow1::_HelpCrosswordZantor_Action);
     bind("HelpWebSupport", &MainWindow1::_HelpWebSupport_Action);
 
-    // Not bound yet, so the bar keeps them disabled: each Puzzles item picks its puzzle kind and
-    // opens the puzzle-type chooser (MenuWnd), an area still to come, whose arrival binds them
-    // here: AppkExtraPuzzlesCommunicativeCrossword, PuzzlesClueless,
-    // ExtraPuzzlesNoPeekyCrossword, PuzzlesStandard, PuzzlesClue, PuzzlesCircle,
-    // PuzzlesJumblewords, PuzzlesJumbleClues, PuzzlesCartoonJumble, PuzzlesWordmatch,
-    // PuzzlesCodeWords, PuzzlesWordDefinitions.
+    for (const PuzzlesItem &item : kPuzzlesItems) {
+        menu->AddHandler(this, QString::fromLatin1(item.name), [kind = item.kind] {
+            MenuWnd::ShowOnKind(kind);
+            return true;
+        });
+    }
 }
 
 bool MainWindow1::_HelpCrosswordZantor_Action()

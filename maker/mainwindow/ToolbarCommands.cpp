@@ -1,6 +1,7 @@
 // The toolbar's commands. Most tools run exactly the command of their menu item; the few that
 // differ (Save's notice, Size's check of the puzzle kind, Edit Wordlist's edit mode, Regenerate's
 // change mark) say so below.
+#include "maker/chooser/MenuWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"
@@ -120,15 +121,21 @@ void helpTool(MainWindow1 &window)
     window._HelpCrosswordZantor_Action();
 }
 
+// The chooser opens on the kind pending from earlier (the communicative crossword after
+// start-up), not on a kind of the tool's own.
+void puzzlesTool(MainWindow1 &)
+{
+    MenuWnd::ShowAsItIs();
+}
+
 struct ToolCommand
 {
     const char *name; // as the dispatch spells it; compared without regard to letter case
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Add Shape and the puzzle-type chooser open windows that are
-// not part of the program yet: they have no entry, so their tools stay disabled until those
-// windows exist.
+// The tools whose command exists. Add Shape opens a window that is not part of the program yet:
+// it has no entry, so its tool stays disabled until that window exists.
 const ToolCommand kToolCommands[] = {
     {"newtool", &newTool},
     {"opentool", &openTool},
@@ -144,6 +151,7 @@ const ToolCommand kToolCommands[] = {
     {"removewtool", &removeTool},
     {"manualtool", &manualTool},
     {"edittool", &editTool},
+    {"ExtraPuzzlesTool", &puzzlesTool},
     {"helptool", &helpTool},
 };
 

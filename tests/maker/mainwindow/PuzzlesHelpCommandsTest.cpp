@@ -1,5 +1,5 @@
-// The Help menu's commands, the help pages the maker ships, and the Puzzles menu's items, which
-// wait for the puzzle-type chooser.
+// The Help menu's commands, the help pages the maker ships, and the Puzzles menu's items that
+// wait for their kinds' print options.
 #include "support/MenuFixture.h"
 
 #include "maker/app/About.h"
@@ -124,16 +124,19 @@ TEST_F(PuzzlesHelpCommandsTest, AboutShowsTheOneAboutWindow)
     EXPECT_TRUE(about->isVisible());
 }
 
-TEST_F(PuzzlesHelpCommandsTest, PuzzleKindsStayDisabledUntilTheChooserExists)
+// The kinds whose print options are still to come keep their items disabled; the chooser's
+// tests show what the others do.
+TEST_F(PuzzlesHelpCommandsTest, PuzzleKindsStayDisabledUntilTheirPrintOptionsExist)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword",
-                             "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesJumblewords",
+    for (const char *name : {"PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesJumblewords",
                              "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch", "PuzzlesCodeWords",
                              "PuzzlesWordDefinitions"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }
+    for (const char *name : {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword"})
+        EXPECT_TRUE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 } // namespace

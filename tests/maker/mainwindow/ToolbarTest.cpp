@@ -114,7 +114,7 @@ const ItemRow kItems[] = {
 };
 
 // Tools whose window is not part of the program yet.
-const QSet<QString> kAwaitingTheirWindows = {"shapetool", "ExtraPuzzlesTool"};
+const QSet<QString> kAwaitingTheirWindows = {"shapetool"};
 
 } // namespace
 
