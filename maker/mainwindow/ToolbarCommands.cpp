@@ -1,6 +1,7 @@
 // The toolbar's commands. Most tools run exactly the command of their menu item; the few that
 // differ (Save's notice, Size's check of the puzzle kind, Edit Wordlist's edit mode, Regenerate's
-// change mark) say so below.
+// change mark, Shape's note) say so below.
+#include "maker/chooser/ShapeWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"
@@ -110,6 +111,15 @@ void editTool(MainWindow1 &window)
     window._OptionsEditWordlist_Action();
 }
 
+// Unlike Options > Add Shape, the tool says what a shape does only while none is applied.
+void shapeTool(MainWindow1 &window)
+{
+    if (Globals.applyshape == 0)
+        window._OptionsAddShape_Action();
+    else
+        ShapeWnd::instance(&window)->show();
+}
+
 void printTool(MainWindow1 &window)
 {
     window._FilePrint_Action();
@@ -126,9 +136,8 @@ struct ToolCommand
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Add Shape and the puzzle-type chooser open windows that are
-// not part of the program yet: they have no entry, so their tools stay disabled until those
-// windows exist.
+// The tools whose command exists. The puzzle-type chooser is not part of the program yet: its
+// tool has no entry, so it stays disabled until the chooser exists.
 const ToolCommand kToolCommands[] = {
     {"newtool", &newTool},
     {"opentool", &openTool},
@@ -143,6 +152,7 @@ const ToolCommand kToolCommands[] = {
     {"relocatetool", &relocateTool},
     {"removewtool", &removeTool},
     {"manualtool", &manualTool},
+    {"shapetool", &shapeTool},
     {"edittool", &editTool},
     {"helptool", &helpTool},
 };
