@@ -53,6 +53,16 @@ QString firstDroppedFile(const QMimeData *data)
     return data->urls().first().toLocalFile();
 }
 
+// Only shape files are taken. The canvas takes no drops, so Qt hands those over it to the
+// window, which handles both alike.
+void takeShapeFilesOnly(QDragMoveEvent *event)
+{
+    if (isShapeFileName(firstDroppedFile(event->mimeData())))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
 } // namespace
 
 ShapeWnd *ShapeWnd::instance(QWidget *parent)
@@ -250,21 +260,14 @@ void ShapeWnd::resizeEvent(QResizeEvent *event)
     platform::ResizeWindow(myID, this, false);
 }
 
-// Only shape files are taken; a drop on the canvas reaches the window, which handles both alike.
 void ShapeWnd::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (isShapeFileName(firstDroppedFile(event->mimeData())))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    takeShapeFilesOnly(event);
 }
 
 void ShapeWnd::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (isShapeFileName(firstDroppedFile(event->mimeData())))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    takeShapeFilesOnly(event);
 }
 
 void ShapeWnd::dropEvent(QDropEvent *event)

@@ -198,14 +198,33 @@ TEST_F(ShapeWndTest, ApplyClosesTheWindowOnlyWhenTheShapeIsTaken)
     EXPECT_EQ(Globals.applyshape, 0);
     EXPECT_TRUE(shapeWnd->isVisible());
 
+    // Return presses Apply too.
     drawMask(101);
     dialogs.clear();
-    shapeWnd->ApplyButton->click();
+    shapeWnd->Canvas1->setFocus();
+    QTest::keyClick(shapeWnd->Canvas1, Qt::Key_Return);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(Globals.applyshape, 1);
     EXPECT_TRUE(shapeWnd->isClosed());
     testsupport::flushDeletes();
     EXPECT_TRUE(shapeWnd.isNull());
+}
+
+TEST_F(ShapeWndTest, EscapeAndTheCloseButtonCloseItLeavingTheMask)
+{
+    drawMask(120);
+    for (const bool escape : {true, false}) {
+        QPointer<ShapeWnd> shapeWnd = open();
+        if (escape)
+            QTest::keyClick(shapeWnd->Canvas1, Qt::Key_Escape);
+        else
+            shapeWnd->CancelBtn->click();
+        EXPECT_TRUE(shapeWnd->isClosed());
+        testsupport::flushDeletes();
+        EXPECT_TRUE(shapeWnd.isNull());
+        EXPECT_EQ(maker::cellsInsideShape(Globals), 120);
+        EXPECT_EQ(Globals.applyshape, 0);
+    }
 }
 
 TEST_F(ShapeWndTest, SaveAndOpenGoThroughTheShapeDialogsInTheShapesFolder)
