@@ -2,6 +2,7 @@
 // generator, the picture code or one of the editing windows in a single call; the regeneration
 // orders and the grid lines also keep their items' check marks.
 #include "maker/app/Menu.h"
+#include "maker/chooser/ShapeWnd.h"
 #include "maker/mainwindow/EditFieldCentred.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/ManualWnd.h"
@@ -51,6 +52,7 @@ void MainWindow1::bindEditOptionsMenus()
     bind("OptionsCreateWordlist", &MainWindow1::_OptionsCreateWordlist_Action);
     bind("OptionsEditWordlist", &MainWindow1::_OptionsEditWordlist_Action);
     bind("OptionsClearUnusedlist", &MainWindow1::_OptionsClearUnusedlist_Action);
+    bind("OptionsAddShape", &MainWindow1::_OptionsAddShape_Action);
     bind("OptionsRemoveShape", &MainWindow1::_OptionsRemoveShape_Action);
     bind("RegeneratePuzzleRandomOrder", &MainWindow1::_RegeneratePuzzleRandomOrder_Action);
     bind("AlphabeticalOrderAZ", &MainWindow1::_AlphabeticalOrderAZ_Action);
@@ -63,7 +65,6 @@ void MainWindow1::bindEditOptionsMenus()
     // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
     // whose arrival binds them here.
     //   Preferences                          preferences window (PreferenceWnd)
-    //   OptionsAddShape                      shape editor (ShapeWnd)
     // The submenu titles EditRegenerate, RegeneratePuzzleAlphabeticalOrder,
     // RegeneratePuzzleWordLengthOrder and OptionsTurnGrid only open their submenus; the
     // toolbar's Regenerate does its own regeneration in the chosen order.
@@ -216,6 +217,15 @@ bool MainWindow1::_OptionsAddGraphics_Action()
 bool MainWindow1::_OptionsRemoveGraphic_Action()
 {
     removegraphic();
+    return false;
+}
+
+bool MainWindow1::_OptionsAddShape_Action()
+{
+    Globals.MessageOkCancel(QStringLiteral("Adding a Shape."),
+                            QStringLiteral("Create or load a shape for the current wordlist, all words may not fit."),
+                            QString());
+    ShapeWnd::instance(this)->show();
     return false;
 }
 

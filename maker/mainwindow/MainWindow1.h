@@ -239,6 +239,8 @@ public:
     bool _OptionsClearUnusedlist_Action();
     bool _OptionsAddGraphics_Action();
     bool _OptionsRemoveGraphic_Action();
+    // Says what a shape does to the crossword, then shows the shape editor.
+    bool _OptionsAddShape_Action();
     // Takes the applied shape away and rebuilds the crossword on the whole grid.
     bool _OptionsRemoveShape_Action();
     // Grid Graphics Off and On: the grid lines of the editing canvas.

@@ -1,7 +1,8 @@
 // The toolbar's commands. Most tools run exactly the command of their menu item; the few that
 // differ (Save's notice, Size's check of the puzzle kind, Edit Wordlist's edit mode, Regenerate's
-// change mark) say so below.
+// change mark, Shape's note) say so below.
 #include "maker/chooser/MenuWnd.h"
+#include "maker/chooser/ShapeWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/Toolbar12.h"
 #include "maker/model/Globals.h"
@@ -111,6 +112,15 @@ void editTool(MainWindow1 &window)
     window._OptionsEditWordlist_Action();
 }
 
+// Unlike Options > Add Shape, the tool says what a shape does only while none is applied.
+void shapeTool(MainWindow1 &window)
+{
+    if (Globals.applyshape == 0)
+        window._OptionsAddShape_Action();
+    else
+        ShapeWnd::instance(&window)->show();
+}
+
 void printTool(MainWindow1 &window)
 {
     window._FilePrint_Action();
@@ -134,8 +144,7 @@ struct ToolCommand
     void (*run)(MainWindow1 &);
 };
 
-// The tools whose command exists. Add Shape opens a window that is not part of the program yet:
-// it has no entry, so its tool stays disabled until that window exists.
+// The tools and their commands: every tool of the bar has one.
 const ToolCommand kToolCommands[] = {
     {"newtool", &newTool},
     {"opentool", &openTool},
@@ -150,6 +159,7 @@ const ToolCommand kToolCommands[] = {
     {"relocatetool", &relocateTool},
     {"removewtool", &removeTool},
     {"manualtool", &manualTool},
+    {"shapetool", &shapeTool},
     {"edittool", &editTool},
     {"ExtraPuzzlesTool", &puzzlesTool},
     {"helptool", &helpTool},

@@ -8,6 +8,8 @@ class QImage;
 
 namespace maker {
 
+struct GlobalsModule;
+
 class DocumentOps
 {
 public:
@@ -34,6 +36,9 @@ public:
     // Options > Add Graphic and Remove Graphic.
     static void Loadgraphic();
     static void removegraphic();
+    // The puzzle without its picture, saying nothing: the grid lines show again and Remove
+    // Graphic has nothing left to remove. The cells the picture set aside are the caller's.
+    static void dropPicture(GlobalsModule &g);
     // Makes picture the puzzle's, stretched or in proportion, behind the whole grid: a shape
     // goes (without a word: a caller that warns does so first) and the puzzle is changed.
     static void installPicture(const QImage &picture, bool stretch);

@@ -107,13 +107,18 @@ void DocumentOps::removegraphic()
         for (int x = 0; x <= 25; ++x)
             Globals.grid(x, y) = 0;
 
-    Globals.Clipart = QImage();
-    editorView().nographicselected = false;
-    Globals.newbmp = 0;
-    Globals.showgrid = true;
+    dropPicture(Globals);
     Globals.cansave = true;
     Globals.gsavecrossword = true;
     editorView().gridChanged();
+}
+
+void DocumentOps::dropPicture(GlobalsModule &g)
+{
+    g.Clipart = QImage();
+    editorView().nographicselected = false;
+    g.newbmp = 0;
+    g.showgrid = true;
 }
 
 void DocumentOps::SetGraphicLocation()

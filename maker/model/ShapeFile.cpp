@@ -45,6 +45,15 @@ int cellsInsideShape(const GlobalsModule &g)
     return cells;
 }
 
+void clearShapeMask(GlobalsModule &g)
+{
+    makeSelectionHoldTheMask(g);
+    forEachMaskCell([&](int row, int column) {
+        g.shapegrid(row, column) = 1;
+        g.GridSelected(row, column) = false;
+    });
+}
+
 bool shapeIsLargeEnough(const GlobalsModule &g)
 {
     return cellsInsideShape(g) > kMostCellsOfTooSmallAShape;
@@ -63,11 +72,7 @@ bool readShapeFile(GlobalsModule &g, const QString &path)
     platform::TextFileReader in(file.read(kMostShapeFileBytesRead), platform::TextEncoding::MacRoman);
     file.close();
 
-    makeSelectionHoldTheMask(g);
-    forEachMaskCell([&](int row, int column) {
-        g.shapegrid(row, column) = 1;
-        g.GridSelected(row, column) = false;
-    });
+    clearShapeMask(g);
     if (!in.atEnd()) {
         in.readLine(); // columns
         in.readLine(); // rows

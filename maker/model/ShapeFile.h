@@ -14,6 +14,9 @@ namespace maker {
 
 struct GlobalsModule;
 
+// Every cell of the mask of g outside the shape (1), and none selected in the shape editor.
+void clearShapeMask(GlobalsModule &g);
+
 // The cells inside the mask of g (value 2).
 int cellsInsideShape(const GlobalsModule &g);
 

@@ -363,7 +363,7 @@ TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"Preferences", "OptionsAddShape"}) {
+    for (const char *name : {"Preferences"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }
 }

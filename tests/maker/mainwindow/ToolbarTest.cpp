@@ -113,9 +113,6 @@ const ItemRow kItems[] = {
     {&Toolbar12::helptool, "helptool", Kind::Push, "Help", "Help"},
 };
 
-// Tools whose window is not part of the program yet.
-const QSet<QString> kAwaitingTheirWindows = {"shapetool"};
-
 } // namespace
 
 TEST_F(ToolbarTest, ItemsAreBuiltInOrderWithTheirCaptionsAndTips)
@@ -249,6 +246,7 @@ TEST_F(ToolbarTest, ClickingAToolButtonRunsItsCommandOnlyWhileEnabled)
     enterSomeWords();
     Globals.gsavecrossword = false;
     window->EnableToolbarItems();
+    toolbar()->shapetool->setEnabled(false);
 
     QTest::mouseClick(toolbar()->widgetForAction(toolbar()->shapetool), Qt::LeftButton);
     EXPECT_TRUE(dialogs.messages().empty()) << "a disabled tool ran";
@@ -392,8 +390,7 @@ TEST_F(ToolbarTest, NoToolFollowsThePuzzle)
         for (QAction *item : toolbar()->actions()) {
             if (item->isSeparator())
                 continue;
-            EXPECT_EQ(item->isEnabled(), !kAwaitingTheirWindows.contains(item->objectName()))
-                << item->objectName().toStdString();
+            EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
         }
     }
 }
