@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
