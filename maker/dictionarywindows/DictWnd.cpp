@@ -12,7 +12,6 @@
 #include "platform/SingleInstance.h"
 #include "platform/widgets/ControlKit.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -41,16 +40,6 @@ QLineEdit *field(QWidget *parent, const char *name, const QString &text, const Q
     edit->setGeometry(place);
     edit->setFont(platform::kit::systemFont(12));
     return edit;
-}
-
-// The editor window, found without reaching into its area: the print options open within it.
-QWidget *editorWindow()
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("maker::MainWindow1"))
-            return window;
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -274,10 +274,8 @@ public:
     // to do.
     void EnableToolbarItems();
 
-    // ---- Word-list files, clipboard import and the duplicate check (maker/wordlists) ----
-    // Asks for a word-list file and builds a new crossword from it, longest words first; asks
-    // about unsaved changes before its dialog. True when a new crossword was built.
-    bool Loadlist();
+    // ---- Word-list files, clipboard import and the duplicate check (maker/wordlists); Loadlist
+    // is the facet WorksheetWordLists' ----
     // Builds a new crossword from a word-list file handed over by the desktop or dropped; asks
     // nothing about unsaved changes (its callers do). An empty path gets the format message.
     void Launchlist(const QString &file);

@@ -5,6 +5,8 @@
 #include "maker/printoptions/PrintCommWnd.h"
 #include "maker/printoptions/PrintWnd.h"
 
+#include <QApplication>
+
 #include <array>
 
 namespace maker {
@@ -68,6 +70,15 @@ bool showPrintOptions(PuzzleKind kind, QWidget *within)
         return false;
     row->show(within);
     return true;
+}
+
+QWidget *editorWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("maker::MainWindow1"))
+            return window;
+    }
+    return nullptr;
 }
 
 bool hidesAnswerLengths(PuzzleKind kind)

@@ -31,6 +31,10 @@ const PrintOptionsRow *printOptionsOf(PuzzleKind kind);
 // the kind has none yet.
 bool showPrintOptions(PuzzleKind kind, QWidget *within);
 
+// The editor window, found without reaching into its area, for the print options to open
+// within; null while there is none.
+QWidget *editorWindow();
+
 // Whether the kind's print options leave out the answers' lengths.
 bool hidesAnswerLengths(PuzzleKind kind);
 

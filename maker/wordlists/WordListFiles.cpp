@@ -2,12 +2,14 @@
 // words; the export writes the placed words back out in the same form.
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
+#include "maker/model/DocumentOps.h"
+#include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "maker/wordlists/ClueFileDialogs.h"
 #include "maker/wordlists/WordListReading.h"
 #include "maker/wordlists/WordListRules.h"
+#include "maker/wordlists/WorksheetWordLists.h"
 
-#include "platform/widgets/Canvas.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -43,19 +45,20 @@ void sortAscending(QStringList &words)
 }
 
 // Replaces the puzzle by a crossword of the words, in their order or longest first (equal
-// lengths keeping their order).
-void buildCrossword(MainWindow1 &window, QStringList words, bool longestFirst)
+// lengths keeping their order). Window-free: what changes on screen goes to the editor view.
+void buildCrossword(QStringList words, bool longestFirst)
 {
     GlobalsModule &g = Globals;
-    window.newkv();
+    EditorView &view = editorView();
+    DocumentOps::newkv();
     if (longestFirst)
         std::stable_sort(words.begin(), words.end(),
                          [](const QString &a, const QString &b) { return a.size() > b.size(); });
     g.wcnt = static_cast<int>(words.size());
     for (int i = 0; i < g.wcnt; ++i)
         g.words(i + 1) = words.at(i);
-    window.nohtmlselected = true;
-    window.noexportselected = true;
+    view.nohtmlselected = true;
+    view.noexportselected = true;
 
     if (longestFirst)
         g.resetwords2();
@@ -67,8 +70,8 @@ void buildCrossword(MainWindow1 &window, QStringList words, bool longestFirst)
     g.gsavecrossword = true;
     g.cansave = true;
     g.cansaveas = true;
-    window.noexportselected = true;
-    window.Canvas1->update();
+    view.noexportselected = true;
+    view.gridChanged();
 }
 
 void writePlacedWords(MainWindow1 &window, const QString &title, const QString &prompt)
@@ -86,7 +89,7 @@ void writePlacedWords(MainWindow1 &window, const QString &title, const QString &
 
 } // namespace
 
-bool MainWindow1::Loadlist()
+bool WorksheetWordLists::Loadlist()
 {
     // The list replaces the puzzle: unsaved changes are offered for saving first, as for a
     // dropped list, and a save that did not happen stops here.
@@ -121,7 +124,7 @@ bool MainWindow1::Loadlist()
     QStringList accepted = wordsAPuzzleTakes(read);
     if (Globals.worksheet == PuzzleKind::Crossword)
         sortAscending(accepted);
-    buildCrossword(*this, accepted, true);
+    buildCrossword(accepted, true);
     return true;
 }
 
@@ -156,7 +159,7 @@ void MainWindow1::Launchlist(const QString &file)
     QStringList accepted = wordsAPuzzleTakes(read);
     sortAscending(accepted);
     if (!accepted.isEmpty()) {
-        buildCrossword(*this, accepted, false);
+        buildCrossword(accepted, false);
         // The reset emptied the name; it stays the one the title shows.
         Globals.currentfile = QStringLiteral("Untitled.qz5");
     }

@@ -1,9 +1,10 @@
 #pragma once
-// The editor window's operation that reads the worksheet kinds' own word list: the input list
-// Globals.fwords that the find-a-word, clueless, scramble, definition and jumble sheets take
-// their words from. MainWindow1 inherits it, so that MainWindow1::instance()->LoadFlist() reads
-// as ever; it touches only the state, the second-grid fills and the dialogs, so it runs without
-// a window.
+// The editor window's operations that read a word-list file into the puzzle: Loadlist builds a
+// new crossword from it, LoadFlist makes it the worksheet kinds' own input list Globals.fwords,
+// which the find-a-word, clueless, scramble, definition and jumble sheets take their words from.
+// MainWindow1 inherits them, so that MainWindow1::instance()->LoadFlist() reads as ever; they
+// touch only the state, the editor view, the generator and the dialogs, so they run without a
+// window (the puzzle request window reaches both this way).
 
 #include <QString>
 
@@ -19,6 +20,11 @@ public:
     // empty when nothing was read (cancelled, or a file that could not be read and changed
     // nothing): the caller then stops.
     static QString LoadFlist();
+
+    // Asks for a word-list file and builds a new crossword from it, longest words first; asks
+    // about unsaved changes before its dialog. True when a new crossword was built (false when
+    // the question or the dialog was cancelled, or the file gave no word).
+    static bool Loadlist();
 };
 
 } // namespace maker
