@@ -12,6 +12,7 @@
 #include "maker/print/PrintPages.h"
 #include "maker/render/ClipboardPictures.h"
 #include "maker/render/CrosswordSheets.h"
+#include "maker/wordgames/WordGameSheets.h"
 #include "maker/render/EditorRenderers.h"
 #include "maker/wordlists/ClueExports.h"
 #include "maker/wordlists/WorksheetWordLists.h"
@@ -70,6 +71,7 @@ class MainWindow1 : public QMainWindow,
                     public GeneratorOps,
                     public EditorRenderers,
                     public CrosswordSheets,
+                    public WordGameSheets,
                     public ClipboardPictures,
                     public PrintPages,
                     public WorksheetWordLists,

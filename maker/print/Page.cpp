@@ -237,6 +237,11 @@ void Page::NextPage()
     startSheetCursors();
 }
 
+void Page::NextSheetOfPaper()
+{
+    TurnSheet();
+}
+
 void Page::TurnSheet()
 {
     if (!g)

@@ -18,6 +18,7 @@
 // settings from the page it draws on, so a test can print a state of its own.
 
 #include "maker/render/PageArea.h"
+#include "maker/wordgames/WordGamePage.h"
 
 #include <QString>
 
@@ -60,8 +61,9 @@ struct HeaderFooter
 };
 
 // PageArea holds CurrentLine, the main line cursor (0: nothing placed on this sheet yet), and
-// the print area's left and width as the renderers read them (see area()).
-class Page : public PageArea
+// the print area's left and width as the renderers read them (see area()); the word-game
+// sheets read the page through WordGamePage.
+class Page : public WordGamePage
 {
 public:
     Page(const GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
@@ -94,16 +96,16 @@ public:
     HeaderFooter Footer;
 
     int PrintAreaLeft() const;
-    int PrintAreaTop() const;
-    int PrintAreaWidth() const;
+    int PrintAreaTop() const override;
+    int PrintAreaWidth() const override;
     int PrintAreaHeight() const;
-    int PrintAreaRight() const;
+    int PrintAreaRight() const override;
     int PrintAreaBottom() const;
     int HeaderTop() const;
     int HeaderBottom() const;
-    int BodyTop() const;
+    int BodyTop() const override;
     int BodyBottom() const;
-    int FooterTop() const;
+    int FooterTop() const override;
     int FooterBottom() const;
     // In the surface's current font: the first and last body baselines.
     int BodyFirstLine() const;
@@ -123,7 +125,7 @@ public:
 
     // Moves CurrentLine down by that many lines, or, when the line would pass the body,
     // finishes the sheet and starts the next one (CurrentLine then stands on its first line).
-    void NextLine(double lines);
+    void NextLine(double lines) override;
     // Finishes the sheet: frames and sends it when in the chosen range, or lets go of the
     // surface when it is the range's last sheet.
     void Print();
@@ -132,6 +134,9 @@ public:
     // Starts a sheet of its own with nothing framed on either (the answer sheet, the second
     // partner's sheet): the sheet drawn so far goes as Print sends it, and the new one counts.
     void TurnSheet();
+    // A sheet that runs down the page asks for more paper: the sheet goes as TurnSheet sends
+    // it and the next one counts, so the footer numbers and the chosen page range stay right.
+    void NextSheetOfPaper() override;
     // Clears the whole surface.
     void Erase();
     // The text with every "*PageNumber*" replaced by the sheet number.
@@ -177,7 +182,7 @@ public:
     // The height of the text wrapped to ColumnWidthPixels, kept in ClueHeight.
     int GetCluePosition(const QString &text);
     // The frame of a sheet: the border, and the footer texts with the sheet number.
-    void DrawHeaderAndFooter();
+    void DrawHeaderAndFooter() override;
     // The footer's texts on the footer line in the footer's style, each at the largest size up
     // to the footer's own that fits inside the footer box.
     void DrawFooterTexts();

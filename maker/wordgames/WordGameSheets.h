@@ -1,0 +1,46 @@
+#pragma once
+// The word-game renderers: the puzzle and answer sheets of the find-a-word, clue find-a-word
+// and circle find-a-word puzzles, their word lists and the hint forms the lists print. The
+// editor window inherits the facet, so MainWindow1::instance()->DrawStandard(...) reads as
+// ever; the print engine's table of sheets calls them. Each takes the state it draws (the hint
+// forms and the circle's ring texts it leaves there are what the answer sheet of the same job
+// reads), the page and the page's surface; x is the left of the 500-unit band centred on the
+// surface.
+
+namespace platform {
+class Graphics;
+} // namespace platform
+
+namespace maker {
+
+struct GlobalsModule;
+class WordGamePage;
+
+class WordGameSheets
+{
+public:
+    // ---- Hint forms ----
+    // Rebuilds g.anagram for the listed words in the form g.wordlisttype selects.
+    static void Scramble(GlobalsModule &g);
+
+    // ---- Find-a-word ----
+    static void DrawStandard(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    static void DrawStandardSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    // The word list under the puzzle, from the page's current line down.
+    static void WordlistF(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    // The word list of an answer sheet, at its fixed height; x is not used.
+    static void WordlistFSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+
+    // ---- Clue find-a-word ----
+    static void DrawClueFword(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    static void DrawClueFwordSol(GlobalsModule &g, platform::Graphics &surface, int x);
+    static void WordlistCF(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void PrintFclueClues(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+
+    // ---- Circle find-a-word ----
+    static void Setcircle(GlobalsModule &g);
+    static void DrawPCircle(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    static void DrawPCircleSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+};
+
+} // namespace maker
