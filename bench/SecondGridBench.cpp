@@ -1,6 +1,7 @@
 // Speed of the second-grid fills: the find-a-word fill of a full 30-word list in 20 x 20 with
 // eight directions, and the clueless fill of a long list in the two grid sizes its callers use.
 
+#include "SecondGridWords.h"
 #include "maker/model/Globals.h"
 #include "platform/Random.h"
 
@@ -10,12 +11,7 @@
 
 namespace {
 
-const QStringList kFindAWordList = {
-    "ELEPHANT", "GIRAFFE", "KANGAROO", "PENGUIN", "DOLPHIN", "CHEETAH", "OSTRICH", "GORILLA",
-    "LEOPARD", "BUFFALO", "HEDGEHOG", "SQUIRREL", "TORTOISE", "CROCODILE", "FLAMINGO", "PANTHER",
-    "RACCOON", "WALRUS", "BADGER", "BEAVER", "JAGUAR", "LOBSTER", "MEERKAT", "OCELOT",
-    "PELICAN", "SPARROW", "TOUCAN", "VULTURE", "WOMBAT", "ZEBRA",
-};
+using secondgridwords::setUpWords;
 
 const QStringList kCluelessList = {
     "HARBOUR", "LANTERN", "CASTLE",  "MEADOW",  "RIVER",   "GARDEN", "PLANET", "WINTER", "SILVER", "ORANGE",
@@ -24,29 +20,10 @@ const QStringList kCluelessList = {
     "RABBIT",  "SADDLE",  "TURNIP",  "UMPIRE",  "WALNUT",  "ZEPHYR", "BLANKET", "CARPET", "DESERT", "ENGINE",
 };
 
-void setUpWords(const QStringList &words)
-{
-    maker::resetGlobals();
-    auto &g = maker::Globals;
-    g.wordir(0) = 2;
-    g.wordir(1) = 4;
-    g.wordir(2) = 8;
-    g.lettercase = 1;
-    g.fwcnt = static_cast<int>(words.size());
-    for (int i = 0; i < words.size(); ++i) {
-        g.fwords(i + 1) = words[i];
-        g.fclues(i + 1) = QStringLiteral("Clue for ") + words[i];
-    }
-}
-
 void BM_FindAWord30In20x20(benchmark::State &state)
 {
-    setUpWords(kFindAWordList);
+    secondgridwords::setUpFindAWord();
     auto &g = maker::Globals;
-    g.fxzone = 20;
-    g.fyzone = 20;
-    g.direction = 2;
-    platform::Random::seed(12345);
     long placed = 0;
     for (auto _ : state) {
         g.SetFwords();

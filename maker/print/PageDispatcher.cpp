@@ -8,6 +8,7 @@
 #include "maker/print/SheetTable.h"
 #include "maker/print/TitleStyle.h"
 #include "maker/render/CrosswordSheets.h"
+#include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
 
 #include <array>
@@ -113,13 +114,26 @@ void crosswordAnswerSheet(Page &page, int x)
     }
 }
 
-// The find-a-word and jumble kinds and the code cracker get their sheets with their renderers;
-// until then their rows draw nothing and no command selects them.
+// The find-a-word grid; the report moves below it and prints its word list.
+void findAWordSheet(Page &page, int x)
+{
+    WordGameSheets::DrawStandard(Globals, page, *page.g, x);
+}
+
+// The answer grid and, at its fixed height below it, the plain word list.
+void findAWordAnswerSheet(Page &page, int x)
+{
+    WordGameSheets::DrawStandardSol(Globals, page, *page.g, x);
+    WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
+}
+
+// The other find-a-word and jumble kinds and the code cracker get their sheets with their
+// renderers; until then their rows draw nothing and no command selects them.
 using K = PuzzleKind;
 
 constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::Crossword, &crosswordSheet, &crosswordAnswerSheet, SheetAdvance::TrimmedGrid, SheetLists::CrosswordClues},
-    {K::FindAWord, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
+    {K::FindAWord, &findAWordSheet, &findAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::FindAWordWords},
     {K::ClueFindAWord, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
     {K::Clueless, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
     {K::WordScramble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},

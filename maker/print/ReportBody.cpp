@@ -8,6 +8,7 @@
 #include "maker/print/Printer.h"
 #include "maker/print/SheetTable.h"
 #include "maker/print/TitleStyle.h"
+#include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
 
 namespace maker {
@@ -97,6 +98,9 @@ void CrosswordReport::DrawBody()
         }
         PrintPages::WordlistPuzzle1(page, *myPrinter);
     }
+
+    if (Globals.printclues && sheets && sheets->lists == SheetLists::FindAWordWords && page.g)
+        WordGameSheets::WordlistF(Globals, page, *page.g);
 
     if (Globals.printsolution && page.g) {
         // The answer sheet is the next page, which the report gives no border, header line or

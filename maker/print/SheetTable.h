@@ -24,6 +24,7 @@ enum class SheetAdvance {
 enum class SheetLists {
     None,
     CrosswordClues, // the column headings, the clue columns and the word list
+    FindAWordWords, // the second grid's words, plain or in their hint forms
 };
 
 struct PuzzleKindSheets

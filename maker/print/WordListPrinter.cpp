@@ -5,6 +5,7 @@
 #include "maker/print/PrintColours.h"
 #include "maker/print/PrintPages.h"
 #include "maker/print/Printer.h"
+#include "maker/wordgames/WordListColumns.h"
 #include "platform/Graphics.h"
 #include "platform/MacRoman.h"
 
@@ -13,14 +14,6 @@
 #include <algorithm>
 
 namespace maker {
-
-namespace {
-
-// Columns are at least this wide, and this far apart beyond the widest word.
-constexpr int kNarrowestWord = 50;
-constexpr int kColumnGap = 30;
-
-} // namespace
 
 void PrintPages::WordlistPuzzle1(Page &page, Printer &printer)
 {
@@ -48,11 +41,7 @@ void PrintPages::WordlistPuzzle1(Page &page, Printer &printer)
 
     g.ForeColor(sheetColour(Globals.WordlistColour));
     g.TextSize(Globals.cluesize);
-    int widest = kNarrowestWord;
-    for (const QString &word : words)
-        widest = std::max(widest, static_cast<int>(g.StringWidth(word)));
-    const int pitch = widest + kColumnGap;
-    const int columns = pitch < 121 ? 4 : 3;
+    const auto [columns, pitch] = wordListColumns(g, words);
     const int left = static_cast<int>((g.Width() - columns * pitch) / 2.0 + 20);
 
     // The words run left to right along each row, row by row down the sheet.

@@ -1,0 +1,62 @@
+#pragma once
+// A page for the word-game sheets without the print engine: a traced paged surface the size of
+// a Letter sheet (612 x 792 units) with a print area 576 wide from 18 down, a fixed line
+// height, and a count of the page's breaks, frames and fresh sheets of paper. Its line advance
+// breaks as the engine's does: past the last body line the sheet is sent and the line starts
+// again 20 below the fresh sheet's first line.
+
+#include "maker/wordgames/WordGamePage.h"
+#include "platform/Graphics.h"
+
+#include <memory>
+
+namespace wordgamestest {
+
+class FakePage : public maker::WordGamePage
+{
+public:
+    FakePage() : mSurface(platform::Graphics::traceSheets(612, 792)) { mSurface->setTrace(&trace); }
+
+    platform::Graphics &surface() { return *mSurface; }
+
+    int PrintAreaTop() const override { return printAreaTop; }
+    int PrintAreaWidth() const override { return printAreaWidth; }
+    int PrintAreaRight() const override { return 18 + printAreaWidth; }
+    int BodyTop() const override { return bodyTop; }
+    int FooterTop() const override { return footerTop; }
+    int BodyFirstLine() const { return bodyTop + lineHeight; }
+    int BodyLastLine() const { return footerTop - 4; }
+
+    void NextLine(double lines) override
+    {
+        const int y = static_cast<int>(CurrentLine + lines * lineHeight);
+        if (y <= BodyLastLine()) {
+            CurrentLine = y;
+            return;
+        }
+        ++breaks;
+        mSurface->NextPage();
+        CurrentLine = BodyFirstLine() + 20;
+    }
+    void DrawHeaderAndFooter() override { ++frames; }
+    void NextSheetOfPaper() override
+    {
+        ++freshSheets;
+        mSurface->NextPage();
+    }
+
+    platform::GraphicsTrace trace; // outlives the surface
+    int printAreaTop = 18;
+    int printAreaWidth = 576;
+    int bodyTop = 40;
+    int footerTop = 738;
+    int lineHeight = 16;
+    int breaks = 0;
+    int frames = 0;
+    int freshSheets = 0;
+
+private:
+    std::unique_ptr<platform::Graphics> mSurface;
+};
+
+} // namespace wordgamestest

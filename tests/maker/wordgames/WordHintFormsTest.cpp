@@ -1,0 +1,92 @@
+// The hint forms of the word-game lists: which form each word-list type builds from which
+// words, and which forms a type leaves alone.
+#include "WordGameFixture.h"
+
+#include "maker/model/Globals.h"
+#include "maker/wordgames/WordGameSheets.h"
+
+#include <gtest/gtest.h>
+
+using maker::Globals;
+using maker::WordGameSheets;
+using platform::ScriptedRandom;
+
+namespace {
+
+class WordHintFormsTest : public wordgamestest::WordGameFixture
+{
+protected:
+    static QStringList forms(int count)
+    {
+        QStringList found;
+        for (int i = 1; i <= count; ++i)
+            found << Globals.anagram(i);
+        return found;
+    }
+};
+
+TEST_F(WordHintFormsTest, MissingLettersBlankEveryEvenPosition)
+{
+    listWords({QStringLiteral("PLANETS"), QStringLiteral("AB"), QStringLiteral("A"), QStringLiteral("owl")});
+    Globals.wordlisttype = 3;
+    WordGameSheets::Scramble(Globals);
+    EXPECT_EQ(forms(4), (QStringList{"P__A__E__S", "A__", "A", "o__l"}));
+}
+
+TEST_F(WordHintFormsTest, AnagramsShuffleEachListedWordByTheDrawnPositions)
+{
+    listWords({QStringLiteral("CAT"), QStringLiteral("AB"), QStringLiteral("Q")});
+    Globals.anagram(4) = QStringLiteral("KEPT"); // past the list
+    Globals.wordlisttype = 2;
+    {
+        // A draw that hits a taken position is drawn again.
+        ScriptedRandom random({0.9, 0.9, 0.0, 0.5, 0.6, 0.1, 0.99});
+        WordGameSheets::Scramble(Globals);
+        EXPECT_EQ(platform::Random::scriptedRemaining(), 0u);
+    }
+    EXPECT_EQ(forms(4), (QStringList{"TCA", "BA", "Q", "KEPT"}));
+}
+
+TEST_F(WordHintFormsTest, JumbledFormsShuffleTheCarrierWordOfEachJumbleLetter)
+{
+    listWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
+    Globals.anagram(2) = QStringLiteral("OLD");
+    Globals.Jumbleword = QStringLiteral("TOO"); // longer than the list: one carrier gives two letters
+    Globals.Jword(1) = QStringLiteral("CAT");
+    Globals.Jword(2) = QStringLiteral("DOG");
+    Globals.Jword(3) = QStringLiteral("DOG");
+    Globals.anagram(3) = QStringLiteral("STALE");
+    Globals.wordlisttype = 5;
+    {
+        ScriptedRandom random({0.9, 0.0, 0.5, 0.0, 0.5, 0.9, 0.9, 0.5, 0.0});
+        WordGameSheets::Scramble(Globals);
+    }
+    EXPECT_EQ(forms(3), (QStringList{"TCA", "DOG", "GOD"}));
+
+    // An empty jumble word only empties the listed words' forms.
+    Globals.Jumbleword.clear();
+    WordGameSheets::Scramble(Globals);
+    EXPECT_EQ(forms(3), (QStringList{"", "", "GOD"}));
+}
+
+TEST_F(WordHintFormsTest, OtherTypesAndAnEmptyListLeaveTheFormsAlone)
+{
+    listWords({QStringLiteral("CAT")});
+    Globals.anagram(1) = QStringLiteral("TAC");
+    for (const int type : {0, 1, 4, 6}) {
+        Globals.wordlisttype = type;
+        WordGameSheets::Scramble(Globals);
+        EXPECT_EQ(Globals.anagram(1), "TAC") << type;
+    }
+
+    Globals.ftotalwords = 0;
+    Globals.Jumbleword = QStringLiteral("C");
+    Globals.Jword(1) = QStringLiteral("CAT");
+    for (const int type : {2, 3, 5}) {
+        Globals.wordlisttype = type;
+        WordGameSheets::Scramble(Globals);
+        EXPECT_EQ(Globals.anagram(1), "TAC") << type;
+    }
+}
+
+} // namespace
