@@ -8,6 +8,7 @@
 #include "maker/print/SheetTable.h"
 #include "maker/print/TitleStyle.h"
 #include "maker/render/CrosswordSheets.h"
+#include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
 
 #include <array>
@@ -113,6 +114,20 @@ void crosswordAnswerSheet(Page &page, int x)
     }
 }
 
+// The clue find-a-word's square with its answer lines; the report prints the clues or the word
+// list below it.
+void clueFindAWordSheet(Page &page, int x)
+{
+    WordGameSheets::DrawClueFword(Globals, page, *page.g, x);
+}
+
+// The clue find-a-word's answer square and the placed words listed below it.
+void clueFindAWordAnswerSheet(Page &page, int x)
+{
+    WordGameSheets::DrawClueFwordSol(Globals, *page.g, x);
+    WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
+}
+
 // The find-a-word and jumble kinds and the code cracker get their sheets with their renderers;
 // until then their rows draw nothing and no command selects them.
 using K = PuzzleKind;
@@ -120,7 +135,7 @@ using K = PuzzleKind;
 constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::Crossword, &crosswordSheet, &crosswordAnswerSheet, SheetAdvance::TrimmedGrid, SheetLists::CrosswordClues},
     {K::FindAWord, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
-    {K::ClueFindAWord, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
+    {K::ClueFindAWord, &clueFindAWordSheet, &clueFindAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::ClueFindAWord},
     {K::Clueless, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
     {K::WordScramble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {K::WordMatch, nullptr, nullptr, SheetAdvance::None, SheetLists::None},

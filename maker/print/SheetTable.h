@@ -24,6 +24,7 @@ enum class SheetAdvance {
 enum class SheetLists {
     None,
     CrosswordClues, // the column headings, the clue columns and the word list
+    ClueFindAWord,  // the numbered clues, or the placed words' hint forms, as the word-list type says
 };
 
 struct PuzzleKindSheets
