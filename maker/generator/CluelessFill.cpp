@@ -6,6 +6,7 @@
 #include "maker/generator/FindAWordFill.h"
 
 #include "maker/model/Globals.h"
+#include "maker/model/LentZones.h"
 #include "platform/MacRoman.h"
 #include "platform/Random.h"
 
@@ -14,24 +15,6 @@
 namespace maker {
 
 namespace {
-
-// Gives the crossword its size back however the fill ends, an error included: the crossword
-// would otherwise go on with the second grid's size.
-class LentZones
-{
-public:
-    explicit LentZones(GlobalsModule &g) : g_(g) {}
-    ~LentZones()
-    {
-        g_.xzone = g_.oldxzone;
-        g_.yzone = g_.oldyzone;
-    }
-    LentZones(const LentZones &) = delete;
-    LentZones &operator=(const LentZones &) = delete;
-
-private:
-    GlobalsModule &g_;
-};
 
 bool sameLetter(const QString &cell, const QString &letter)
 {

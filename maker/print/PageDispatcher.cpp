@@ -127,14 +127,28 @@ void findAWordAnswerSheet(Page &page, int x)
     WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
 }
 
-// The other find-a-word and jumble kinds and the code cracker get their sheets with their
-// renderers; until then their rows draw nothing and no command selects them.
+// The clue find-a-word's square with its answer lines; the report prints the clues or the word
+// list below it.
+void clueFindAWordSheet(Page &page, int x)
+{
+    WordGameSheets::DrawClueFword(Globals, page, *page.g, x);
+}
+
+// The clue find-a-word's answer square and the placed words listed below it.
+void clueFindAWordAnswerSheet(Page &page, int x)
+{
+    WordGameSheets::DrawClueFwordSol(Globals, *page.g, x);
+    WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
+}
+
+// The circle find-a-word, the word games and jumbles and the code cracker get their sheets
+// with their renderers; until then their rows draw nothing and no command selects them.
 using K = PuzzleKind;
 
 constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::Crossword, &crosswordSheet, &crosswordAnswerSheet, SheetAdvance::TrimmedGrid, SheetLists::CrosswordClues},
     {K::FindAWord, &findAWordSheet, &findAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::FindAWordWords},
-    {K::ClueFindAWord, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
+    {K::ClueFindAWord, &clueFindAWordSheet, &clueFindAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::ClueFindAWord},
     {K::Clueless, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
     {K::WordScramble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {K::WordMatch, nullptr, nullptr, SheetAdvance::None, SheetLists::None},

@@ -66,6 +66,18 @@ void drawColumnHeadings(Page &page)
     page.PrintDown = true;
 }
 
+// The clue find-a-word's clues (word-list type 4) or its words' hint forms (2 anagrams,
+// 3 missing letters); a plain list has no place on its sheet.
+void drawClueFindAWordList(Page &page)
+{
+    // The clues stand in from the print area's left.
+    page.area();
+    if (Globals.wordlisttype == 2 || Globals.wordlisttype == 3)
+        WordGameSheets::WordlistCF(Globals, page, *page.g);
+    else if (Globals.wordlisttype == 4)
+        WordGameSheets::PrintFclueClues(Globals, page, *page.g);
+}
+
 } // namespace
 
 void CrosswordReport::DrawBody()
@@ -89,6 +101,9 @@ void CrosswordReport::DrawBody()
         else if (Globals.cluecolumns == 2)
             PrintPages::printcrossclues21(page, *myPrinter);
     }
+
+    if (Globals.printclues && sheets && sheets->lists == SheetLists::ClueFindAWord && page.g)
+        drawClueFindAWordList(page);
 
     if (Globals.printwordlist && crosswordLists) {
         // Without clues the word list starts below the grid.

@@ -25,6 +25,7 @@ enum class SheetLists {
     None,
     CrosswordClues, // the column headings, the clue columns and the word list
     FindAWordWords, // the second grid's words, plain or in their hint forms
+    ClueFindAWord,  // the numbered clues, or the placed words' hint forms, as the word-list type says
 };
 
 struct PuzzleKindSheets

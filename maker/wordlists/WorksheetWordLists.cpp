@@ -2,6 +2,7 @@
 
 #include "formats/KindTable.h"
 #include "maker/model/Globals.h"
+#include "maker/model/LentZones.h"
 #include "maker/wordlists/WordListReading.h"
 #include "maker/wordlists/WordListRules.h"
 
@@ -19,22 +20,10 @@ namespace {
 class SecondGridOfTwenty
 {
 public:
-    explicit SecondGridOfTwenty(GlobalsModule &g) : g_(g)
-    {
-        g_.oldxzone = g_.xzone;
-        g_.oldyzone = g_.yzone;
-        g_.xzone = g_.yzone = g_.fxzone = g_.fyzone = 20;
-    }
-    ~SecondGridOfTwenty()
-    {
-        g_.xzone = g_.oldxzone;
-        g_.yzone = g_.oldyzone;
-    }
-    SecondGridOfTwenty(const SecondGridOfTwenty &) = delete;
-    SecondGridOfTwenty &operator=(const SecondGridOfTwenty &) = delete;
+    explicit SecondGridOfTwenty(GlobalsModule &g) : lent_(g, 20, 20) { g.fxzone = g.fyzone = 20; }
 
 private:
-    GlobalsModule &g_;
+    LentZones lent_;
 };
 
 void findAWordGrid(GlobalsModule &g)
