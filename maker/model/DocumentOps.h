@@ -17,8 +17,9 @@ public:
     static void Init();
     // The empty-puzzle reset that every new puzzle starts with.
     static void newkv();
-    // New random capital letters for the filler grid Globals.fill.
+    // New random capital letters for the filler grid Globals.fill (of g: the state given).
     static void fillletters();
+    static void fillletters(GlobalsModule &g);
     // Reads the preference file, or sets the built-in defaults when there is none.
     static void LoadPrefs();
     // The current puzzle kind's default title and instructions.

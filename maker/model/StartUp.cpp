@@ -50,10 +50,15 @@ void DocumentOps::Init()
 
 void DocumentOps::fillletters()
 {
+    fillletters(Globals);
+}
+
+void DocumentOps::fillletters(GlobalsModule &g)
+{
     for (int y = 0; y <= 20; ++y) {
         for (int x = 0; x <= 25; ++x) {
             const int code = 65 + static_cast<int>(26 * platform::Random::fraction());
-            Globals.fill(x, y) = QString(QChar(code));
+            g.fill(x, y) = QString(QChar(code));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "maker/print/SheetTable.h"
 #include "maker/print/TitleStyle.h"
 #include "maker/render/CrosswordSheets.h"
+#include "maker/wordgames/CircleSheet.h"
 #include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
 
@@ -25,6 +26,29 @@ void crosswordSheet(Page &page, int x)
 void noPeekySheet(Page &page, int x)
 {
     CrosswordSheets::DrawCrosswordNoPeeky(page.area(), *page.g, x);
+}
+
+// The circle's rings are built anew for each puzzle sheet; the answer sheet of the same job
+// reads the rings that build left. The word list goes below the circle, never over it.
+void circlePuzzleSheet(Page &page, int x)
+{
+    WordGameSheets::Setcircle(Globals);
+    WordGameSheets::DrawPCircle(Globals, page, *page.g, x);
+    if (!Globals.printclues)
+        return;
+    moveBelowCircle(page);
+    // Either line advance may have used up the chosen page range.
+    if (!page.g)
+        return;
+    CircleListGrid grid(Globals);
+    WordGameSheets::WordlistF(Globals, page, *page.g);
+}
+
+void circleAnswerSheet(Page &page, int x)
+{
+    WordGameSheets::DrawPCircleSol(Globals, page, *page.g, x);
+    CircleListGrid grid(Globals);
+    WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
 }
 
 // One communicative grid of the sheet type, moved past, and the partner's writing lines
@@ -141,8 +165,8 @@ void clueFindAWordAnswerSheet(Page &page, int x)
     WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
 }
 
-// The circle find-a-word, the word games and jumbles and the code cracker get their sheets
-// with their renderers; until then their rows draw nothing and no command selects them.
+// The word games, the jumbles and the code cracker get their sheets with their renderers; until
+// then their rows draw nothing and no command selects them.
 using K = PuzzleKind;
 
 constexpr std::array<PuzzleKindSheets, 14> kSheets{{
@@ -158,7 +182,7 @@ constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::ClueJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {K::CartoonJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {K::NoPeeky, &noPeekySheet, &crosswordAnswerSheet, SheetAdvance::FullGrid, SheetLists::CrosswordClues},
-    {K::CircleFindAWord, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::CircleFindAWord, &circlePuzzleSheet, &circleAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::Communicative, &communicativeSheets, &crosswordAnswerSheet, SheetAdvance::None, SheetLists::None},
 }};
 
