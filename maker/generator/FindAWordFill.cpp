@@ -4,6 +4,7 @@
 #include "maker/generator/FindAWordFill.h"
 
 #include "maker/model/Globals.h"
+#include "maker/model/WordDirections.h"
 #include "platform/MacRoman.h"
 #include "platform/Random.h"
 
@@ -63,9 +64,7 @@ void GlobalsModule::SetFwords()
         flistd(i) = 0;
     }
 
-    // The setting also comes from documents; anything but 0..2 counts as the two-direction one.
-    const int setting = (direction >= 0 && direction <= 2) ? direction : 0;
-    const int codes = wordir(setting);
+    const int codes = wordir(directionSetting(direction));
     const int tries = std::max(0, fxzone) * std::max(0, fyzone);
 
     for (int i = 1; i <= fwcnt; ++i) {

@@ -72,9 +72,10 @@ private:
         }
         case Row::Kind::Menu:
             for (int item = 0; item < 3; ++item) {
-                state_.*row.number = item;
+                state_.*row.number = row.first + item;
                 QPointer<Window> window = open_();
-                EXPECT_EQ(control<QComboBox>(window, row)->currentIndex(), state_.*row.number) << "set " << item;
+                EXPECT_EQ(row.first + control<QComboBox>(window, row)->currentIndex(), state_.*row.number)
+                    << "set " << item;
                 close(window);
             }
             break;
@@ -118,7 +119,7 @@ private:
             auto *menu = control<QComboBox>(window, row);
             for (int item = menu->count() - 1; item >= 0; --item) {
                 menu->setCurrentIndex(item);
-                EXPECT_EQ(state_.*row.number, item);
+                EXPECT_EQ(state_.*row.number, row.first + item);
             }
             break;
         }
