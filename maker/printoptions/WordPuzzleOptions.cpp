@@ -79,7 +79,6 @@ void WordPuzzleOptions::ShowOver(QWidget *parent)
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
     show();
-    raise();
     activateWindow();
 }
 

@@ -117,6 +117,9 @@ private:
         }
         case Row::Kind::Menu: {
             auto *menu = control<QComboBox>(window, row);
+            // A menu left as laid out may open at its last item, which would then be no change.
+            if (menu->currentIndex() == menu->count() - 1)
+                menu->setCurrentIndex(0);
             for (int item = menu->count() - 1; item >= 0; --item) {
                 menu->setCurrentIndex(item);
                 EXPECT_EQ(state_.*row.number, row.first + item);
