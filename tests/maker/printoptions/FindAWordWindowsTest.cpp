@@ -73,10 +73,12 @@ TEST_F(WordPuzzleWindowsTest, FindAWordWindowsOpenOnTheListTypeAndDirectionHeld)
             EXPECT_EQ(Globals.wordlisttype, c.typeStored);
             EXPECT_EQ(Globals.direction, c.direction);
             EXPECT_EQ(w->EditField2->toPlainText(), Globals.instructions + QLatin1String(c.hint));
-            if (c.type == 2)
+            if (c.type == 2) {
                 EXPECT_EQ(Globals.instructions, kUnscramble);
-            if (c.type == 4)
+            }
+            if (c.type == 4) {
                 EXPECT_EQ(Globals.instructions, kFindAsMany);
+            }
             closeAndDelete(w);
         }
     }
@@ -108,8 +110,9 @@ TEST_F(WordPuzzleWindowsTest, TheClueFindAWordOpensOnTheClueTypeShownWithoutTheH
         EXPECT_EQ(chosenIn(w, "GroupBox1"), QString::fromLatin1(c.directionButton));
         EXPECT_EQ(Globals.wordlisttype, c.typeStored);
         EXPECT_EQ(w->EditField2->toPlainText(), opening);
-        if (c.type == 2)
+        if (c.type == 2) {
             EXPECT_EQ(opening, kUnscramble);
+        }
         closeAndDelete(w);
     }
 }
