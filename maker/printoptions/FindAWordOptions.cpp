@@ -18,10 +18,20 @@ QString FindAWordOptions::directionHint()
            + QStringLiteral(" directions)");
 }
 
-void FindAWordOptions::createWordGroups(const QString &listCaption)
+std::array<QRadioButton *, 3> FindAWordOptions::createWordGroups(const QString &listCaption,
+                                                                const std::array<ListButton, 3> &buttons)
 {
     using namespace platform::kit;
     GroupBox2 = groupBox(this, "GroupBox2", listCaption, QRect(204, 175, 154, 121), controlFont(true));
+    std::array<QRadioButton *, 3> made{};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const QRect place(225, 201 + 32 * static_cast<int>(i), buttons[i].width, 20);
+        made[i] = radioButton(GroupBox2, buttons[i].name, QString::fromLatin1(buttons[i].caption),
+                              inGroup(GroupBox2, place), controlFont());
+    }
+    made[0]->setChecked(true);
+    options::radioGroup(GroupBox2);
+
     GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("Word Direction"), QRect(388, 176, 154, 121),
                          controlFont(true));
     RadioButton1 = radioButton(GroupBox1, "RadioButton1", QStringLiteral("2 Directions"),
@@ -30,29 +40,20 @@ void FindAWordOptions::createWordGroups(const QString &listCaption)
                                inGroup(GroupBox1, QRect(408, 233, 107, 20)), controlFont());
     RadioButton3 = radioButton(GroupBox1, "RadioButton3", QStringLiteral("8 Directions"),
                                inGroup(GroupBox1, QRect(408, 265, 94, 20)), controlFont());
-}
-
-QRadioButton *FindAWordOptions::listButton(const char *name, const QString &caption, const QRect &place)
-{
-    return platform::kit::radioButton(GroupBox2, name, caption, inGroup(GroupBox2, place), controlFont());
+    options::radioGroup(GroupBox1);
+    return made;
 }
 
 void FindAWordOptions::createWordlistControls(const QRect &wordlistBox)
 {
     CheckBox3 = platform::kit::checkBox(GroupBox3, "CheckBox3", QStringLiteral("Wordlist"),
                                         inGroup(GroupBox3, wordlistBox), controlFont());
-    createWordGroups(QStringLiteral("Wordlist"));
-    RadioButton4 = listButton("RadioButton4", QStringLiteral("Plain"), QRect(225, 201, 103, 20));
-    RadioButton5 = listButton("RadioButton5", QStringLiteral("Anagrams"), QRect(225, 233, 104, 20));
-    RadioButton6 = listButton("RadioButton6", QStringLiteral("Mystery"), QRect(225, 265, 104, 20));
-    RadioButton4->setChecked(true);
-    groupButtons();
-}
-
-void FindAWordOptions::groupButtons()
-{
-    options::radioGroup(GroupBox2);
-    options::radioGroup(GroupBox1);
+    const auto made = createWordGroups(QStringLiteral("Wordlist"), {{{"RadioButton4", "Plain", 103},
+                                                                     {"RadioButton5", "Anagrams", 104},
+                                                                     {"RadioButton6", "Mystery", 104}}});
+    RadioButton4 = made[0];
+    RadioButton5 = made[1];
+    RadioButton6 = made[2];
 }
 
 QString FindAWordOptions::openingInstructions() const

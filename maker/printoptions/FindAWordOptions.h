@@ -7,7 +7,8 @@
 #include "maker/model/Globals.h"
 #include "maker/printoptions/WordPuzzleOptions.h"
 
-class QButtonGroup;
+#include <array>
+
 class QRadioButton;
 
 namespace maker {
@@ -26,9 +27,11 @@ public:
     // instructions directly.
     static QString directionHint();
 
+    // The find-a-word's and the circle's "Wordlist" box and "Plain" button.
     QCheckBox *CheckBox3 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton4 = nullptr;
+    // How the words are given: anagrams and missing letters in every member.
+    QGroupBox *GroupBox2 = nullptr;
     QRadioButton *RadioButton5 = nullptr;
     QRadioButton *RadioButton6 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
@@ -39,13 +42,18 @@ public:
 protected:
     using WordPuzzleOptions::WordPuzzleOptions;
 
-    // The group of how the words are given, captioned, for the member's three buttons; then the
-    // direction group.
-    void createWordGroups(const QString &listCaption);
-    // One of the member's three buttons in the list group, placed by window coordinates.
-    QRadioButton *listButton(const char *name, const QString &caption, const QRect &place);
-    // Both groups' buttons as one exclusive group each; after the member's buttons are made.
-    void groupButtons();
+    // A button of the group of how the words are given: its name, caption and width.
+    struct ListButton
+    {
+        const char *name;
+        const char *caption;
+        int width;
+    };
+    // The group of how the words are given, captioned, with its three buttons one below the
+    // other, the first chosen as laid out; then the direction group. Each group's buttons are
+    // one exclusive group.
+    std::array<QRadioButton *, 3> createWordGroups(const QString &listCaption,
+                                                   const std::array<ListButton, 3> &buttons);
     // The "Wordlist" group of the find-a-word and the circle: "Plain" (chosen as laid out),
     // "Anagrams", "Mystery"; and the Puzzle group's "Wordlist" box at place.
     void createWordlistControls(const QRect &wordlistBox);

@@ -18,12 +18,12 @@ PrintCFWnd::PrintCFWnd() : FindAWordOptions(QStringLiteral("Clue Find-A-Word Pri
     createSharedControls({QRect(20, 174, 154, 155), QRect(42, 201, 116, 20), QRect(44, 233, 80, 20),
                           QRect(44, 265, 80, 20), QRect(44, 297, 65, 20), QRect(296, 315, 80, 24),
                           QRect(392, 315, 69, 24), QRect(473, 315, 69, 24)});
-    createWordGroups(QStringLiteral("Clues"));
-    RadioButton7 = listButton("RadioButton7", QStringLiteral("Crossword Clues"), QRect(225, 201, 126, 20));
-    RadioButton5 = listButton("RadioButton5", QStringLiteral("Anagram Wordlist"), QRect(225, 233, 126, 20));
-    RadioButton6 = listButton("RadioButton6", QStringLiteral("Mystery Wordlist"), QRect(225, 265, 126, 20));
-    RadioButton7->setChecked(true);
-    groupButtons();
+    const auto made = createWordGroups(QStringLiteral("Clues"), {{{"RadioButton7", "Crossword Clues", 126},
+                                                                  {"RadioButton5", "Anagram Wordlist", 126},
+                                                                  {"RadioButton6", "Mystery Wordlist", 126}}});
+    RadioButton7 = made[0];
+    RadioButton5 = made[1];
+    RadioButton6 = made[2];
 
     bindings().connect(this, Globals);
     Event_Open();

@@ -25,10 +25,9 @@ public:
 
     static const options::Bindings<PrintCFWnd> &bindings();
 
-    // The "Clues" group's buttons: crossword clues, an anagram and a mystery word list.
+    // The "Clues" group's crossword clues, above its anagram and mystery word lists
+    // (RadioButton5, RadioButton6).
     QRadioButton *RadioButton7 = nullptr;
-    QRadioButton *RadioButton5 = nullptr;
-    QRadioButton *RadioButton6 = nullptr;
 
 protected:
     PrintCFWnd();
