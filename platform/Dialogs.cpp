@@ -139,6 +139,7 @@ void DialogScript::clear()
     whileFileDialog_ = nullptr;
     beeps_ = 0;
     printAnswers_.clear();
+    whilePrintDialog_ = nullptr;
     printDialogs_ = 0;
     pageSetupAnswers_.clear();
     pageSetupDialogs_ = 0;
@@ -180,6 +181,11 @@ void DialogScript::cancelPrint()
     printAnswers_.push_back({});
 }
 
+void DialogScript::whileNextPrintDialog(std::function<void()> action)
+{
+    whilePrintDialog_ = std::move(action);
+}
+
 void DialogScript::answerPageSetup(bool confirmed)
 {
     pageSetupAnswers_.push_back(confirmed);
@@ -198,6 +204,8 @@ bool DialogScript::takePageSetupAnswer()
 ScriptedPrint DialogScript::takePrintAnswer()
 {
     ++printDialogs_;
+    if (whilePrintDialog_)
+        std::exchange(whilePrintDialog_, nullptr)();
     if (printAnswers_.empty())
         return {};
     const ScriptedPrint answer = printAnswers_.front();

@@ -120,6 +120,8 @@ public:
     // or (both given) the pages fromPage to toPage. Unscripted print dialogs are cancelled.
     void answerPrint(const QString &pdfPath, int fromPage = 0, int toPage = 0);
     void cancelPrint();
+    // Runs action once, while the next print dialog is up (a window coming to the front).
+    void whileNextPrintDialog(std::function<void()> action);
     // Queues the answer for the next page-setup dialog: confirmed (the printer left as it was)
     // or cancelled. Unscripted page-setup dialogs are confirmed.
     void answerPageSetup(bool confirmed);
@@ -144,6 +146,7 @@ private:
     std::vector<FileDialogSpec> fileDialogs_;
     int beeps_ = 0;
     std::deque<ScriptedPrint> printAnswers_;
+    std::function<void()> whilePrintDialog_;
     int printDialogs_ = 0;
     std::deque<bool> pageSetupAnswers_;
     int pageSetupDialogs_ = 0;

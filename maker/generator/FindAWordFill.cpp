@@ -64,7 +64,7 @@ void GlobalsModule::SetFwords()
         flistd(i) = 0;
     }
 
-    const int codes = wordir(wordDirectionSetting(direction));
+    const int codes = wordir(directionSetting(direction));
     const int tries = std::max(0, fxzone) * std::max(0, fyzone);
 
     for (int i = 1; i <= fwcnt; ++i) {

@@ -27,10 +27,13 @@ struct PuzzlesItem
 };
 
 // Each Puzzles item opens the chooser on its kind. An item is bound once its kind has print
-// options to go on to; until then the bar keeps it disabled: PuzzlesStandard, PuzzlesClue,
-// PuzzlesCircle, PuzzlesJumblewords, PuzzlesJumbleClues, PuzzlesCartoonJumble,
-// PuzzlesWordmatch, PuzzlesCodeWords, PuzzlesWordDefinitions.
+// options to go on to; until then the bar keeps it disabled: PuzzlesJumblewords,
+// PuzzlesJumbleClues, PuzzlesCartoonJumble, PuzzlesWordmatch, PuzzlesCodeWords,
+// PuzzlesWordDefinitions.
 const PuzzlesItem kPuzzlesItems[] = {
+    {"PuzzlesStandard", PuzzleKind::FindAWord},
+    {"PuzzlesClue", PuzzleKind::ClueFindAWord},
+    {"PuzzlesCircle", PuzzleKind::CircleFindAWord},
     {"AppkExtraPuzzlesCommunicativeCrossword", PuzzleKind::Communicative},
     {"PuzzlesClueless", PuzzleKind::Clueless},
     {"ExtraPuzzlesNoPeekyCrossword", PuzzleKind::NoPeeky},

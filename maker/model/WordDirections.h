@@ -1,14 +1,15 @@
 #pragma once
-// The find-a-word direction setting as the fill and the sheets' hint read it: 0, 1 and 2 stand
-// for 2, 4 and 8 directions. A document may carry any number there; every other value counts
-// as the two-direction setting, so the hint names what the fill will do and nothing indexes
-// past the three settings.
+// The find-a-word direction setting (Globals.direction): 0 words run in two directions, 1 in
+// four, 2 in eight. The setting also comes from documents, so anything but 0..2 counts as the
+// two-direction one wherever it is read: the fill, the print options' buttons and their hint.
 
 namespace maker {
 
-inline int wordDirectionSetting(int direction)
+constexpr int kDirectionSettings = 3;
+
+constexpr int directionSetting(int direction)
 {
-    return direction >= 0 && direction <= 2 ? direction : 0;
+    return direction >= 0 && direction < kDirectionSettings ? direction : 0;
 }
 
 } // namespace maker

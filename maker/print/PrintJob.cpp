@@ -6,9 +6,35 @@
 
 namespace maker {
 
+namespace {
+
+// The report of the kind the job was started for. The editor window makes the crossword the
+// kind whenever it comes to the front, as it may once the print dialog has closed; the kind is
+// put back before the first sheet is laid out.
+class StartedKindReport final : public CrosswordReport
+{
+public:
+    explicit StartedKindReport(GlobalsModule &state) : CrosswordReport(state), state_(state), kind_(state.worksheet)
+    {
+    }
+
+protected:
+    void DefineMargins() override
+    {
+        state_.worksheet = kind_;
+        CrosswordReport::DefineMargins();
+    }
+
+private:
+    GlobalsModule &state_;
+    const PuzzleKind kind_;
+};
+
+} // namespace
+
 void PrintPages::PrintGPage()
 {
-    CrosswordReport report(Globals);
+    StartedKindReport report(Globals);
     // The print dialog stands on its own; no window is handed to it.
     report.Run(true, nullptr);
     if (!report.FinishJob())

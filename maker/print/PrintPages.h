@@ -20,7 +20,8 @@ class PrintPages
 {
 public:
     // Prints the current puzzle kind with the options in Globals, through the print dialog.
-    // A cancelled dialog prints nothing and says nothing.
+    // A cancelled dialog prints nothing and says nothing. The kind printed is the one current
+    // when the job starts, whatever the dialog's closing brought to the front.
     static void PrintGPage();
     // The print-option windows' hidden Preview button: does nothing.
     static void PrintPreviewPuzzle();

@@ -2,7 +2,10 @@
 
 #include "maker/model/Globals.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -109,6 +112,26 @@ QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font)
     menu->addItems({QStringLiteral("Drop Shadow"), QStringLiteral("Blackouts"), QStringLiteral("Plain Grid")});
     menu->setCurrentIndex(0);
     return menu;
+}
+
+QComboBox *letterCaseMenu(QWidget *parent, const QRect &place, const QFont &font)
+{
+    auto *menu = new QComboBox(parent);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    menu->setGeometry(place);
+    menu->setFont(font);
+    menu->addItems({QStringLiteral("Lowercase"), QStringLiteral("Uppercase")});
+    menu->setCurrentIndex(0);
+    return menu;
+}
+
+QButtonGroup *radioGroup(QGroupBox *box)
+{
+    auto *group = new QButtonGroup(box);
+    group->setExclusive(true);
+    for (QRadioButton *button : box->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        group->addButton(button);
+    return group;
 }
 
 } // namespace options

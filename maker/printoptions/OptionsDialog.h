@@ -12,8 +12,10 @@
 
 #include <QString>
 
+class QButtonGroup;
 class QComboBox;
 class QFont;
+class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRect;
@@ -89,6 +91,12 @@ QPlainTextEdit *textArea(QWidget *parent, const char *name, const QRect &place, 
 
 // The grid-style pop-up menu: "Drop Shadow", "Blackouts", "Plain Grid", the first chosen.
 QComboBox *gridStyleMenu(QWidget *parent, const QRect &place, const QFont &font);
+
+// The letter-case pop-up menu "PopupMenu1": "Lowercase" (0), "Uppercase" (1), the first chosen.
+QComboBox *letterCaseMenu(QWidget *parent, const QRect &place, const QFont &font);
+
+// The radio buttons of a group box as one exclusive group, which may start with none chosen.
+QButtonGroup *radioGroup(QGroupBox *box);
 
 } // namespace options
 

@@ -1,8 +1,11 @@
 #include "maker/printoptions/PrintOptionsTable.h"
 
 #include "formats/KindTable.h"
+#include "maker/printoptions/PrintCFWnd.h"
+#include "maker/printoptions/PrintCircleWnd.h"
 #include "maker/printoptions/PrintCluelessWnd.h"
 #include "maker/printoptions/PrintCommWnd.h"
+#include "maker/printoptions/PrintFWnd.h"
 #include "maker/printoptions/PrintWnd.h"
 
 #include <QApplication>
@@ -29,13 +32,29 @@ void showCommunicativeOptions(QWidget *within)
     PrintCommWnd::instance()->ShowModal(within);
 }
 
+// The word-game windows are not modal: shown over the editor window, they go on by themselves.
+void showFindAWordOptions(QWidget *within)
+{
+    PrintFWnd::instance()->ShowOver(within);
+}
+
+void showClueFindAWordOptions(QWidget *within)
+{
+    PrintCFWnd::instance()->ShowOver(within);
+}
+
+void showCircleOptions(QWidget *within)
+{
+    PrintCircleWnd::instance()->ShowOver(within);
+}
+
 using K = PuzzleKind;
 
-// The find-a-word, word-list and jumble kinds get their windows with their sheets.
+// The word-list and jumble kinds get their windows with their sheets.
 constexpr std::array<PrintOptionsRow, 14> kRows{{
     {K::Crossword, &showCrosswordOptions, false},
-    {K::FindAWord, nullptr, false},
-    {K::ClueFindAWord, nullptr, false},
+    {K::FindAWord, &showFindAWordOptions, false},
+    {K::ClueFindAWord, &showClueFindAWordOptions, false},
     {K::Clueless, &showCluelessOptions, false},
     {K::WordScramble, nullptr, false},
     {K::WordMatch, nullptr, false},
@@ -45,7 +64,7 @@ constexpr std::array<PrintOptionsRow, 14> kRows{{
     {K::ClueJumble, nullptr, false},
     {K::CartoonJumble, nullptr, false},
     {K::NoPeeky, &showCrosswordOptions, true},
-    {K::CircleFindAWord, nullptr, false},
+    {K::CircleFindAWord, &showCircleOptions, false},
     {K::Communicative, &showCommunicativeOptions, false},
 }};
 

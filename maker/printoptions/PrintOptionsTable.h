@@ -14,8 +14,9 @@ using formats::PuzzleKind;
 struct PrintOptionsRow
 {
     PuzzleKind kind = PuzzleKind::None;
-    // Shows the kind's print-options window modal within the editor window; null where the kind
-    // has no window yet (its window comes with its sheets).
+    // Shows the kind's print-options window within the editor window: the crossword kinds'
+    // modal, returning once it has closed; the word games' over it, returning at once. Null
+    // where the kind has no window yet (its window comes with its sheets).
     void (*show)(QWidget *within) = nullptr;
     // The no-peeky crossword never tells the answers' lengths, so its window does not offer them.
     bool hidesAnswerLengths = false;

@@ -8,7 +8,7 @@ namespace maker {
 
 QString directionHint(const GlobalsModule &g)
 {
-    return QStringLiteral("(Hint: ") + editorView().directionstring(wordDirectionSetting(g.direction))
+    return QStringLiteral("(Hint: ") + editorView().directionstring(directionSetting(g.direction))
            + QStringLiteral(" directions)");
 }
 

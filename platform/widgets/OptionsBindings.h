@@ -47,6 +47,8 @@ public:
         QString (*storedAs)(const QString &) = nullptr;
         // Loaded at opening; a row that is not only stores, and the window sets the control.
         bool loaded = true;
+        // A menu: the number its first item stands for (the items count up from it).
+        int first = 0;
     };
 
     // A check box and its flag.
@@ -89,6 +91,13 @@ public:
     BindingTable &orElse()
     {
         rows_.back().otherwise = true;
+        return *this;
+    }
+
+    // The menu bound last counts its items from first: item i stands for first + i.
+    BindingTable &numberedFrom(int first)
+    {
+        rows_.back().first = first;
         return *this;
     }
 
@@ -152,7 +161,7 @@ public:
                 break;
             case Row::Kind::Menu: {
                 auto *menu = control<QComboBox>(window, row);
-                const int held = state.*row.number;
+                const int held = state.*row.number - row.first;
                 const int item = held >= 0 && held < menu->count() ? held : 0;
                 setQuietly(menu, [&] { menu->setCurrentIndex(item); });
                 act(row, window, state);
@@ -227,7 +236,7 @@ private:
             state.*row.number = row.value;
             break;
         case Row::Kind::Menu:
-            state.*row.number = control<QComboBox>(window, row)->currentIndex();
+            state.*row.number = row.first + control<QComboBox>(window, row)->currentIndex();
             break;
         case Row::Kind::Text:
             break;

@@ -1,7 +1,8 @@
 // The binding table of the options windows, on a small state and window of its own: loading at
 // opening (with the store or handler that follows), what a change stores, radio groups with
 // and without an "otherwise" button, menus offered a number they lack, texts stored with their
-// conversion, rows the window sets itself, and a table naming a control the window lacks.
+// conversion, menus numbered from a value, rows the window sets itself, and a table naming a
+// control the window lacks.
 #include "platform/widgets/OptionsBindings.h"
 
 #include <QDialog>
@@ -193,6 +194,23 @@ TEST(OptionsBindings, AStoreOnlyRowIsLeftToTheWindowAtOpening)
     EXPECT_EQ(state.size, 3);
     w.table.storeTexts(&w, state);
     EXPECT_TRUE(state.title.isEmpty());
+}
+
+TEST(OptionsBindings, AMenuNumberedFromAValueStoresAndLoadsItsItemsFromIt)
+{
+    const auto rows = Window::Table().bindMenu("Style", &State::size).numberedFrom(6);
+    State state;
+    state.size = 8;
+    Window w(state, rows);
+    EXPECT_EQ(w.style->currentIndex(), 2);
+    w.style->setCurrentIndex(1);
+    EXPECT_EQ(state.size, 7);
+
+    // A number below the first item's opens at the first item, as any number the menu lacks.
+    state.size = 2;
+    Window low(state, rows);
+    EXPECT_EQ(low.style->currentIndex(), 0);
+    EXPECT_EQ(state.size, 6);
 }
 
 TEST(OptionsBindings, AControlTheWindowLacksIsAFault)

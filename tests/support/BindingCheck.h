@@ -72,9 +72,10 @@ private:
         }
         case Row::Kind::Menu:
             for (int item = 0; item < 3; ++item) {
-                state_.*row.number = item;
+                state_.*row.number = row.first + item;
                 QPointer<Window> window = open_();
-                EXPECT_EQ(control<QComboBox>(window, row)->currentIndex(), state_.*row.number) << "set " << item;
+                EXPECT_EQ(row.first + control<QComboBox>(window, row)->currentIndex(), state_.*row.number)
+                    << "set " << item;
                 close(window);
             }
             break;
@@ -116,9 +117,12 @@ private:
         }
         case Row::Kind::Menu: {
             auto *menu = control<QComboBox>(window, row);
+            // A menu left as laid out may open at its last item, which would then be no change.
+            if (menu->currentIndex() == menu->count() - 1)
+                menu->setCurrentIndex(0);
             for (int item = menu->count() - 1; item >= 0; --item) {
                 menu->setCurrentIndex(item);
-                EXPECT_EQ(state_.*row.number, item);
+                EXPECT_EQ(state_.*row.number, row.first + item);
             }
             break;
         }

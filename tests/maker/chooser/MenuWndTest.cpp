@@ -173,6 +173,9 @@ TEST_F(MenuWndTest, EachBoundPuzzlesItemShowsItsKind)
         {window->AppkExtraPuzzlesCommunicativeCrossword(), PuzzleKind::Communicative},
         {window->PuzzlesClueless(), PuzzleKind::Clueless},
         {window->ExtraPuzzlesNoPeekyCrossword(), PuzzleKind::NoPeeky},
+        {window->PuzzlesStandard(), PuzzleKind::FindAWord},
+        {window->PuzzlesClue(), PuzzleKind::ClueFindAWord},
+        {window->PuzzlesCircle(), PuzzleKind::CircleFindAWord},
     };
     for (const auto &[item, kind] : items) {
         SCOPED_TRACE(item->objectName().toStdString());

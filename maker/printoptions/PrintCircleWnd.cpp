@@ -1,0 +1,79 @@
+#include "maker/printoptions/PrintCircleWnd.h"
+
+#include "maker/model/Globals.h"
+#include "platform/SingleInstance.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace maker {
+
+PrintCircleWnd *PrintCircleWnd::instance()
+{
+    return platform::SingleInstance<PrintCircleWnd>::get([] { return new PrintCircleWnd; });
+}
+
+PrintCircleWnd::PrintCircleWnd() : FindAWordOptions(QStringLiteral("Find-A-Word Printing Options"), 562, 392)
+{
+    createSharedControls({QRect(20, 174, 154, 161), QRect(42, 196, 116, 20), QRect(44, 253, 80, 20),
+                          QRect(44, 279, 80, 20), QRect(44, 306, 65, 20), QRect(36, 347, 80, 24),
+                          QRect(393, 347, 69, 24), QRect(474, 347, 69, 24)});
+    createWordlistControls(QRect(44, 227, 80, 20));
+    bindings().connect(this, Globals);
+    Event_Open();
+}
+
+const options::Bindings<PrintCircleWnd> &PrintCircleWnd::bindings()
+{
+    static const options::Bindings<PrintCircleWnd> table = [] {
+        options::Bindings<PrintCircleWnd> rows;
+        rows.bindMenu("PopupMenu1", &GlobalsModule::lettercase, &PrintCircleWnd::PopupMenu1_Change);
+        bindWordlistTypes(rows);
+        bindDirections(rows);
+        rows.bindCheck("CheckBox3", &GlobalsModule::printclues)
+            .bindCheck("CheckBox1", &GlobalsModule::printborder, &PrintCircleWnd::CheckBox1_Action)
+            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCircleWnd::CheckBox5_Action)
+            .bindCheck("ColourBtn", &GlobalsModule::printcolour)
+            .bindText("EditField1", &GlobalsModule::Puzzletitle)
+            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
+            .storeOnly();
+        return rows;
+    }();
+    return table;
+}
+
+void PrintCircleWnd::PopupMenu1_Change()
+{
+    // The circle's letters and the words around it in one case.
+    Globals.flettercase = PopupMenu1->currentIndex();
+    Globals.lettercase = PopupMenu1->currentIndex();
+}
+
+void PrintCircleWnd::CheckBox1_Action()
+{
+    Globals.printborder = CheckBox1->isChecked();
+    Globals.printfooter = CheckBox1->isChecked();
+}
+
+void PrintCircleWnd::loadControls()
+{
+    bindings().load(this, Globals);
+}
+
+void PrintCircleWnd::storeTexts()
+{
+    bindings().storeTexts(this, Globals);
+}
+
+void PrintCircleWnd::storeOwnOptions()
+{
+    Globals.fxzone = kLettersRound;
+    Globals.fyzone = kRings;
+}
+
+QString PrintCircleWnd::noPuzzleExplanation() const
+{
+    return QStringLiteral("There is no Puzzle to Print yet OR no words could fit into the grid.");
+}
+
+} // namespace maker

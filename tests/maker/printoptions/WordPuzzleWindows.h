@@ -1,0 +1,137 @@
+#pragma once
+// The word-game print-options windows under test: the editor window there to come to the
+// front, a small crossword that would print its clue columns were it the kind, a second word
+// list with clues, and each window opened as its openers open it (through the print-options
+// table, over the editor window).
+
+#include "maker/mainwindow/MainWindow1.h"
+#include "maker/mainwindow/SelectAllField.h"
+#include "maker/model/Globals.h"
+#include "maker/print/PrintFixture.h"
+#include "maker/printoptions/PrintCFWnd.h"
+#include "maker/printoptions/PrintCircleWnd.h"
+#include "maker/printoptions/PrintFWnd.h"
+#include "maker/printoptions/PrintOptionsTable.h"
+#include "maker/printoptions/WordPuzzleOptions.h"
+#include "platform/Random.h"
+#include "support/BindingCheck.h"
+#include "support/MakerTest.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSize>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wordpuzzletest {
+
+class WordPuzzleWindowsTest;
+
+// One window of the family and what tells it apart.
+struct Member
+{
+    const char *name;
+    formats::PuzzleKind kind;
+    maker::WordPuzzleOptions *(*instance)();
+    const char *windowTitle;
+    QSize size;
+    const char *defaultTitle;
+    const char *noPuzzle;
+    // The letter case its pop-up menu sets.
+    int (*letterCase)();
+    void (*checkBindings)(WordPuzzleWindowsTest &test, const Member &m);
+};
+
+class WordPuzzleWindowsTest : public testsupport::MakerTest
+{
+public:
+    void SetUp() override
+    {
+        printtest::printSettings();
+        window = maker::MainWindow1::instance();
+        window->Init();
+        printtest::smallCrossword();
+        auto &g = maker::Globals;
+        g.titlesize = 32;
+        const QStringList words = {"HARBOUR", "ORANGE", "RABBIT", "BRIDGE", "GARDEN"};
+        g.fwcnt = static_cast<int>(words.size());
+        for (int i = 0; i < words.size(); ++i) {
+            g.fwords(i + 1) = words[i];
+            g.fclues(i + 1) = QStringLiteral("Clue of ") + words[i];
+        }
+        platform::Random::seed(5);
+    }
+
+    maker::WordPuzzleOptions *open(const Member &m)
+    {
+        maker::Globals.worksheet = m.kind;
+        EXPECT_TRUE(maker::showPrintOptions(m.kind, window));
+        last = m.instance();
+        return last;
+    }
+
+    maker::WordPuzzleOptions *instance(const Member &m) { return m.instance(); }
+
+    void pressOk(maker::WordPuzzleOptions *w) { QTest::mouseClick(w->PushButton1, Qt::LeftButton); }
+
+    // OK answered with a PDF file; the pages' text.
+    QStringList okToPdf(maker::WordPuzzleOptions *w)
+    {
+        QFile::remove(pdf);
+        dialogs.answerPrint(pdf);
+        pressOk(w);
+        testsupport::flushDeletes();
+        return testsupport::pdfPages(pdf);
+    }
+
+    bool closed() const { return !last || last->isClosed(); }
+
+    static void closeAndDelete(maker::WordPuzzleOptions *w)
+    {
+        w->close();
+        testsupport::flushDeletes();
+    }
+
+    static void click(QAbstractButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+
+    QPointer<maker::MainWindow1> window;
+    QPointer<maker::WordPuzzleOptions> last;
+    testsupport::TempDir dir;
+    const QString pdf = dir.path(QStringLiteral("puzzle.pdf"));
+};
+
+template <typename Window>
+void checkBindingsOf(WordPuzzleWindowsTest &test, const Member &m)
+{
+    testsupport::BindingCheck<maker::GlobalsModule, Window>(
+        Window::bindings(), maker::Globals, [&] { return static_cast<Window *>(test.open(m)); },
+        [&](Window &w) { test.pressOk(&w); })
+        .run();
+}
+
+inline const Member kMembers[] = {
+    {"find-a-word", formats::PuzzleKind::FindAWord,
+     []() -> maker::WordPuzzleOptions * { return maker::PrintFWnd::instance(); }, "Find-A-Word Printing Options",
+     QSize(562, 392), "Find-A-Word Puzzle", "There is no Puzzle to Print yet.",
+     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintFWnd>},
+    {"clue find-a-word", formats::PuzzleKind::ClueFindAWord,
+     []() -> maker::WordPuzzleOptions * { return maker::PrintCFWnd::instance(); },
+     "Clue Find-A-Word Printing Options", QSize(562, 357), "Clue Find-A-Word Puzzle",
+     "There is no Puzzle to Print yet.", [] { return maker::Globals.lettercase; },
+     &checkBindingsOf<maker::PrintCFWnd>},
+    {"circle find-a-word", formats::PuzzleKind::CircleFindAWord,
+     []() -> maker::WordPuzzleOptions * { return maker::PrintCircleWnd::instance(); }, "Find-A-Word Printing Options",
+     QSize(562, 392), "Circle Find-A-Word Puzzle", "There is no Puzzle to Print yet OR no words could fit into the grid.",
+     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintCircleWnd>},
+};
+
+} // namespace wordpuzzletest
