@@ -1,6 +1,7 @@
 #include "maker/printoptions/PrintCircleWnd.h"
 
 #include "maker/model/Globals.h"
+#include "maker/wordgames/CircleSheet.h"
 #include "platform/SingleInstance.h"
 
 #include <QCheckBox>
@@ -67,8 +68,8 @@ void PrintCircleWnd::storeTexts()
 
 void PrintCircleWnd::storeOwnOptions()
 {
-    Globals.fxzone = kLettersRound;
-    Globals.fyzone = kRings;
+    Globals.fxzone = kCirclePositions;
+    Globals.fyzone = kCircleRings;
 }
 
 QString PrintCircleWnd::noPuzzleExplanation() const

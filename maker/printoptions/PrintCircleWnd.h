@@ -18,10 +18,6 @@ public:
     // find-a-word the kind and fill the second grid's word list first.
     static PrintCircleWnd *instance();
 
-    // The circle's grid: letters round each ring, and rings.
-    static constexpr int kLettersRound = 20;
-    static constexpr int kRings = 8;
-
     static const options::Bindings<PrintCircleWnd> &bindings();
 
     void PopupMenu1_Change();
