@@ -7,15 +7,13 @@
 #include <QRadioButton>
 
 using maker::Globals;
-using wordpuzzletest::kMembers;
+using wordpuzzletest::circle;
+using wordpuzzletest::clueFindAWord;
+using wordpuzzletest::findAWord;
 using wordpuzzletest::Member;
 using wordpuzzletest::WordPuzzleWindowsTest;
 
 namespace {
-
-const Member &findAWord = kMembers[0];
-const Member &clueFindAWord = kMembers[1];
-const Member &circle = kMembers[2];
 
 // What the puzzle sheet lists under its heading: the clues, the hint forms the printing gave the
 // placed words, or the words themselves in the sheet's letter case.
