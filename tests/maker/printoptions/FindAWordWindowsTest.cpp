@@ -10,15 +10,14 @@
 
 using formats::PuzzleKind;
 using maker::Globals;
+using wordpuzzletest::circle;
+using wordpuzzletest::clueFindAWord;
+using wordpuzzletest::findAWord;
 using wordpuzzletest::kMembers;
 using wordpuzzletest::Member;
 using wordpuzzletest::WordPuzzleWindowsTest;
 
 namespace {
-
-const Member &findAWord = kMembers[0];
-const Member &clueFindAWord = kMembers[1];
-const Member &circle = kMembers[2];
 
 const QString kUnscramble =
     QStringLiteral("Instructions: Unscramble each word and then find each word in the puzzle below.");

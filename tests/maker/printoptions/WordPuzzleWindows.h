@@ -134,4 +134,8 @@ inline const Member kMembers[] = {
      [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintCircleWnd>},
 };
 
+inline const Member &findAWord = kMembers[0];
+inline const Member &clueFindAWord = kMembers[1];
+inline const Member &circle = kMembers[2];
+
 } // namespace wordpuzzletest
