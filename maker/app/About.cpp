@@ -1,6 +1,6 @@
 #include "maker/app/About.h"
 
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"

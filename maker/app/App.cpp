@@ -1,6 +1,6 @@
 #include "maker/app/App.h"
 
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 #include "maker/app/Menu.h"
 #include "maker/app/Splash.h"
 #include "maker/mainwindow/MainWindow1.h"

@@ -1,6 +1,6 @@
 #include "maker/app/Splash.h"
 
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 #include "platform/SingleInstance.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,7 @@
 #include "maker/chooser/CurrentWnd.h"
 
 #include "maker/dictionarywindows/DictWnd.h"
+#include "maker/model/BuiltInPictures.h"
 #include "maker/model/Globals.h"
 #include "maker/printoptions/PrintOptionsTable.h"
 #include "maker/wordlists/PuzzleRequest.h"
@@ -13,25 +14,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <mutex>
-
-// The hat is one of the program's built-in pictures, whose resources sit in a static library and
-// must be registered by whoever draws them. Q_INIT_RESOURCE has to stand outside any namespace.
-static void registerAppPictures()
-{
-    Q_INIT_RESOURCE(AppPictures);
-}
 
 namespace maker {
 
 namespace {
-
-QImage hatIcon()
-{
-    static std::once_flag registered;
-    std::call_once(registered, registerAppPictures);
-    return QImage(QStringLiteral(":/pictures/haticon.png"));
-}
 
 void openPrintOptions(PuzzleKind kind)
 {
@@ -61,7 +47,7 @@ void CurrentWnd::CreateControls()
     Canvas1->setGeometry(20, 21, 48, 48);
     Canvas1->setFocusPolicy(Qt::NoFocus);
     // The hat is the canvas's backdrop; the canvas draws nothing of its own.
-    Canvas1->onPaint = [hat = hatIcon()](QPainter &painter) { painter.drawImage(0, 0, hat); };
+    Canvas1->onPaint = [hat = BuiltInPicture(QStringLiteral("haticon"))](QPainter &painter) { painter.drawImage(0, 0, hat); };
 
     StaticText1 = platform::kit::label(this, "StaticText1", QString(), QRect(97, 21, 368, 45),
                                        platform::kit::arialFont(12, true), Qt::AlignLeft | Qt::AlignTop, true);

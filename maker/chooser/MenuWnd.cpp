@@ -1,6 +1,6 @@
 #include "maker/chooser/MenuWnd.h"
 
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 #include "maker/chooser/CurrentWnd.h"
 #include "maker/model/ChooserKinds.h"
 #include "maker/model/Globals.h"

@@ -1,6 +1,6 @@
 #include "maker/mainwindow/DeleteWnd.h"
 
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 #include "maker/model/Globals.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"

@@ -1,6 +1,6 @@
 // The puzzle-type chooser: its kind buttons, what it shows as it opens and after a click, the
 // Puzzles items and tool that open it, Create, Cancel, the close box and the current-file line.
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 #include "maker/chooser/CurrentWnd.h"
 #include "maker/chooser/MenuWnd.h"
 #include "maker/mainwindow/Toolbar12.h"

@@ -1,4 +1,4 @@
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 
 #include <mutex>
 

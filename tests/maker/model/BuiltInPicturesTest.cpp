@@ -1,5 +1,5 @@
 // The built-in pictures by name: the chooser's preview of each kind's printed sheet.
-#include "maker/app/BuiltInPictures.h"
+#include "maker/model/BuiltInPictures.h"
 
 #include "formats/PuzzleKind.h"
 #include "support/MakerTest.h"
