@@ -72,9 +72,9 @@ private:
         }
         case Row::Kind::Menu:
             for (int item = 0; item < 3; ++item) {
-                state_.*row.number = row.first + item;
+                state_.*row.shownNumber() = row.first + item;
                 QPointer<Window> window = open_();
-                EXPECT_EQ(row.first + control<QComboBox>(window, row)->currentIndex(), state_.*row.number)
+                EXPECT_EQ(row.first + control<QComboBox>(window, row)->currentIndex(), state_.*row.shownNumber())
                     << "set " << item;
                 close(window);
             }
