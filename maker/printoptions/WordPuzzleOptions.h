@@ -69,6 +69,9 @@ protected:
         QRect preview;
         QRect cancel;
         QRect ok;
+        // The top of the title's label; the title field, the instructions' label and field
+        // keep their distances below it.
+        int titleLabelTop = 56;
     };
 
     WordPuzzleOptions(const QString &title, int width, int height);
