@@ -110,10 +110,8 @@ const options::Bindings<PrintScramWnd> &PrintScramWnd::bindings()
             .bindRadio("RadioButton4", &GlobalsModule::hints, 0)
             .bindMenu("LinesPopupMenu", &GlobalsModule::Lines)
             .numberedFrom(1)
-            .storeOnly()
-            .bindText("EditField1", &GlobalsModule::Puzzletitle)
-            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
             .storeOnly();
+        bindTexts(rows);
         return rows;
     }();
     return table;

@@ -82,6 +82,16 @@ protected:
     static QRect inGroup(const QGroupBox *box, const QRect &place);
     static QFont controlFont(bool bold = false);
 
+    // The rows that end every member's binding table: the title and the instructions, stored by
+    // OK with the instructions on one line; Open fills the instructions field itself.
+    template <typename Window>
+    static void bindTexts(options::Bindings<Window> &table)
+    {
+        table.bindText("EditField1", &GlobalsModule::Puzzletitle)
+            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
+            .storeOnly();
+    }
+
     // Open's steps; a member's constructor runs it once its controls are made and connected.
     void Event_Open();
 
