@@ -28,8 +28,7 @@ struct PuzzlesItem
 
 // Each Puzzles item opens the chooser on its kind. An item is bound once its kind has print
 // options to go on to; until then the bar keeps it disabled: PuzzlesJumblewords,
-// PuzzlesJumbleClues, PuzzlesCartoonJumble, PuzzlesWordmatch, PuzzlesCodeWords,
-// PuzzlesWordDefinitions.
+// PuzzlesJumbleClues, PuzzlesCartoonJumble, PuzzlesCodeWords. The clue scramble has no item.
 const PuzzlesItem kPuzzlesItems[] = {
     {"PuzzlesStandard", PuzzleKind::FindAWord},
     {"PuzzlesClue", PuzzleKind::ClueFindAWord},
@@ -37,6 +36,8 @@ const PuzzlesItem kPuzzlesItems[] = {
     {"AppkExtraPuzzlesCommunicativeCrossword", PuzzleKind::Communicative},
     {"PuzzlesClueless", PuzzleKind::Clueless},
     {"ExtraPuzzlesNoPeekyCrossword", PuzzleKind::NoPeeky},
+    {"PuzzlesWordmatch", PuzzleKind::WordMatch},
+    {"PuzzlesWordDefinitions", PuzzleKind::WordDefinitions},
 };
 
 } // namespace

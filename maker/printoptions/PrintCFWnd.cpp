@@ -43,10 +43,8 @@ const options::Bindings<PrintCFWnd> &PrintCFWnd::bindings()
         bindDirections(rows);
         rows.bindCheck("CheckBox1", &GlobalsModule::printborder)
             .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
-            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCFWnd::CheckBox5_Action)
-            .bindText("EditField1", &GlobalsModule::Puzzletitle)
-            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
-            .storeOnly();
+            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCFWnd::CheckBox5_Action);
+        bindTexts(rows);
         return rows;
     }();
     return table;

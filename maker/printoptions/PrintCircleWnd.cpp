@@ -34,10 +34,8 @@ const options::Bindings<PrintCircleWnd> &PrintCircleWnd::bindings()
         rows.bindCheck("CheckBox3", &GlobalsModule::printclues)
             .bindCheck("CheckBox1", &GlobalsModule::printborder, &PrintCircleWnd::CheckBox1_Action)
             .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCircleWnd::CheckBox5_Action)
-            .bindCheck("ColourBtn", &GlobalsModule::printcolour)
-            .bindText("EditField1", &GlobalsModule::Puzzletitle)
-            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
-            .storeOnly();
+            .bindCheck("ColourBtn", &GlobalsModule::printcolour);
+        bindTexts(rows);
         return rows;
     }();
     return table;

@@ -65,10 +65,8 @@ const options::Bindings<PrintFWnd> &PrintFWnd::bindings()
             .storeOnly()
             .bindMenu("VertPopupMenu2", &GlobalsModule::fyzone)
             .numberedFrom(kSmallestSide)
-            .storeOnly()
-            .bindText("EditField1", &GlobalsModule::Puzzletitle)
-            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
             .storeOnly();
+        bindTexts(rows);
         return rows;
     }();
     return table;

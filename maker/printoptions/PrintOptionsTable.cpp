@@ -6,6 +6,7 @@
 #include "maker/printoptions/PrintCluelessWnd.h"
 #include "maker/printoptions/PrintCommWnd.h"
 #include "maker/printoptions/PrintFWnd.h"
+#include "maker/printoptions/PrintScramWnd.h"
 #include "maker/printoptions/PrintWnd.h"
 
 #include <QApplication>
@@ -48,18 +49,24 @@ void showCircleOptions(QWidget *within)
     PrintCircleWnd::instance()->ShowOver(within);
 }
 
+// The clue scramble, the word match and the word definitions share one window.
+void showTwoColumnOptions(QWidget *within)
+{
+    PrintScramWnd::instance()->ShowOver(within);
+}
+
 using K = PuzzleKind;
 
-// The word-list and jumble kinds get their windows with their sheets.
+// The code-word and jumble kinds get their windows with their sheets.
 constexpr std::array<PrintOptionsRow, 14> kRows{{
     {K::Crossword, &showCrosswordOptions, false},
     {K::FindAWord, &showFindAWordOptions, false},
     {K::ClueFindAWord, &showClueFindAWordOptions, false},
     {K::Clueless, &showCluelessOptions, false},
-    {K::WordScramble, nullptr, false},
-    {K::WordMatch, nullptr, false},
+    {K::WordScramble, &showTwoColumnOptions, false},
+    {K::WordMatch, &showTwoColumnOptions, false},
     {K::CodeWords, nullptr, false},
-    {K::WordDefinitions, nullptr, false},
+    {K::WordDefinitions, &showTwoColumnOptions, false},
     {K::WordJumble, nullptr, false},
     {K::ClueJumble, nullptr, false},
     {K::CartoonJumble, nullptr, false},

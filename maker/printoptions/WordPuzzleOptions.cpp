@@ -38,19 +38,19 @@ void WordPuzzleOptions::createSharedControls(const SharedPlaces &places)
                         QStringLiteral("Make your selections clicking the buttons below and then click OK. "),
                         QRect(27, 16, 510, 32), controlFont(true), Qt::AlignHCenter | Qt::AlignTop, true);
     StaticText2 = label(this, "StaticText2", QStringLiteral("Enter a Title for your Puzzle."),
-                        QRect(22, 56, 442, 16), controlFont(true), Qt::AlignLeft | Qt::AlignTop, true);
+                        QRect(22, places.titleLabelTop, 442, 16), controlFont(true), Qt::AlignLeft | Qt::AlignTop, true);
 
     EditField1 = new SelectAllField(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
-    EditField1->setGeometry(20, 73, 523, 22);
+    EditField1->setGeometry(20, places.titleLabelTop + 17, 523, 22);
     EditField1->setFont(controlFont());
     EditField1->setMaxLength(32);
 
     StaticText3 = label(this, "StaticText3",
                         QStringLiteral("Enter the instructions you wish to appear at the top of your Puzzle."),
-                        QRect(22, 103, 442, 16), controlFont(true), Qt::AlignLeft | Qt::AlignTop, true);
+                        QRect(22, places.titleLabelTop + 47, 442, 16), controlFont(true), Qt::AlignLeft | Qt::AlignTop, true);
     // A line break typed here stays one until OK puts the instructions on one line.
-    EditField2 = options::textArea(this, "EditField2", QRect(20, 120, 523, 44), controlFont());
+    EditField2 = options::textArea(this, "EditField2", QRect(20, places.titleLabelTop + 64, 523, 44), controlFont());
     options::limitTyping(EditField2, options::kInstructionsLimit);
 
     GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("Puzzle"), places.puzzleGroup, controlFont(true));

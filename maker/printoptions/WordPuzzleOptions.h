@@ -69,6 +69,9 @@ protected:
         QRect preview;
         QRect cancel;
         QRect ok;
+        // The top of the title's label; the title field, the instructions' label and field
+        // keep their distances below it.
+        int titleLabelTop = 56;
     };
 
     WordPuzzleOptions(const QString &title, int width, int height);
@@ -78,6 +81,16 @@ protected:
     // A control of a group box placed by its window coordinates.
     static QRect inGroup(const QGroupBox *box, const QRect &place);
     static QFont controlFont(bool bold = false);
+
+    // The rows that end every member's binding table: the title and the instructions, stored by
+    // OK with the instructions on one line; Open fills the instructions field itself.
+    template <typename Window>
+    static void bindTexts(options::Bindings<Window> &table)
+    {
+        table.bindText("EditField1", &GlobalsModule::Puzzletitle)
+            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
+            .storeOnly();
+    }
 
     // Open's steps; a member's constructor runs it once its controls are made and connected.
     void Event_Open();

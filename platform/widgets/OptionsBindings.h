@@ -49,6 +49,11 @@ public:
         bool loaded = true;
         // A menu: the number its first item stands for (the items count up from it).
         int first = 0;
+        // A menu: the field it shows at opening when that is not the one it stores in.
+        int State::*shown = nullptr;
+
+        // The field a menu shows at opening.
+        int State::*shownNumber() const { return shown ? shown : number; }
     };
 
     // A check box and its flag.
@@ -98,6 +103,14 @@ public:
     BindingTable &numberedFrom(int first)
     {
         rows_.back().first = first;
+        return *this;
+    }
+
+    // The menu bound last opens showing another field than the one its changes store in (as a
+    // sheet's letter case opening at the crossword's); opening stores what it shows.
+    BindingTable &shownFrom(int State::*number)
+    {
+        rows_.back().shown = number;
         return *this;
     }
 
@@ -161,7 +174,7 @@ public:
                 break;
             case Row::Kind::Menu: {
                 auto *menu = control<QComboBox>(window, row);
-                const int held = state.*row.number - row.first;
+                const int held = state.*row.shownNumber() - row.first;
                 const int item = held >= 0 && held < menu->count() ? held : 0;
                 setQuietly(menu, [&] { menu->setCurrentIndex(item); });
                 act(row, window, state);

@@ -1,8 +1,8 @@
 // The binding table of the options windows, on a small state and window of its own: loading at
 // opening (with the store or handler that follows), what a change stores, radio groups with
 // and without an "otherwise" button, menus offered a number they lack, texts stored with their
-// conversion, menus numbered from a value, rows the window sets itself, and a table naming a
-// control the window lacks.
+// conversion, menus numbered from a value or shown from another field, rows the window sets
+// itself, and a table naming a control the window lacks.
 #include "platform/widgets/OptionsBindings.h"
 
 #include <QDialog>
@@ -211,6 +211,21 @@ TEST(OptionsBindings, AMenuNumberedFromAValueStoresAndLoadsItsItemsFromIt)
     Window low(state, rows);
     EXPECT_EQ(low.style->currentIndex(), 0);
     EXPECT_EQ(state.size, 6);
+}
+
+// A menu that opens showing one field and stores in another: opening copies what it shows.
+TEST(OptionsBindings, AMenuShownFromAnotherFieldStoresInItsOwn)
+{
+    const auto rows = Window::Table().bindMenu("Style", &State::style).shownFrom(&State::size);
+    State state;
+    state.size = 2;
+    state.style = 0;
+    Window w(state, rows);
+    EXPECT_EQ(w.style->currentIndex(), 2);
+    EXPECT_EQ(state.style, 2);
+    w.style->setCurrentIndex(1);
+    EXPECT_EQ(state.style, 1);
+    EXPECT_EQ(state.size, 2);
 }
 
 TEST(OptionsBindings, AControlTheWindowLacksIsAFault)

@@ -72,10 +72,12 @@ private:
         }
         case Row::Kind::Menu:
             for (int item = 0; item < 3; ++item) {
-                state_.*row.number = row.first + item;
+                state_.*row.shownNumber() = row.first + item;
                 QPointer<Window> window = open_();
-                EXPECT_EQ(row.first + control<QComboBox>(window, row)->currentIndex(), state_.*row.number)
-                    << "set " << item;
+                auto *menu = control<QComboBox>(window, row);
+                // A number the menu lacks opens at its first item.
+                const int expected = item < menu->count() ? state_.*row.shownNumber() : row.first;
+                EXPECT_EQ(row.first + menu->currentIndex(), expected) << "set " << item;
                 close(window);
             }
             break;

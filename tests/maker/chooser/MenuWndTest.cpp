@@ -176,6 +176,8 @@ TEST_F(MenuWndTest, EachBoundPuzzlesItemShowsItsKind)
         {window->PuzzlesStandard(), PuzzleKind::FindAWord},
         {window->PuzzlesClue(), PuzzleKind::ClueFindAWord},
         {window->PuzzlesCircle(), PuzzleKind::CircleFindAWord},
+        {window->PuzzlesWordmatch(), PuzzleKind::WordMatch},
+        {window->PuzzlesWordDefinitions(), PuzzleKind::WordDefinitions},
     };
     for (const auto &[item, kind] : items) {
         SCOPED_TRACE(item->objectName().toStdString());
@@ -226,7 +228,7 @@ TEST_F(MenuWndTest, CreateWaitsForAKindWithPrintOptions)
 {
     MenuWnd *chooser = openFromTool();
     Globals.worksheet = PuzzleKind::Crossword;
-    QTest::mouseClick(chooser->kindButton(PuzzleKind::WordMatch), Qt::LeftButton);
+    QTest::mouseClick(chooser->kindButton(PuzzleKind::WordJumble), Qt::LeftButton);
     EXPECT_FALSE(chooser->CreateBBtn->isEnabled());
     QTest::mouseClick(chooser->CreateBBtn, Qt::LeftButton);
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);

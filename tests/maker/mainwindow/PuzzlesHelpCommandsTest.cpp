@@ -130,12 +130,12 @@ TEST_F(PuzzlesHelpCommandsTest, PuzzleKindsStayDisabledUntilTheirPrintOptionsExi
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"PuzzlesJumblewords", "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch",
-                             "PuzzlesCodeWords", "PuzzlesWordDefinitions"}) {
+    for (const char *name : {"PuzzlesJumblewords", "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesCodeWords"}) {
         EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }
     for (const char *name : {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword",
-                             "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle"})
+                             "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesWordmatch",
+                             "PuzzlesWordDefinitions"})
         EXPECT_TRUE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
 }
 

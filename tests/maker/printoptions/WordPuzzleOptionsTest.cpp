@@ -22,7 +22,7 @@ using wordpuzzletest::WordPuzzleWindowsTest;
 
 TEST_F(WordPuzzleWindowsTest, EachOpensAsLaidOutOverTheEditorWindowWithoutWaiting)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         SCOPED_TRACE(m.name);
         maker::WordPuzzleOptions *w = open(m);
         EXPECT_TRUE(w->isVisible());
@@ -62,7 +62,7 @@ TEST_F(WordPuzzleWindowsTest, EachOpensAsLaidOutOverTheEditorWindowWithoutWaitin
 
 TEST_F(WordPuzzleWindowsTest, EachBoundControlShowsItsOptionAndStoresItsChange)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         SCOPED_TRACE(m.name);
         m.checkBindings(*this, m);
     }
@@ -71,7 +71,7 @@ TEST_F(WordPuzzleWindowsTest, EachBoundControlShowsItsOptionAndStoresItsChange)
 // The default preferences leave the answer sheet's switch on; opening draws the puzzle first.
 TEST_F(WordPuzzleWindowsTest, TheFirstPrintWithDefaultPreferencesIsThePuzzle)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         SCOPED_TRACE(m.name);
         maker::setDefaultPreferences(maker::Globals);
         maker::Globals.printsolution = false;
@@ -93,7 +93,7 @@ TEST_F(WordPuzzleWindowsTest, TheFirstPrintWithDefaultPreferencesIsThePuzzle)
 // for, not the crossword (whose clue columns would show).
 TEST_F(WordPuzzleWindowsTest, OkPrintsTheKindItWasOpenedForWhateverCameToTheFront)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         SCOPED_TRACE(m.name);
         maker::WordPuzzleOptions *w = open(m);
         w->EditField1->setText(QStringLiteral("Hidden Animals"));
@@ -125,7 +125,7 @@ TEST_F(WordPuzzleWindowsTest, OkPrintsTheKindItWasOpenedForWhateverCameToTheFron
 
 TEST_F(WordPuzzleWindowsTest, TheInstructionsStopAt180Characters)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         SCOPED_TRACE(m.name);
         maker::WordPuzzleOptions *w = open(m);
         w->EditField2->clear();
@@ -137,10 +137,11 @@ TEST_F(WordPuzzleWindowsTest, TheInstructionsStopAt180Characters)
 
 TEST_F(WordPuzzleWindowsTest, WithNoWordPlacedTheWindowClosesAndSaysSo)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         SCOPED_TRACE(m.name);
         dialogs.clear();
         maker::Globals.fwcnt = 0;
+        maker::Globals.totalwords = 0; // nor a crossword, which the two-column word games would print
         maker::Globals.preview = 1;
         maker::WordPuzzleOptions *w = open(m);
         w->EditField1->setText(QStringLiteral("Kept"));
@@ -162,7 +163,7 @@ TEST_F(WordPuzzleWindowsTest, WithNoWordPlacedTheWindowClosesAndSaysSo)
 // and makes the crossword the kind; what the other controls stored stays.
 TEST_F(WordPuzzleWindowsTest, CancelGivesBackTheFourPrintFlagsAndMakesTheCrosswordTheKind)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         for (const bool escape : {false, true}) {
             SCOPED_TRACE(testing::Message() << m.name << (escape ? " Escape" : " Cancel"));
             dialogs.clear();
@@ -210,7 +211,7 @@ TEST_F(WordPuzzleWindowsTest, CancelGivesBackTheFourPrintFlagsAndMakesTheCrosswo
 
 TEST_F(WordPuzzleWindowsTest, TheCloseBoxOnlyCloses)
 {
-    for (const Member &m : wordpuzzletest::kMembers) {
+    for (const Member &m : wordpuzzletest::family()) {
         SCOPED_TRACE(m.name);
         auto &g = maker::Globals;
         g.printborder = false;

@@ -12,6 +12,7 @@
 #include "maker/printoptions/PrintCircleWnd.h"
 #include "maker/printoptions/PrintFWnd.h"
 #include "maker/printoptions/PrintOptionsTable.h"
+#include "maker/printoptions/PrintScramWnd.h"
 #include "maker/printoptions/WordPuzzleOptions.h"
 #include "platform/Random.h"
 #include "support/BindingCheck.h"
@@ -28,6 +29,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
 
 namespace wordpuzzletest {
 
@@ -46,6 +50,8 @@ struct Member
     // The letter case its pop-up menu sets.
     int (*letterCase)();
     void (*checkBindings)(WordPuzzleWindowsTest &test, const Member &m);
+    // What its openers do to the word list before it opens; null for none.
+    void (*prepare)();
 };
 
 class WordPuzzleWindowsTest : public testsupport::MakerTest
@@ -70,6 +76,8 @@ public:
 
     maker::WordPuzzleOptions *open(const Member &m)
     {
+        if (m.prepare)
+            m.prepare();
         maker::Globals.worksheet = m.kind;
         EXPECT_TRUE(maker::showPrintOptions(m.kind, window));
         last = m.instance();
@@ -118,24 +126,64 @@ void checkBindingsOf(WordPuzzleWindowsTest &test, const Member &m)
         .run();
 }
 
+// The dictionary's hand-over to the two-column word games: the input words are the list the
+// sheets print.
+inline void listTheWords()
+{
+    auto &g = maker::Globals;
+    for (int i = 1; i <= g.fwcnt; ++i)
+        g.flist(i) = g.fwords(i);
+    g.ftotalwords = g.fwcnt;
+}
+
+inline maker::WordPuzzleOptions *twoColumnWindow()
+{
+    return maker::PrintScramWnd::instance();
+}
+
+// The find-a-word kinds' windows.
 inline const Member kMembers[] = {
     {"find-a-word", formats::PuzzleKind::FindAWord,
      []() -> maker::WordPuzzleOptions * { return maker::PrintFWnd::instance(); }, "Find-A-Word Printing Options",
      QSize(562, 392), "Find-A-Word Puzzle", "There is no Puzzle to Print yet.",
-     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintFWnd>},
+     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintFWnd>, nullptr},
     {"clue find-a-word", formats::PuzzleKind::ClueFindAWord,
      []() -> maker::WordPuzzleOptions * { return maker::PrintCFWnd::instance(); },
      "Clue Find-A-Word Printing Options", QSize(562, 357), "Clue Find-A-Word Puzzle",
      "There is no Puzzle to Print yet.", [] { return maker::Globals.lettercase; },
-     &checkBindingsOf<maker::PrintCFWnd>},
+     &checkBindingsOf<maker::PrintCFWnd>, nullptr},
     {"circle find-a-word", formats::PuzzleKind::CircleFindAWord,
      []() -> maker::WordPuzzleOptions * { return maker::PrintCircleWnd::instance(); }, "Find-A-Word Printing Options",
      QSize(562, 392), "Circle Find-A-Word Puzzle", "There is no Puzzle to Print yet OR no words could fit into the grid.",
-     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintCircleWnd>},
+     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintCircleWnd>, nullptr},
 };
 
 inline const Member &findAWord = kMembers[0];
 inline const Member &clueFindAWord = kMembers[1];
 inline const Member &circle = kMembers[2];
+
+// The two-column word games' window, opened for each of its kinds.
+inline const Member kTwoColumnMembers[] = {
+    {"clue scramble", formats::PuzzleKind::WordScramble, &twoColumnWindow, "Clue Scramble Printing Options",
+     QSize(562, 350), "Clue Word Scramble", "There is no Puzzle to Print yet, you must create a puzzle first.",
+     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintScramWnd>, &listTheWords},
+    {"word match", formats::PuzzleKind::WordMatch, &twoColumnWindow, "Word Match Printing Options", QSize(562, 350),
+     "Word Match", "There is no Puzzle to Print yet, you must create a puzzle first.",
+     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintScramWnd>, &listTheWords},
+    {"word definitions", formats::PuzzleKind::WordDefinitions, &twoColumnWindow, "Word Definition Printing Options",
+     QSize(562, 350), "Word Definitions", "There is no Puzzle to Print yet, you must create a puzzle first.",
+     [] { return maker::Globals.flettercase; }, &checkBindingsOf<maker::PrintScramWnd>, &listTheWords},
+};
+
+// Every window of the family.
+inline const std::vector<Member> &family()
+{
+    static const std::vector<Member> all = [] {
+        std::vector<Member> members(std::begin(kMembers), std::end(kMembers));
+        members.insert(members.end(), std::begin(kTwoColumnMembers), std::end(kTwoColumnMembers));
+        return members;
+    }();
+    return all;
+}
 
 } // namespace wordpuzzletest
