@@ -41,6 +41,21 @@ public:
     static void Setcircle(GlobalsModule &g);
     static void DrawPCircle(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
     static void DrawPCircleSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+
+    // ---- Jumbles and code words ----
+    // Chooses, for each letter of g.Jumbleword, a listed word carrying it (g.Jword, g.jpos,
+    // g.jclues from entry 1); the same list and word always give the same choice. The number of
+    // letters that found a word: the whole word's length when the word can be printed. The print
+    // options' check of a candidate word runs the same choice.
+    static int Jumble(GlobalsModule &g);
+    static void DrawJumbleWord(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawJumbleWordSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawJumbleClue(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawJumbleClueSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawJumbleCartoon(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawJumbleCartoonSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawCodeWords(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawCodeWordsSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
 };
 
 } // namespace maker
