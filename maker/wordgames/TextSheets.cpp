@@ -4,6 +4,7 @@
 #include "maker/model/Globals.h"
 #include "maker/wordgames/WordGameColours.h"
 #include "maker/wordgames/WordGamePage.h"
+#include "platform/Graphics.h"
 #include "platform/MacRoman.h"
 
 namespace maker {
@@ -20,6 +21,14 @@ TextSheetColours textSheetColours(const GlobalsModule &g)
 {
     return {printedColour(g, g.WordlistHeadingColour), printedColour(g, g.PuzzleColour),
             printedColour(g, g.WordlistColour)};
+}
+
+void drawColumnHeadings(platform::Graphics &surface, int y)
+{
+    surface.Underline(true);
+    surface.DrawString(QStringLiteral("Column A"), 60, y);
+    surface.DrawString(QStringLiteral("Column B"), 330, y);
+    surface.Underline(false);
 }
 
 void nextTextSheet(const GlobalsModule &g, WordGamePage &page, SheetBreak kind)

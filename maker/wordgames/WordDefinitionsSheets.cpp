@@ -28,14 +28,6 @@ constexpr int kClueWrap = 300;
 constexpr int kDotsInset = 350;
 constexpr int kClueInset = 330;
 
-void drawColumnHeadings(platform::Graphics &surface, int y)
-{
-    surface.Underline(true);
-    surface.DrawString(QStringLiteral("Column A"), 60, y);
-    surface.DrawString(QStringLiteral("Column B"), 330, y);
-    surface.Underline(false);
-}
-
 // A word or its lines run on to the next sheet, under the headings again; the running line
 // it goes on from.
 int continueDefinitions(const GlobalsModule &g, WordGamePage &page, platform::Graphics &surface,
@@ -67,35 +59,31 @@ void WordGameSheets::DrawDefinitions(GlobalsModule &g, WordGamePage &page, platf
     surface.ForeColor(colours.words);
 
     const int width = surface.Width();
-    int y = page.CurrentLine + 22;
-    bool freshSheet = false;
-    for (int i = 1; i <= g.ftotalwords;) {
-        surface.TextSize(g.cluesize);
-        const QString &word = g.flist(i);
-        const int height = surface.StringHeight(word, kWordMeasure);
-        // Room for twice the word, whatever the number of lines: they find their own breaks.
-        // A word taller than that on a fresh sheet is written there all the same.
-        if (!freshSheet && y + 2 * height >= page.FooterTop()) {
-            y = continueDefinitions(g, page, surface, colours);
-            freshSheet = true;
-            continue;
-        }
-        const QString number = QString::number(i) + QStringLiteral(". ");
-        surface.DrawString(number, 30, y);
-        surface.DrawString(word, 55, y, kWordWrap);
-        for (int j = 1; j <= g.Lines; ++j) {
-            if (j == 1)
-                surface.DrawString(number, width - kLineNumberInset, y);
-            surface.DrawLine(width - kLineInset, y, width - kLineEndInset, y);
-            y += height + kLineGap;
-            if (page.FooterTop() < y) {
-                y = continueDefinitions(g, page, surface, colours);
+    placeRowsWhole(
+        g.ftotalwords, page.CurrentLine + 22,
+        [&](int i, int y) {
+            // Room for twice the word, whatever the number of lines: they find their own breaks.
+            surface.TextSize(g.cluesize);
+            return y + 2 * surface.StringHeight(g.flist(i), kWordMeasure) < page.FooterTop();
+        },
+        [&] { return continueDefinitions(g, page, surface, colours); },
+        [&](int i, int y) {
+            surface.TextSize(g.cluesize);
+            const QString &word = g.flist(i);
+            const int pitch = surface.StringHeight(word, kWordMeasure) + kLineGap;
+            const QString number = QString::number(i) + QStringLiteral(". ");
+            surface.DrawString(number, 30, y);
+            surface.DrawString(word, 55, y, kWordWrap);
+            for (int j = 1; j <= g.Lines; ++j) {
+                if (j == 1)
+                    surface.DrawString(number, width - kLineNumberInset, y);
+                surface.DrawLine(width - kLineInset, y, width - kLineEndInset, y);
+                y += pitch;
+                if (page.FooterTop() < y)
+                    y = continueDefinitions(g, page, surface, colours);
             }
-        }
-        y += kLineGap;
-        freshSheet = false;
-        ++i;
-    }
+            return y + kLineGap;
+        });
 }
 
 void WordGameSheets::DrawDefinitionsSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface)
@@ -109,29 +97,28 @@ void WordGameSheets::DrawDefinitionsSol(GlobalsModule &g, WordGamePage &page, pl
     drawColumnHeadings(surface, page.BodyTop() + 70);
 
     const int width = surface.Width();
-    int y = page.BodyTop() + 90;
-    bool freshSheet = false;
-    for (int i = 1; i <= g.ftotalwords;) {
-        // Every row in the clue size, the first as the rest.
-        surface.TextSize(g.cluesize);
-        const QString &clue = g.fclues(i);
-        if (!freshSheet && y + surface.StringHeight(clue, kClueMeasure) + 2 >= page.FooterTop()) {
+    placeRowsWhole(
+        g.ftotalwords, page.BodyTop() + 90,
+        [&](int i, int y) {
+            // Every row in the clue size, the first as the rest.
+            surface.TextSize(g.cluesize);
+            return y + surface.StringHeight(g.fclues(i), kClueMeasure) + 2 < page.FooterTop();
+        },
+        [&] {
             // The answers run on unframed, without the headings.
             nextTextSheet(g, page, SheetBreak::Plain);
             surface.ForeColor(kBlack);
-            y = page.BodyTop() + 50;
-            freshSheet = true;
-            continue;
-        }
-        const QString &word = g.flist(i);
-        surface.DrawString(QString::number(i) + QStringLiteral(". "), 50, y);
-        surface.DrawString(word, 75, y, kWordWrap);
-        surface.DrawString(QStringLiteral("......"), width - kDotsInset, y);
-        surface.DrawString(clue, width - kClueInset, y, kClueWrap);
-        y += std::max(surface.StringHeight(word, kWordMeasure), surface.StringHeight(clue, kClueWrap)) + 2;
-        freshSheet = false;
-        ++i;
-    }
+            return page.BodyTop() + 50;
+        },
+        [&](int i, int y) {
+            const QString &word = g.flist(i);
+            const QString &clue = g.fclues(i);
+            surface.DrawString(QString::number(i) + QStringLiteral(". "), 50, y);
+            surface.DrawString(word, 75, y, kWordWrap);
+            surface.DrawString(QStringLiteral("......"), width - kDotsInset, y);
+            surface.DrawString(clue, width - kClueInset, y, kClueWrap);
+            return y + std::max(surface.StringHeight(word, kWordMeasure), surface.StringHeight(clue, kClueWrap)) + 2;
+        });
 }
 
 } // namespace maker

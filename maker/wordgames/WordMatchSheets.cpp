@@ -26,14 +26,6 @@ constexpr int kClueInset = 300;
 constexpr int kClueWrap = 270;
 constexpr int kRestartLine = 50;
 
-void drawColumnHeadings(platform::Graphics &surface, int y)
-{
-    surface.Underline(true);
-    surface.DrawString(QStringLiteral("Column A"), 60, y);
-    surface.DrawString(QStringLiteral("Column B"), 330, y);
-    surface.Underline(false);
-}
-
 // t(1..n) the words in the order their clues take in Column B, each order equally likely;
 // ran(w) marks word w as placed.
 void drawClueOrder(GlobalsModule &g, int n)
@@ -68,33 +60,30 @@ void WordGameSheets::DrawWordmatch(GlobalsModule &g, WordGamePage &page, platfor
     surface.ForeColor(colours.words);
 
     const int width = surface.Width();
-    int y = page.CurrentLine + 20;
-    bool freshSheet = false;
-    for (int j = 1; j <= n;) {
-        surface.TextSize(g.cluesize);
-        const QString &clue = g.fclues(g.t(j));
-        // A row taller than a whole fresh sheet is written there all the same, cut off at the
-        // footer, so the sheet always moves on.
-        if (!freshSheet && y + surface.StringHeight(clue, kClueWrap) + 2 >= page.FooterTop()) {
+    placeRowsWhole(
+        n, page.CurrentLine + 20,
+        [&](int j, int y) {
+            surface.TextSize(g.cluesize);
+            return y + surface.StringHeight(g.fclues(g.t(j)), kClueWrap) + 2 < page.FooterTop();
+        },
+        [&] {
             // The row moves whole to the next sheet, without the headings.
             nextTextSheet(g, page, SheetBreak::Framed);
             surface.ForeColor(colours.words);
-            y = kRestartLine;
-            freshSheet = true;
-            continue;
-        }
-        const QString &word = g.flist(j);
-        const QString number = QString::number(j) + QStringLiteral(". ");
-        surface.DrawString(number, kNumberLeft, y);
-        surface.DrawString(QStringLiteral("___ ") + word, kWordLeft, y, kWordWrap);
-        surface.DrawString(number, width - kClueNumberInset, y);
-        surface.DrawString(clue, width - kClueInset, y, kClueWrap);
-        g.ran(g.t(j)) = j;
-        y += std::max(static_cast<int>(1.5 * surface.StringHeight(word, kWordMeasure)),
-                      static_cast<int>(1.5 * surface.StringHeight(clue, kClueWrap)));
-        freshSheet = false;
-        ++j;
-    }
+            return kRestartLine;
+        },
+        [&](int j, int y) {
+            const QString &word = g.flist(j);
+            const QString &clue = g.fclues(g.t(j));
+            const QString number = QString::number(j) + QStringLiteral(". ");
+            surface.DrawString(number, kNumberLeft, y);
+            surface.DrawString(QStringLiteral("___ ") + word, kWordLeft, y, kWordWrap);
+            surface.DrawString(number, width - kClueNumberInset, y);
+            surface.DrawString(clue, width - kClueInset, y, kClueWrap);
+            g.ran(g.t(j)) = j;
+            return y + std::max(static_cast<int>(1.5 * surface.StringHeight(word, kWordMeasure)),
+                                static_cast<int>(1.5 * surface.StringHeight(clue, kClueWrap)));
+        });
 }
 
 void WordGameSheets::DrawWordmatchSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface)
@@ -108,31 +97,30 @@ void WordGameSheets::DrawWordmatchSol(GlobalsModule &g, WordGamePage &page, plat
     drawColumnHeadings(surface, page.BodyTop() + 60);
 
     const int width = surface.Width();
-    int y = page.BodyTop() + 80;
-    bool freshSheet = false;
-    for (int i = 1; i <= g.ftotalwords;) {
-        // Every row in the clue size, the first as the rest.
-        surface.TextSize(g.cluesize);
-        const QString &clue = g.fclues(i);
-        if (!freshSheet && y + surface.StringHeight(clue, kClueWrap) + 2 >= page.FooterTop()) {
+    placeRowsWhole(
+        g.ftotalwords, page.BodyTop() + 80,
+        [&](int i, int y) {
+            // Every row in the clue size, the first as the rest.
+            surface.TextSize(g.cluesize);
+            return y + surface.StringHeight(g.fclues(i), kClueWrap) + 2 < page.FooterTop();
+        },
+        [&] {
             nextTextSheet(g, page, SheetBreak::Framed);
             surface.ForeColor(kBlack);
-            y = kRestartLine;
-            freshSheet = true;
-            continue;
-        }
-        // A word no puzzle sheet placed (none printed yet, or the list grown since) has no
-        // Column B row to give.
-        const int row = i <= g.ran.ubound() ? g.ran(i) : 0;
-        const QString place = row > 0 ? QString::number(row) : QStringLiteral(" ");
-        surface.DrawString(QLatin1Char('(') + place + QStringLiteral(") "), kNumberLeft, y);
-        const QString &word = g.flist(i);
-        surface.DrawString(QStringLiteral(" -  ") + word, kWordLeft, y, kWordWrap);
-        surface.DrawString(QStringLiteral("- ") + clue, width - kClueInset, y, kClueWrap);
-        y += std::max(surface.StringHeight(word, kWordMeasure), surface.StringHeight(clue, kClueWrap)) + 2;
-        freshSheet = false;
-        ++i;
-    }
+            return kRestartLine;
+        },
+        [&](int i, int y) {
+            // A word no puzzle sheet placed (none printed yet, or the list grown since) has no
+            // Column B row to give.
+            const int row = i <= g.ran.ubound() ? g.ran(i) : 0;
+            const QString place = row > 0 ? QString::number(row) : QStringLiteral(" ");
+            surface.DrawString(QLatin1Char('(') + place + QStringLiteral(") "), kNumberLeft, y);
+            const QString &word = g.flist(i);
+            const QString &clue = g.fclues(i);
+            surface.DrawString(QStringLiteral(" -  ") + word, kWordLeft, y, kWordWrap);
+            surface.DrawString(QStringLiteral("- ") + clue, width - kClueInset, y, kClueWrap);
+            return y + std::max(surface.StringHeight(word, kWordMeasure), surface.StringHeight(clue, kClueWrap)) + 2;
+        });
 }
 
 } // namespace maker
