@@ -165,8 +165,40 @@ void clueFindAWordAnswerSheet(Page &page, int x)
     WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
 }
 
-// The word games, the jumbles and the code cracker get their sheets with their renderers; until
-// then their rows draw nothing and no command selects them.
+// The two-column word games place their own rows and run on over further sheets themselves.
+void wordScrambleSheet(Page &page, int x)
+{
+    WordGameSheets::DrawWordScramble(Globals, page, *page.g, x);
+}
+
+void wordScrambleAnswerSheet(Page &page, int)
+{
+    WordGameSheets::DrawWordScrambleSol(Globals, page, *page.g);
+}
+
+void wordMatchSheet(Page &page, int)
+{
+    WordGameSheets::DrawWordmatch(Globals, page, *page.g);
+}
+
+// Reads the clue order the puzzle sheet of the same job drew.
+void wordMatchAnswerSheet(Page &page, int)
+{
+    WordGameSheets::DrawWordmatchSol(Globals, page, *page.g);
+}
+
+void definitionsSheet(Page &page, int)
+{
+    WordGameSheets::DrawDefinitions(Globals, page, *page.g);
+}
+
+void definitionsAnswerSheet(Page &page, int)
+{
+    WordGameSheets::DrawDefinitionsSol(Globals, page, *page.g);
+}
+
+// The jumbles and the code cracker get their sheets with their renderers; until then their
+// rows draw nothing and no command selects them.
 using K = PuzzleKind;
 
 constexpr std::array<PuzzleKindSheets, 14> kSheets{{
@@ -174,10 +206,10 @@ constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::FindAWord, &findAWordSheet, &findAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::FindAWordWords},
     {K::ClueFindAWord, &clueFindAWordSheet, &clueFindAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::ClueFindAWord},
     {K::Clueless, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
-    {K::WordScramble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {K::WordMatch, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::WordScramble, &wordScrambleSheet, &wordScrambleAnswerSheet, SheetAdvance::None, SheetLists::None},
+    {K::WordMatch, &wordMatchSheet, &wordMatchAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::CodeWords, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {K::WordDefinitions, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::WordDefinitions, &definitionsSheet, &definitionsAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::WordJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {K::ClueJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {K::CartoonJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},

@@ -1,11 +1,11 @@
 #pragma once
-// The word-game renderers: the puzzle and answer sheets of the find-a-word, clue find-a-word
-// and circle find-a-word puzzles, their word lists and the hint forms the lists print. The
-// editor window inherits the facet, so MainWindow1::instance()->DrawStandard(...) reads as
-// ever; the print engine's table of sheets calls them. Each takes the state it draws (the hint
-// forms and the circle's ring texts it leaves there are what the answer sheet of the same job
-// reads), the page and the page's surface; x is the left of the 500-unit band centred on the
-// surface.
+// The word-game renderers: the puzzle and answer sheets of the find-a-word, clue find-a-word,
+// circle find-a-word, clue scramble, word match and word definitions puzzles, their word lists
+// and the hint forms the lists print. The editor window inherits the facet, so
+// MainWindow1::instance()->DrawStandard(...) reads as ever; the print engine's table of sheets
+// calls them. Each takes the state it draws (the hint forms and the circle's ring texts it
+// leaves there are what the answer sheet of the same job reads), the page and the page's
+// surface; x is the left of the 500-unit band centred on the surface.
 
 namespace platform {
 class Graphics;
@@ -41,6 +41,18 @@ public:
     static void Setcircle(GlobalsModule &g);
     static void DrawPCircle(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
     static void DrawPCircleSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+
+    // ---- Clue scramble, word match, word definitions ----
+    // Each re-cases the listed words in g.flist for good (TextSheets.h) and runs on over
+    // further sheets of paper as its rows need. The scramble sheets scramble the words anew.
+    static void DrawWordScramble(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    static void DrawWordScrambleSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    // Draws a new order of the clues in Column B into g.t (the word of each row) and g.ran (the
+    // row of each word), which the answer sheet of the same job reads.
+    static void DrawWordmatch(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawWordmatchSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawDefinitions(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+    static void DrawDefinitionsSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
 
     // ---- Jumbles and code words ----
     // Chooses, for each letter of g.Jumbleword, a listed word carrying it (g.Jword, g.jpos,

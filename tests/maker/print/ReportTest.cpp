@@ -50,7 +50,7 @@ protected:
     {
         printtest::printSettings();
         // A kind whose sheet draws nothing: only the report's own drawing is traced.
-        Globals.worksheet = PuzzleKind::WordScramble;
+        Globals.worksheet = PuzzleKind::CodeWords;
         Globals.printborder = false;
         Globals.printfooter = false;
         Globals.PrintDate = false;

@@ -1,0 +1,126 @@
+// The word match: Column A the listed words in their order, each behind an answer blank;
+// Column B their clues in an order drawn anew for every puzzle sheet. The answer sheet gives
+// each word, its clue and the Column B row its clue stood in on the last puzzle sheet.
+#include "maker/model/Globals.h"
+#include "maker/wordgames/TextSheets.h"
+#include "maker/wordgames/WordGamePage.h"
+#include "maker/wordgames/WordGameSheets.h"
+#include "platform/Graphics.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+
+namespace maker {
+
+namespace {
+
+const platform::Colour kBlack{0, 0, 0};
+
+constexpr int kNumberLeft = 50;
+constexpr int kWordLeft = 75;
+constexpr int kWordWrap = 275;
+constexpr int kWordMeasure = 300;
+// Column B stands this far left of the surface's right edge.
+constexpr int kClueNumberInset = 330;
+constexpr int kClueInset = 300;
+constexpr int kClueWrap = 270;
+constexpr int kRestartLine = 50;
+
+// t(1..n) the words in the order their clues take in Column B, each order equally likely;
+// ran(w) marks word w as placed.
+void drawClueOrder(GlobalsModule &g, int n)
+{
+    for (int i = 1; i <= n;) {
+        const int w = platform::Random::pick(n);
+        if (g.ran(w) != 0)
+            continue;
+        g.ran(w) = 1;
+        g.t(i++) = w;
+    }
+}
+
+} // namespace
+
+void WordGameSheets::DrawWordmatch(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface)
+{
+    const int n = g.ftotalwords;
+    for (platform::Array<int> *order : {&g.t, &g.ran}) {
+        order->redim(-1);
+        order->redim(n);
+    }
+    g.wordlisttype = 2;
+    recaseWordList(g);
+    drawClueOrder(g, n);
+
+    const TextSheetColours colours = textSheetColours(g);
+    surface.TextSize(g.cluesize + 2);
+    surface.TextFont(g.puzzlefont);
+    surface.ForeColor(colours.heading);
+    drawColumnHeadings(surface, page.CurrentLine);
+    surface.ForeColor(colours.words);
+
+    const int width = surface.Width();
+    placeRowsWhole(
+        n, page.CurrentLine + 20,
+        [&](int j, int y) {
+            surface.TextSize(g.cluesize);
+            return y + surface.StringHeight(g.fclues(g.t(j)), kClueWrap) + 2 < page.FooterTop();
+        },
+        [&] {
+            // The row moves whole to the next sheet, without the headings.
+            nextTextSheet(g, page, SheetBreak::Framed);
+            surface.ForeColor(colours.words);
+            return kRestartLine;
+        },
+        [&](int j, int y) {
+            const QString &word = g.flist(j);
+            const QString &clue = g.fclues(g.t(j));
+            const QString number = QString::number(j) + QStringLiteral(". ");
+            surface.DrawString(number, kNumberLeft, y);
+            surface.DrawString(QStringLiteral("___ ") + word, kWordLeft, y, kWordWrap);
+            surface.DrawString(number, width - kClueNumberInset, y);
+            surface.DrawString(clue, width - kClueInset, y, kClueWrap);
+            g.ran(g.t(j)) = j;
+            return y + std::max(static_cast<int>(1.5 * surface.StringHeight(word, kWordMeasure)),
+                                static_cast<int>(1.5 * surface.StringHeight(clue, kClueWrap)));
+        });
+}
+
+void WordGameSheets::DrawWordmatchSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface)
+{
+    g.wordlisttype = 1;
+    recaseWordList(g);
+
+    surface.TextSize(14);
+    surface.TextFont(g.puzzlefont);
+    surface.ForeColor(kBlack);
+    drawColumnHeadings(surface, page.BodyTop() + 60);
+
+    const int width = surface.Width();
+    placeRowsWhole(
+        g.ftotalwords, page.BodyTop() + 80,
+        [&](int i, int y) {
+            // Every row in the clue size, the first as the rest.
+            surface.TextSize(g.cluesize);
+            return y + surface.StringHeight(g.fclues(i), kClueWrap) + 2 < page.FooterTop();
+        },
+        [&] {
+            nextTextSheet(g, page, SheetBreak::Framed);
+            surface.ForeColor(kBlack);
+            return kRestartLine;
+        },
+        [&](int i, int y) {
+            // A word no puzzle sheet placed (none printed yet, or the list grown since) has no
+            // Column B row to give.
+            const int row = i <= g.ran.ubound() ? g.ran(i) : 0;
+            const QString place = row > 0 ? QString::number(row) : QStringLiteral(" ");
+            surface.DrawString(QLatin1Char('(') + place + QStringLiteral(") "), kNumberLeft, y);
+            const QString &word = g.flist(i);
+            const QString &clue = g.fclues(i);
+            surface.DrawString(QStringLiteral(" -  ") + word, kWordLeft, y, kWordWrap);
+            surface.DrawString(QStringLiteral("- ") + clue, width - kClueInset, y, kClueWrap);
+            return y + std::max(surface.StringHeight(word, kWordMeasure), surface.StringHeight(clue, kClueWrap)) + 2;
+        });
+}
+
+} // namespace maker
