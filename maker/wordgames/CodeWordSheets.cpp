@@ -138,11 +138,17 @@ void bodyStyle(platform::Graphics &surface)
     surface.Underline(false);
 }
 
+// The height of one line in the style in force.
+int oneLine(const platform::Graphics &surface)
+{
+    return surface.StringHeight(QString(), 0);
+}
+
 // The space above the clue list (and the answer sheet's secret clue): two lines of the body
 // style with their gaps.
 int gapBelowRows(const platform::Graphics &surface)
 {
-    return 2 * (surface.StringHeight(QString(), 0) + kLineGap);
+    return 2 * (oneLine(surface) + kLineGap);
 }
 
 struct RowColours
@@ -278,7 +284,7 @@ private:
 
     int drawSecretClue(int y)
     {
-        y = runOn(y + surface_.StringHeight(QString(), 0) + kLineGap);
+        y = runOn(y + oneLine(surface_) + kLineGap);
         heading(kSecretHeading, y);
         textStyle();
         if (g_.printjumblesolclue) {
