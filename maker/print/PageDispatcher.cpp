@@ -197,6 +197,18 @@ void definitionsAnswerSheet(Page &page, int)
     WordGameSheets::DrawDefinitionsSol(Globals, page, *page.g);
 }
 
+// A fresh letter code for each puzzle sheet; the answer sheet shows the code its puzzle sheet
+// of the same job drew.
+void codeWordsSheet(Page &page, int)
+{
+    WordGameSheets::DrawCodeWords(Globals, page, *page.g);
+}
+
+void codeWordsAnswerSheet(Page &page, int)
+{
+    WordGameSheets::DrawCodeWordsSol(Globals, page, *page.g);
+}
+
 // The jumbles and the code cracker get their sheets with their renderers; until then their
 // rows draw nothing and no command selects them.
 using K = PuzzleKind;
@@ -208,7 +220,7 @@ constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::Clueless, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
     {K::WordScramble, &wordScrambleSheet, &wordScrambleAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::WordMatch, &wordMatchSheet, &wordMatchAnswerSheet, SheetAdvance::None, SheetLists::None},
-    {K::CodeWords, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::CodeWords, &codeWordsSheet, &codeWordsAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::WordDefinitions, &definitionsSheet, &definitionsAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::WordJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
     {K::ClueJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},

@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         printtest::printSettings();
-        // A kind whose sheet draws nothing: only the report's own drawing is traced.
+        // The code words with no jumble word: the sheet draws only its headings, which these
+        // tests of the report's own drawing never look at.
         Globals.worksheet = PuzzleKind::CodeWords;
         Globals.printborder = false;
         Globals.printfooter = false;
