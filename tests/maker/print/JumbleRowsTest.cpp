@@ -33,15 +33,7 @@ protected:
         g.printjumblesolclue = true;
     }
 
-    std::vector<QStringList> print()
-    {
-        platform::GraphicsTrace trace;
-        {
-            printtest::ReportRun report(trace);
-            report.Run(false, nullptr);
-        }
-        return trace.sentSheets();
-    }
+    static std::vector<QStringList> print() { return printtest::printedSheets(); }
 };
 
 } // namespace

@@ -26,12 +26,9 @@ protected:
     int heightIn(const QString &text, double wrap, int size, bool bold = false)
     {
         platform::Graphics &surface = page.surface();
-        const double oldSize = surface.TextSize();
         const bool oldBold = surface.Bold();
-        surface.TextSize(size);
         surface.Bold(bold);
-        const int height = surface.StringHeight(text, wrap);
-        surface.TextSize(oldSize);
+        const int height = heightOf(text, wrap, size);
         surface.Bold(oldBold);
         return height;
     }
