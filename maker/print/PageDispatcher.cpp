@@ -209,8 +209,40 @@ void codeWordsAnswerSheet(Page &page, int)
     WordGameSheets::DrawCodeWordsSol(Globals, page, *page.g);
 }
 
-// The jumbles and the code cracker get their sheets with their renderers; until then their
-// rows draw nothing and no command selects them.
+// The jumbles choose and jumble their words anew on each puzzle sheet and run on over further
+// sheets themselves; the answer sheet of the same job reads what the puzzle sheet left.
+void wordJumbleSheet(Page &page, int)
+{
+    WordGameSheets::DrawJumbleWord(Globals, page, *page.g);
+}
+
+void wordJumbleAnswerSheet(Page &page, int)
+{
+    WordGameSheets::DrawJumbleWordSol(Globals, page, *page.g);
+}
+
+void clueJumbleSheet(Page &page, int)
+{
+    WordGameSheets::DrawJumbleClue(Globals, page, *page.g);
+}
+
+void clueJumbleAnswerSheet(Page &page, int)
+{
+    WordGameSheets::DrawJumbleClueSol(Globals, page, *page.g);
+}
+
+void cartoonJumbleSheet(Page &page, int)
+{
+    WordGameSheets::DrawJumbleCartoon(Globals, page, *page.g);
+}
+
+void cartoonJumbleAnswerSheet(Page &page, int)
+{
+    WordGameSheets::DrawJumbleCartoonSol(Globals, page, *page.g);
+}
+
+// The code cracker gets its sheets with its renderers; until then its row draws nothing and
+// no command selects it.
 using K = PuzzleKind;
 
 constexpr std::array<PuzzleKindSheets, 14> kSheets{{
@@ -222,9 +254,9 @@ constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::WordMatch, &wordMatchSheet, &wordMatchAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::CodeWords, &codeWordsSheet, &codeWordsAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::WordDefinitions, &definitionsSheet, &definitionsAnswerSheet, SheetAdvance::None, SheetLists::None},
-    {K::WordJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {K::ClueJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
-    {K::CartoonJumble, nullptr, nullptr, SheetAdvance::None, SheetLists::None},
+    {K::WordJumble, &wordJumbleSheet, &wordJumbleAnswerSheet, SheetAdvance::None, SheetLists::None},
+    {K::ClueJumble, &clueJumbleSheet, &clueJumbleAnswerSheet, SheetAdvance::None, SheetLists::None},
+    {K::CartoonJumble, &cartoonJumbleSheet, &cartoonJumbleAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::NoPeeky, &noPeekySheet, &crosswordAnswerSheet, SheetAdvance::FullGrid, SheetLists::CrosswordClues},
     {K::CircleFindAWord, &circlePuzzleSheet, &circleAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::Communicative, &communicativeSheets, &crosswordAnswerSheet, SheetAdvance::None, SheetLists::None},

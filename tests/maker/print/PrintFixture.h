@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace printtest {
 
@@ -156,5 +157,16 @@ public:
     }
     maker::Page *page() { return myPage.get(); }
 };
+
+// The strings of each sheet one whole report printed, from Globals as it stands.
+inline std::vector<QStringList> printedSheets()
+{
+    platform::GraphicsTrace trace;
+    {
+        ReportRun report(trace);
+        report.Run(false, nullptr);
+    }
+    return trace.sentSheets();
+}
 
 } // namespace printtest

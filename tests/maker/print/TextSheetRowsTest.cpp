@@ -34,15 +34,7 @@ protected:
         g.ftotalwords = 2;
     }
 
-    std::vector<QStringList> print()
-    {
-        platform::GraphicsTrace trace;
-        {
-            printtest::ReportRun report(trace);
-            report.Run(false, nullptr);
-        }
-        return trace.sentSheets();
-    }
+    static std::vector<QStringList> print() { return printtest::printedSheets(); }
 };
 
 } // namespace
