@@ -7,13 +7,13 @@
 // Here g.solet(a) is the number of letter a (A = 1); the code cracker reads the same array the
 // other way round, so nothing of this file is shared with it.
 #include "maker/model/Globals.h"
+#include "maker/wordgames/JumbleRows.h"
 #include "maker/wordgames/TextSheets.h"
 #include "maker/wordgames/WordGamePage.h"
 #include "maker/wordgames/WordGameSheets.h"
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Graphics.h"
-#include "platform/MacRoman.h"
 #include "platform/Random.h"
 
 #include <array>
@@ -82,16 +82,6 @@ void drawCode(GlobalsModule &g)
     }
 }
 
-// The word list and the jumble word in the print options' letter case, kept after the sheet.
-void recaseWords(GlobalsModule &g)
-{
-    recaseWordList(g);
-    if (g.flettercase == 0)
-        g.Jumbleword = platform::lowerMacRoman(g.Jumbleword);
-    else if (g.flettercase == 1)
-        g.Jumbleword = platform::upperMacRoman(g.Jumbleword);
-}
-
 // Only the letters A to Z, in either case, have a number; a blank, a hyphen, a digit or an
 // accented letter has none.
 std::optional<int> codeOf(const GlobalsModule &g, QChar c)
@@ -142,13 +132,6 @@ void bodyStyle(platform::Graphics &surface)
 int oneLine(const platform::Graphics &surface)
 {
     return surface.StringHeight(QString(), 0);
-}
-
-// The space above the clue list (and the answer sheet's secret clue): two lines of the body
-// style with their gaps.
-int gapBelowRows(const platform::Graphics &surface)
-{
-    return 2 * (oneLine(surface) + kLineGap);
 }
 
 struct RowColours
@@ -221,7 +204,7 @@ public:
     {
         drawCode(g_);
         g_.wordlisttype = 5;
-        recaseWords(g_);
+        recaseWordListAndJumbleWord(g_);
         WordGameSheets::Jumble(g_);
         WordGameSheets::Scramble(g_);
         surface_.TextFont(g_.puzzlefont);
@@ -232,7 +215,7 @@ public:
         // The blanks and numbers take the colour of the words on the other word-game sheets.
         const auto [below, rowClues] =
             drawRows(g_, surface_, top + 22, {colours_.clues, colours_.words}, MissingCode::Fails, false);
-        const int afterClues = drawClueList(rowClues, below + gapBelowRows(surface_));
+        const int afterClues = drawClueList(rowClues, below + jumbleClueGap(surface_));
         drawSolution(drawSecretClue(afterClues));
     }
 
@@ -349,7 +332,7 @@ void WordGameSheets::DrawCodeWords(GlobalsModule &g, WordGamePage &page, platfor
 void WordGameSheets::DrawCodeWordsSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface)
 {
     g.wordlisttype = 5;
-    recaseWords(g);
+    recaseWordListAndJumbleWord(g);
     surface.ForeColor(kBlack);
     surface.TextFont(g.puzzlefont);
     headingStyle(surface);
@@ -357,7 +340,7 @@ void WordGameSheets::DrawCodeWordsSol(GlobalsModule &g, WordGamePage &page, plat
     bodyStyle(surface);
     int y = drawRows(g, surface, 120, {kBlack, kBlack}, MissingCode::LeftOut, true).first;
 
-    y += gapBelowRows(surface);
+    y += jumbleClueGap(surface);
     headingStyle(surface);
     y += surface.StringHeight(kSecretHeading, kMeasure) + kLineGap;
     surface.DrawString(kSecretHeading, 20, y);

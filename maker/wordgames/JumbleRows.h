@@ -47,8 +47,9 @@ void jumbleHeadingStyle(platform::Graphics &surface, const platform::Colour &col
 // 12 point, neither bold nor underlined.
 void jumbleBodyStyle(platform::Graphics &surface);
 
-// The space above "Secret Jumble Clue" on the word and cartoon jumbles: two body lines and
-// their gaps, measured in the style in force.
+// The space above "Secret Jumble Clue" on the word and cartoon jumbles, and above the code
+// words' clue list and their answer sheet's secret clue: two body lines and their gaps,
+// measured in the style in force.
 int jumbleClueGap(const platform::Graphics &surface);
 
 inline const QString kJumbleHeading = QStringLiteral("Jumble Words");

@@ -9,7 +9,6 @@
 #include "maker/wordgames/WordGamePage.h"
 #include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
-#include "platform/MacRoman.h"
 
 namespace maker {
 
@@ -62,11 +61,7 @@ JumbleColours jumbleColours(const GlobalsModule &g)
 void prepareJumble(GlobalsModule &g)
 {
     g.wordlisttype = 5;
-    recaseWordList(g);
-    if (g.flettercase == 0)
-        g.Jumbleword = platform::lowerMacRoman(g.Jumbleword);
-    else if (g.flettercase == 1)
-        g.Jumbleword = platform::upperMacRoman(g.Jumbleword);
+    recaseWordListAndJumbleWord(g);
     WordGameSheets::Jumble(g);
     WordGameSheets::Scramble(g);
 }

@@ -17,6 +17,15 @@ void recaseWordList(GlobalsModule &g)
         g.flist(i) = g.flettercase == 0 ? platform::lowerMacRoman(g.flist(i)) : platform::upperMacRoman(g.flist(i));
 }
 
+void recaseWordListAndJumbleWord(GlobalsModule &g)
+{
+    recaseWordList(g);
+    if (g.flettercase == 0)
+        g.Jumbleword = platform::lowerMacRoman(g.Jumbleword);
+    else if (g.flettercase == 1)
+        g.Jumbleword = platform::upperMacRoman(g.Jumbleword);
+}
+
 TextSheetColours textSheetColours(const GlobalsModule &g)
 {
     return {printedColour(g, g.WordlistHeadingColour), printedColour(g, g.PuzzleColour),

@@ -17,6 +17,8 @@ class WordGamePage;
 // Re-cases the listed words in place, as the print options' letter case says (0 lower, 1
 // upper, anything else as entered); the words stay so after the printout.
 void recaseWordList(GlobalsModule &g);
+// The same for the list and the jumble word the jumble and code-word sheets hide in it.
+void recaseWordListAndJumbleWord(GlobalsModule &g);
 
 // The headings, the word rows and the clue rows of a puzzle sheet: the preference colours
 // while colour printing is on, black otherwise. Answer sheets print in black.
