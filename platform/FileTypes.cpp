@@ -51,6 +51,19 @@ std::optional<FileType> FileTypes::typeOfPath(const QString &path) const
     return std::nullopt;
 }
 
+bool FileTypes::isOfAnyType(const QString &path, const QStringList &typeNames) const
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.isEmpty())
+        return false;
+    for (const QString &name : typeNames) {
+        const auto type = find(name);
+        if (type && type->extensions.contains(suffix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 QString FileTypes::macTypeFor(const QString &path) const
 {
     const auto type = typeOfPath(path);

@@ -34,6 +34,9 @@ public:
     std::optional<FileType> find(const QString &name) const;
     // The type of a path by its extension, ignoring case; the first registered match wins.
     std::optional<FileType> typeOfPath(const QString &path) const;
+    // Whether the path's extension belongs to one of the named types; a name may belong to
+    // several registered types (".pict"), and any of them will do.
+    bool isOfAnyType(const QString &path, const QStringList &typeNames) const;
     // The Mac type and creator a writer gives the file at path; empty for unknown extensions.
     QString macTypeFor(const QString &path) const;
     QString macCreatorFor(const QString &path) const;

@@ -7,6 +7,7 @@
 #include "maker/model/ShapeFile.h"
 #include "maker/render/EditorRenderers.h"
 #include "platform/Dialogs.h"
+#include "platform/DroppedFile.h"
 #include "platform/FileTypes.h"
 #include "platform/SingleInstance.h"
 #include "platform/widgets/ControlKit.h"
@@ -45,13 +46,7 @@ platform::FileDialogSpec shapeDialog(platform::FileDialogSpec::Kind kind, const 
     return spec;
 }
 
-// Only a drag's first file counts, as for every drop in the program.
-QString firstDroppedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    return data->urls().first().toLocalFile();
-}
+using platform::firstDroppedFile;
 
 // Only shape files are taken. The canvas takes no drops, so Qt hands those over it to the
 // window, which handles both alike.

@@ -7,6 +7,7 @@
 #include "maker/model/Globals.h"
 
 #include "platform/widgets/Canvas.h"
+#include "platform/DroppedFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
 #include "platform/Graphics.h"
@@ -31,14 +32,7 @@ const QStringList kDroppableFileTypes = {
     QStringLiteral("Text/Plain"),
 };
 
-// The first file a drag carries; empty when it carries none.
-QString firstDroppedFile(const QMimeData *obj)
-{
-    if (!obj || !obj->hasUrls())
-        return QString();
-    const QList<QUrl> urls = obj->urls();
-    return urls.isEmpty() ? QString() : urls.first().toLocalFile();
-}
+using platform::firstDroppedFile;
 
 bool isDocumentName(const QString &path)
 {
@@ -127,19 +121,7 @@ bool MainWindow1::Canvas1_Accepts(const QMimeData *obj) const
         return false;
     if (obj->hasUrls()) {
         const QString path = firstDroppedFile(obj);
-        if (path.isEmpty())
-            return false;
-        // A name may belong to several registered types (".pict"); any droppable one will do.
-        const platform::FileTypes &types = platform::FileTypes::instance();
-        for (const QString &name : kDroppableFileTypes) {
-            const std::optional<platform::FileType> droppable = types.find(name);
-            if (!droppable)
-                continue;
-            for (const QString &extension : droppable->extensions)
-                if (path.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
-                    return true;
-        }
-        return false;
+        return !path.isEmpty() && platform::FileTypes::instance().isOfAnyType(path, kDroppableFileTypes);
     }
     return obj->hasImage() || obj->hasText();
 }

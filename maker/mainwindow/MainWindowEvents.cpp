@@ -6,6 +6,7 @@
 #include "maker/model/Globals.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/DroppedFile.h"
 #include "platform/FileTypes.h"
 #include "platform/widgets/ResizingKit.h"
 
@@ -28,14 +29,7 @@ namespace {
 constexpr int kBaseWidth = 800;
 constexpr int kBaseHeight = 570;
 
-// Only a drag's first file counts, as for every drop in the program.
-QString firstDroppedFile(const QMimeData *obj)
-{
-    if (!obj || !obj->hasUrls())
-        return QString();
-    const QList<QUrl> urls = obj->urls();
-    return urls.isEmpty() ? QString() : urls.first().toLocalFile();
-}
+using platform::firstDroppedFile;
 
 // The last four characters of the file's name, upper-cased (the whole name when shorter).
 QString nameEnding(const QString &path)

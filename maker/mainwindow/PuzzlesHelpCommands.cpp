@@ -26,9 +26,7 @@ struct PuzzlesItem
     PuzzleKind kind;
 };
 
-// Each Puzzles item opens the chooser on its kind. An item is bound once its kind has print
-// options to go on to; until then the bar keeps it disabled: PuzzlesJumblewords,
-// PuzzlesJumbleClues, PuzzlesCartoonJumble, PuzzlesCodeWords. The clue scramble has no item.
+// Each Puzzles item opens the chooser on its kind. The clue scramble has no item.
 const PuzzlesItem kPuzzlesItems[] = {
     {"PuzzlesStandard", PuzzleKind::FindAWord},
     {"PuzzlesClue", PuzzleKind::ClueFindAWord},
@@ -36,7 +34,11 @@ const PuzzlesItem kPuzzlesItems[] = {
     {"AppkExtraPuzzlesCommunicativeCrossword", PuzzleKind::Communicative},
     {"PuzzlesClueless", PuzzleKind::Clueless},
     {"ExtraPuzzlesNoPeekyCrossword", PuzzleKind::NoPeeky},
+    {"PuzzlesJumblewords", PuzzleKind::WordJumble},
+    {"PuzzlesJumbleClues", PuzzleKind::ClueJumble},
+    {"PuzzlesCartoonJumble", PuzzleKind::CartoonJumble},
     {"PuzzlesWordmatch", PuzzleKind::WordMatch},
+    {"PuzzlesCodeWords", PuzzleKind::CodeWords},
     {"PuzzlesWordDefinitions", PuzzleKind::WordDefinitions},
 };
 

@@ -3,10 +3,10 @@
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
+#include "maker/model/GraphicFileDialog.h"
 
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
-#include "platform/FileTypes.h"
 #include "platform/PictureCodec.h"
 #include "platform/Random.h"
 
@@ -27,16 +27,10 @@ void DocumentOps::Loadgraphic()
                                                "will be removed."),
                                 QString());
 
-    platform::FileDialogSpec spec;
-    spec.title = QStringLiteral("Open Graphic File");
-    spec.prompt = QStringLiteral("Open a Graphic File, PICT, BMP, JPEG or GIF.");
-    spec.initialPath = !Globals.currentgdir.isEmpty()
-                           ? Globals.currentgdir
-                           : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ClipArt"));
-    spec.filter = platform::FileTypes::instance().nameFilter(
-        {QStringLiteral("image/x-pict"), QStringLiteral("image/jpeg"), QStringLiteral("image/gif"),
-         QStringLiteral("image/x-bmp"), QStringLiteral("image/x-quicktime")});
-    const QString path = platform::Dialogs::getOpenFile(spec);
+    const QString path = platform::Dialogs::getOpenFile(graphicFileDialog(
+        !Globals.currentgdir.isEmpty()
+            ? Globals.currentgdir
+            : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ClipArt"))));
     if (path.isEmpty())
         return;
     Globals.currentgdir = path;

@@ -1,11 +1,13 @@
 #include "maker/printoptions/PrintOptionsTable.h"
 
 #include "formats/KindTable.h"
+#include "maker/printoptions/CartoonJumbleWnd.h"
 #include "maker/printoptions/PrintCFWnd.h"
 #include "maker/printoptions/PrintCircleWnd.h"
 #include "maker/printoptions/PrintCluelessWnd.h"
 #include "maker/printoptions/PrintCommWnd.h"
 #include "maker/printoptions/PrintFWnd.h"
+#include "maker/printoptions/PrintJumbleWnd.h"
 #include "maker/printoptions/PrintScramWnd.h"
 #include "maker/printoptions/PrintWnd.h"
 
@@ -55,9 +57,19 @@ void showTwoColumnOptions(QWidget *within)
     PrintScramWnd::instance()->ShowOver(within);
 }
 
+// The code words and the word and clue jumbles share one window.
+void showJumbleOptions(QWidget *within)
+{
+    PrintJumbleWnd::instance()->ShowOver(within);
+}
+
+void showCartoonJumbleOptions(QWidget *within)
+{
+    CartoonJumbleWnd::instance()->ShowOver(within);
+}
+
 using K = PuzzleKind;
 
-// The code-word and jumble kinds get their windows with their sheets.
 constexpr std::array<PrintOptionsRow, 14> kRows{{
     {K::Crossword, &showCrosswordOptions, false},
     {K::FindAWord, &showFindAWordOptions, false},
@@ -65,11 +77,11 @@ constexpr std::array<PrintOptionsRow, 14> kRows{{
     {K::Clueless, &showCluelessOptions, false},
     {K::WordScramble, &showTwoColumnOptions, false},
     {K::WordMatch, &showTwoColumnOptions, false},
-    {K::CodeWords, nullptr, false},
+    {K::CodeWords, &showJumbleOptions, false},
     {K::WordDefinitions, &showTwoColumnOptions, false},
-    {K::WordJumble, nullptr, false},
-    {K::ClueJumble, nullptr, false},
-    {K::CartoonJumble, nullptr, false},
+    {K::WordJumble, &showJumbleOptions, false},
+    {K::ClueJumble, &showJumbleOptions, false},
+    {K::CartoonJumble, &showCartoonJumbleOptions, false},
     {K::NoPeeky, &showCrosswordOptions, true},
     {K::CircleFindAWord, &showCircleOptions, false},
     {K::Communicative, &showCommunicativeOptions, false},

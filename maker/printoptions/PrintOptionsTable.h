@@ -16,7 +16,7 @@ struct PrintOptionsRow
     PuzzleKind kind = PuzzleKind::None;
     // Shows the kind's print-options window within the editor window: the crossword kinds'
     // modal, returning once it has closed; the word games' over it, returning at once. Null
-    // where the kind has no window yet (its window comes with its sheets).
+    // where the kind has no window.
     void (*show)(QWidget *within) = nullptr;
     // The no-peeky crossword never tells the answers' lengths, so its window does not offer them.
     bool hidesAnswerLengths = false;
@@ -29,7 +29,7 @@ std::span<const PrintOptionsRow> printOptionsTable();
 const PrintOptionsRow *printOptionsOf(PuzzleKind kind);
 
 // Shows the kind's print-options window within the editor window; false, showing nothing, where
-// the kind has none yet.
+// the kind has none.
 bool showPrintOptions(PuzzleKind kind, QWidget *within);
 
 // The editor window, found without reaching into its area, for the print options to open

@@ -85,13 +85,18 @@ void WordPuzzleOptions::ShowOver(QWidget *parent)
 void WordPuzzleOptions::Event_Open()
 {
     options::limitTitleTyping(EditField1);
-    DocumentOps::Instruct();
-    printFlagsAtOpen = options::PrintFlags::save(Globals);
+    openDefaults();
     // The editor window sets the crossword as the kind whenever it comes to the front, as it
     // may while this window is open; OK prints the kind the window was opened for.
     kindAtOpen_ = Globals.worksheet;
     loadControls();
     EditField2->setPlainText(openingInstructions());
+}
+
+void WordPuzzleOptions::openDefaults()
+{
+    DocumentOps::Instruct();
+    printFlagsAtOpen = options::PrintFlags::save(Globals);
 }
 
 QString WordPuzzleOptions::openingInstructions() const
@@ -108,6 +113,8 @@ void WordPuzzleOptions::PushButton1_Action()
 {
     storeTexts();
     storeOwnOptions();
+    if (!acceptsOk())
+        return;
     const bool printing = goOnPrinting();
     // Closed before anything is built: a message that nothing can be printed shows without it.
     done(QDialog::Accepted);
@@ -118,8 +125,13 @@ void WordPuzzleOptions::PushButton1_Action()
         Globals.MessageOkCancel(QStringLiteral("Printing Error"), noPuzzleExplanation(), QString());
         return;
     }
-    Globals.preview = 0;
+    readyToPrint();
     PrintPages::PrintGPage();
+}
+
+void WordPuzzleOptions::readyToPrint()
+{
+    Globals.preview = 0;
 }
 
 bool WordPuzzleOptions::buildPuzzle()
@@ -135,10 +147,15 @@ QString WordPuzzleOptions::noPuzzleExplanation() const
 
 void WordPuzzleOptions::PushButton2_Action()
 {
-    printFlagsAtOpen.restore(Globals);
-    Globals.ButtonPressed = QStringLiteral("Cancel");
+    undoOnCancel();
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
+}
+
+void WordPuzzleOptions::undoOnCancel()
+{
+    printFlagsAtOpen.restore(Globals);
+    Globals.ButtonPressed = QStringLiteral("Cancel");
 }
 
 void WordPuzzleOptions::CancelBtn_Action()

@@ -4,8 +4,9 @@
 // share. Open gives the kind's default title and instructions, keeps the print flags for Cancel
 // and the puzzle kind for OK, and loads every control through the window's binding table. OK
 // stores the texts, closes the window, builds the puzzle and prints it as the kind it was opened
-// for; Cancel gives back the print flags and makes the crossword the kind again. The close box
-// only closes. The windows are shown over the editor window and not modal: their opener's
+// for; Cancel gives back the print flags and makes the crossword the kind again. The jumble
+// windows keep the title and flags as they stand and may refuse OK with the window left open.
+// The close box only closes. The windows are shown over the editor window and not modal: their opener's
 // handler ends, and everything after happens in the window's own handlers.
 
 #include "formats/PuzzleKind.h"
@@ -95,6 +96,11 @@ protected:
     // Open's steps; a member's constructor runs it once its controls are made and connected.
     void Event_Open();
 
+    // Open: the kind's default title and instructions, and the print flags kept for Cancel.
+    virtual void openDefaults();
+    // Cancel: the print flags given back, and "Cancel" as the button pressed.
+    virtual void undoOnCancel();
+
     // The member's binding table: every control loaded from Globals, the texts stored.
     virtual void loadControls() = 0;
     virtual void storeTexts() = 0;
@@ -102,12 +108,16 @@ protected:
     virtual QString openingInstructions() const;
     // What OK reads from the controls beyond the texts, before the window closes.
     virtual void storeOwnOptions() {}
+    // Asked once OK has stored what it reads: false refuses OK and leaves the window open.
+    virtual bool acceptsOk() { return true; }
     // Asked before the window closes: false drops the print (the window closes all the same).
     virtual bool goOnPrinting() { return true; }
     // Builds the puzzle once the window has closed: true when there is something to print.
     virtual bool buildPuzzle();
     // The explanation of the "Printing Error" when nothing was built.
     virtual QString noPuzzleExplanation() const;
+    // What OK sets just before the print job: the sheets drawn for the printer.
+    virtual void readyToPrint();
 
 private:
     formats::PuzzleKind kindAtOpen_ = formats::PuzzleKind::None;

@@ -176,7 +176,11 @@ TEST_F(MenuWndTest, EachBoundPuzzlesItemShowsItsKind)
         {window->PuzzlesStandard(), PuzzleKind::FindAWord},
         {window->PuzzlesClue(), PuzzleKind::ClueFindAWord},
         {window->PuzzlesCircle(), PuzzleKind::CircleFindAWord},
+        {window->PuzzlesJumblewords(), PuzzleKind::WordJumble},
+        {window->PuzzlesJumbleClues(), PuzzleKind::ClueJumble},
+        {window->PuzzlesCartoonJumble(), PuzzleKind::CartoonJumble},
         {window->PuzzlesWordmatch(), PuzzleKind::WordMatch},
+        {window->PuzzlesCodeWords(), PuzzleKind::CodeWords},
         {window->PuzzlesWordDefinitions(), PuzzleKind::WordDefinitions},
     };
     for (const auto &[item, kind] : items) {
@@ -223,19 +227,15 @@ TEST_F(MenuWndTest, CreateMakesThePendingKindAndShowsTheRequestWindow)
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Clueless);
 }
 
-// A kind whose print options are still to come cannot be made yet; its button still shows it.
-TEST_F(MenuWndTest, CreateWaitsForAKindWithPrintOptions)
+// Create waits for a kind with print options; every kind with a button has them now.
+TEST_F(MenuWndTest, EveryKindWithAButtonHasPrintOptionsToCreate)
 {
     MenuWnd *chooser = openFromTool();
-    Globals.worksheet = PuzzleKind::Crossword;
-    QTest::mouseClick(chooser->kindButton(PuzzleKind::WordJumble), Qt::LeftButton);
-    EXPECT_FALSE(chooser->CreateBBtn->isEnabled());
-    QTest::mouseClick(chooser->CreateBBtn, Qt::LeftButton);
-    EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
-    EXPECT_EQ(platform::SingleInstance<maker::CurrentWnd>::existing(), nullptr);
-
-    QTest::mouseClick(chooser->kindButton(PuzzleKind::Communicative), Qt::LeftButton);
-    EXPECT_TRUE(chooser->CreateBBtn->isEnabled());
+    for (QToolButton *button : chooser->findChildren<QToolButton *>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(chooser->CreateBBtn->isEnabled());
+    }
 }
 
 // Cancel returns to the standard crossword and closes the chooser, leaving the pending kind and

@@ -124,17 +124,15 @@ TEST_F(PuzzlesHelpCommandsTest, AboutShowsTheOneAboutWindow)
     EXPECT_TRUE(about->isVisible());
 }
 
-// The kinds whose print options are still to come keep their items disabled; the chooser's
-// tests show what the others do.
-TEST_F(PuzzlesHelpCommandsTest, PuzzleKindsStayDisabledUntilTheirPrintOptionsExist)
+// Every Puzzles item is bound, so the bar enables it once there are words; the chooser's tests
+// show what each does.
+TEST_F(PuzzlesHelpCommandsTest, EveryPuzzleKindsItemIsEnabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
-    for (const char *name : {"PuzzlesJumblewords", "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesCodeWords"}) {
-        EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
-    }
     for (const char *name : {"AppkExtraPuzzlesCommunicativeCrossword", "PuzzlesClueless", "ExtraPuzzlesNoPeekyCrossword",
-                             "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesWordmatch",
+                             "PuzzlesStandard", "PuzzlesClue", "PuzzlesCircle", "PuzzlesJumblewords",
+                             "PuzzlesJumbleClues", "PuzzlesCartoonJumble", "PuzzlesWordmatch", "PuzzlesCodeWords",
                              "PuzzlesWordDefinitions"})
         EXPECT_TRUE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
 }

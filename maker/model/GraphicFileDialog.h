@@ -1,0 +1,12 @@
+#pragma once
+// The open dialog for a picture file, as every "Load Graphic" shows it: its title, its prompt
+// and the picture types it offers.
+
+#include "platform/Dialogs.h"
+
+namespace maker {
+
+// The dialog starting in initialPath (a folder, or a file whose folder it starts in).
+platform::FileDialogSpec graphicFileDialog(const QString &initialPath);
+
+} // namespace maker

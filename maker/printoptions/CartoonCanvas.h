@@ -1,0 +1,33 @@
+#pragma once
+// The cartoon jumble's picture in its print options: Globals.Jumbleart stretched to fill the
+// canvas whatever its proportions, as the sheet frames it. A picture file dropped on it (the
+// first file of the drop, of a registered picture type) replaces the picture; a file that is
+// no picture leaves none, without a word.
+
+#include <QWidget>
+
+class QMimeData;
+
+namespace maker {
+
+class CartoonCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CartoonCanvas(QWidget *parent);
+
+    // Whether a drag carries a file the canvas takes.
+    static bool takes(const QMimeData *data);
+    // The picture in the file becomes the cartoon (none when the file holds no picture we can
+    // read) and shows at once.
+    void takePictureFile(const QString &path);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+};
+
+} // namespace maker
