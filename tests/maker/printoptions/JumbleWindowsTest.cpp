@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QProcess>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
@@ -460,3 +461,50 @@ TEST_F(JumbleWindowsTest, ThePictureStaysBetweenOpeningsUntilCleared)
 }
 
 } // namespace
+
+// Each kind from end to end: set up in its window, printed with its answer sheet to a PDF and
+// read back; the cartoon's picture stands in the PDF.
+TEST_F(JumbleWindowsTest, EachKindPrintsItsSheetsToAPdf)
+{
+    const struct
+    {
+        const Member &member;
+        QStringList puzzleTexts;
+        QStringList answerTexts;
+    } cases[] = {
+        {kJumbleMembers[0], {"Code Words", "Code Word Clues", "Secret Code Clue", "Solution:"}, {"Code Table"}},
+        {kJumbleMembers[1], {"Jumble Words", "Secret Jumble Clue", "Solution:"}, {"Solution:"}},
+        {kJumbleMembers[2], {"Jumble Words", "Jumble Clues", "Solution:"}, {"Solution:"}},
+        {kJumbleMembers[3], {"Jumble Words", "Solution:"}, {"Solution:"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.member.name);
+        Globals.printsolution = true;
+        Globals.printjumblesolclue = true;
+        QImage cartoon(60, 40, QImage::Format_RGB32);
+        cartoon.fill(Qt::darkGreen);
+        Globals.Jumbleart = cartoon;
+        JumbleOptions *w = openJumble(c.member);
+        w->EditField1->setText(QStringLiteral("Jumble Day"));
+        w->ClueField->setPlainText(QStringLiteral("Where the animals sleep"));
+        QStringList pages = okToPdf(w);
+        ASSERT_GE(pages.size(), 2) << "a puzzle sheet and its answer sheet";
+        for (QString &page : pages)
+            page = page.simplified();
+        const QString &puzzle = pages.first();
+        const QString &answers = pages.last();
+        EXPECT_TRUE(puzzle.startsWith(QStringLiteral("Jumble Day "))) << puzzle.toStdString();
+        for (const QString &text : c.puzzleTexts)
+            EXPECT_TRUE(puzzle.contains(text)) << text.toStdString() << "\n" << puzzle.toStdString();
+        EXPECT_TRUE(answers.startsWith(QStringLiteral("Jumble Day Solution"))) << answers.toStdString();
+        for (const QString &text : c.answerTexts)
+            EXPECT_TRUE(answers.contains(text)) << text.toStdString() << "\n" << answers.toStdString();
+        if (c.member.kind == PuzzleKind::CartoonJumble) {
+            QProcess images;
+            images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+            ASSERT_TRUE(images.waitForFinished());
+            // A heading of two lines, then one line per picture.
+            EXPECT_GE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).size(), 3);
+        }
+    }
+}
