@@ -59,7 +59,8 @@ TEST_F(JumbleRowsTest, EachKindPrintsItsPuzzleSheetAndThenItsAnswerSheet)
             EXPECT_TRUE(sheets[0].contains(text)) << text.toStdString();
         EXPECT_EQ(sheets[1].first(), QStringLiteral("Beds Solution"));
         // The answer sheet fills in the carriers the puzzle sheet chose, upper-cased by it.
-        for (const QString &text : {"Jumble Words", "Secret Jumble Clue", "On a foot", "C", "D", "T", "O", "E"})
+        for (const QString &text :
+             QStringList{"Jumble Words", "Secret Jumble Clue", "On a foot", "C", "D", "T", "O", "E"})
             EXPECT_TRUE(sheets[1].contains(text)) << text.toStdString();
     }
 }

@@ -46,8 +46,9 @@ TEST_F(WordDefinitionsSheetsTest, EachWordGetsItsWritingLinesNumberedOnTheFirstO
         EXPECT_EQ(ruled[0].y, 122);
         EXPECT_EQ(numbers[0].y, 122);
         EXPECT_EQ(std::make_pair(ruled[0].x, ruled[0].x2), std::make_pair(kWidth - 350.0, kWidth - 25.0));
-        if (count == 3)
+        if (count == 3) {
             EXPECT_EQ(ruled[2].y - ruled[1].y, pitch);
+        }
         // The next word starts 5 below its last line's pitch.
         EXPECT_EQ(numbers[1].y, 122 + count * pitch + 5);
         EXPECT_EQ(ruled[count].y, numbers[1].y);

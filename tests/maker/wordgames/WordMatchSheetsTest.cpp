@@ -163,7 +163,9 @@ TEST_F(WordMatchSheetsTest, EveryAnswerRowIsInTheClueSize)
     drawPuzzle();
     page.trace.clear();
     drawAnswer();
-    for (const GraphicsTraceItem &item : texts())
-        if (!item.text.startsWith(QStringLiteral("Column")))
+    for (const GraphicsTraceItem &item : texts()) {
+        if (!item.text.startsWith(QStringLiteral("Column"))) {
             EXPECT_EQ(item.fontSize, 16) << item.text.toStdString();
+        }
+    }
 }
