@@ -2,6 +2,8 @@
 #include "maker/wordgames/CodeCracker.h"
 
 #include "maker/model/Globals.h"
+#include "maker/render/GridLetters.h"
+#include "maker/wordgames/WordGameColours.h"
 #include "platform/CheckedArray.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
@@ -153,6 +155,112 @@ void drawMessage(platform::Graphics &surface, const GlobalsModule &g, int x0, in
             }
         }
     }
+}
+
+namespace {
+
+constexpr int kCellHeight = 22;
+constexpr int kRowPitch = 21;
+
+bool showsHint(const GlobalsModule &g, const QString &e, int x, int y, const PuzzleGridStyle &style)
+{
+    const bool vowel = e.size() == 1 && QStringLiteral("AEIOU").contains(e.at(0));
+    switch (g.hints) {
+    case 1:
+        return g.clnum(x, y) > 0;
+    case 2:
+        return vowel;
+    case 3:
+        return !vowel;
+    case 4:
+        return style.hintsFourAsFirst && g.clnum(x, y) > 0;
+    default:
+        return false;
+    }
+}
+
+// The cell's letter at 12 points, in the sheet's letter case, centred in span by the width of
+// the letter as stored.
+void drawCellLetter(platform::Graphics &surface, const GlobalsModule &g, const QString &e, int x, int y, int span)
+{
+    const int width = static_cast<int>(surface.StringWidth(e));
+    surface.DrawString(g.lettercase == 1 ? e.toUpper() : e.toLower(), x + (span - width) / 2, y + 18);
+}
+
+// The code number of a cell's letter, whichever case it stands in.
+std::optional<int> codeOfCell(const GlobalsModule &g, const QString &e)
+{
+    return e.size() == 1 ? codeOf(g, e.at(0)) : std::nullopt;
+}
+
+} // namespace
+
+void drawPuzzleGrid(platform::Graphics &surface, const GlobalsModule &g, int left, int top, int columns, int rows,
+                    const PuzzleGridStyle &style)
+{
+    const platform::Colour pen = printedColour(g, g.PuzzleColour);
+    const platform::Colour boxFill = g.printpuzzcolour ? g.BoxfillColour : platform::Colour{100, 100, 100};
+    surface.Underline(false);
+    surface.TextFont(QStringLiteral("Arial"));
+    surface.TextSize(6);
+    for (int j = 1; j <= rows; ++j) {
+        const int y = top + kRowPitch * (j - 1);
+        surface.ForeColor(pen);
+        for (int k = 1; k <= columns; ++k) {
+            const int x = left + kPitch * (k - 1);
+            const QString &e = g.fletter(k, j);
+            if (e.isEmpty()) {
+                if (g.blackouts == 1) {
+                    surface.ForeColor(boxFill);
+                    surface.FillRect(x, y, kBoxWidth, kCellHeight);
+                    surface.ForeColor(pen);
+                    surface.DrawRect(x, y, kBoxWidth, kCellHeight);
+                }
+                continue;
+            }
+            gridletters::fillLetterBox(surface, g, x, y, kBoxWidth, kCellHeight, style.shadow, kBlack);
+            surface.ForeColor(pen);
+            surface.DrawRect(x, y, kBoxWidth, kCellHeight);
+            if (const std::optional<int> code = codeOfCell(g, e))
+                surface.DrawString(QString::number(*code), x + 2, y + 7);
+            if (showsHint(g, e, k, j, style)) {
+                surface.TextFont(g.puzzlefont);
+                surface.TextSize(12);
+                drawCellLetter(surface, g, e, x, y, style.hintSpan);
+                surface.TextFont(QStringLiteral("Arial"));
+                surface.TextSize(6);
+            }
+        }
+        surface.ForeColor(kBlack);
+    }
+}
+
+void drawAnswerGrid(platform::Graphics &surface, const GlobalsModule &g, int left, int top, int columns, int rows,
+                    int rowPitch, int cellHeight, bool showsHyphen)
+{
+    surface.ForeColor(kBlack);
+    surface.Underline(false);
+    surface.TextFont(QStringLiteral("Arial"));
+    for (int j = 1; j <= rows; ++j) {
+        const int y = top + rowPitch * (j - 1);
+        for (int k = 1; k <= columns; ++k) {
+            const int x = left + kPitch * (k - 1);
+            const QString &e = g.fletter(k, j);
+            if (e.isEmpty())
+                continue;
+            surface.DrawRect(x, y, kBoxWidth, cellHeight);
+            const std::optional<int> code = codeOfCell(g, e);
+            if (code) {
+                surface.TextSize(6);
+                surface.DrawString(QString::number(*code), x + 2, y + 7);
+            }
+            if (code || (showsHyphen && e == QStringLiteral("-"))) {
+                surface.TextSize(12);
+                drawCellLetter(surface, g, e, x, y, 19);
+            }
+        }
+    }
+    surface.TextSize(6);
 }
 
 } // namespace maker::codecracker

@@ -51,6 +51,27 @@ void drawCodeTable(platform::Graphics &surface, const GlobalsModule &g, int x0, 
 void drawMessage(platform::Graphics &surface, const GlobalsModule &g, int x0, int top, int rowPitch,
                  bool withLetters);
 
+// How a puzzle grid differs between the sheets: the offset of the letter boxes' shadow, the
+// span its hint letters are centred in, and whether hints 4 shows the numbered cells' letters.
+struct PuzzleGridStyle
+{
+    int shadow;
+    int hintSpan;
+    bool hintsFourAsFirst;
+};
+
+// The puzzle grid of cells (1..columns, 1..rows) of g.fletter from (left, top): boxes of 20 by 22
+// at a pitch of 19 across and 21 down, each letter box with its letter's code number and, as
+// g.hints asks, its letter; empty cells filled in the blackouts style, else left to the picture.
+void drawPuzzleGrid(platform::Graphics &surface, const GlobalsModule &g, int left, int top, int columns, int rows,
+                    const PuzzleGridStyle &style);
+
+// The answer grid from (left, top): every letter cell a box of 20 by cellHeight at a pitch of 19
+// across and rowPitch down, with its code number and its letter; a "-" cell shows its "-"
+// without a number when showsHyphen, else only its box.
+void drawAnswerGrid(platform::Graphics &surface, const GlobalsModule &g, int left, int top, int columns, int rows,
+                    int rowPitch, int cellHeight, bool showsHyphen);
+
 // Centred in span from left at baseline y, by the surface's width of text.
 void drawCentred(platform::Graphics &surface, const QString &text, int left, int span, int baseline);
 
