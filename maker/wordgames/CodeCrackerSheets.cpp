@@ -1,11 +1,13 @@
-// The code-cracker sheets: the clueless crossword from the current crossword, each letter as its
-// code number, with the code table, the given letters and the secret message; and its answer
-// sheet with the whole code, the solved message and the lettered grid.
+// The code-cracker sheets: the clueless crossword from the current crossword or from the
+// generated second grid, each letter as its code number, with the code table, the given letters
+// and the secret message; and their answer sheets with the whole code, the solved message and
+// the lettered grid.
 #include "maker/model/Globals.h"
 #include "maker/render/EditorRenderers.h"
 #include "maker/render/GridLetters.h"
 #include "maker/wordgames/CodeCracker.h"
 #include "maker/wordgames/WordGamePage.h"
+#include "maker/wordgames/WordGameColours.h"
 #include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
 
@@ -22,6 +24,18 @@ const QString kSolvedHeading = QStringLiteral("Here is the Secret Message.");
 
 // The current crossword's grid is centred across the print area in a band of this height.
 constexpr int kGridBand = 440;
+
+// The generated grid: 15 x 15 cells from 135 down (from 155 on the answer sheet), the word
+// list's writing lines beside it.
+constexpr int kSecondGridSize = 15;
+constexpr int kSecondGridTop = 135;
+constexpr int kSecondAnswerTop = 155;
+const QString kWordlist = QStringLiteral("WORDLIST");
+
+int secondGridLeft(const platform::Graphics &surface)
+{
+    return (surface.Width() - 285) / 2;
+}
 
 void heading(platform::Graphics &surface, const QString &text, int x, int y)
 {
@@ -101,6 +115,86 @@ void WordGameSheets::DrawCurrentCluelessSol(GlobalsModule &g, WordGamePage &page
     cc::drawMessage(surface, g, x0, 640, 22, true);
     const int top = 90 + (kGridBand - 22 * g.yzone) / 2;
     cc::drawAnswerGrid(surface, g, currentGridLeft(g, page), top, g.xzone, g.yzone, 20, 21, true);
+    surface.TextFont(QStringLiteral("Times"));
+    surface.TextSize(14);
+}
+
+void WordGameSheets::DrawClueless(GlobalsModule &g, WordGamePage &, platform::Graphics &surface, int)
+{
+    g.scalecrossx = 1.0;
+    g.scalecrossy = 1.0;
+    EditorRenderers::cluefnum();
+    cc::drawLetterCode(g);
+    const auto given = cc::givenLetters(g, g.flist, g.ftotalwords);
+
+    const int W = surface.Width();
+    heading(surface, kTableHeading, 20, 530);
+    if (!g.cmess.isEmpty())
+        heading(surface, kMessageHeading, 20, 610);
+    const int x0 = (W - 501) / 2;
+    cc::drawCodeTable(surface, g, x0, 537, &given, QStringLiteral("Times"));
+    cc::drawMessage(surface, g, x0, 620, 23, false);
+
+    const int left = secondGridLeft(surface);
+    surface.TextFont(QStringLiteral("Times"));
+    surface.TextSize(12);
+    surface.Underline(true);
+    surface.ForeColor(printedColour(g, g.WordlistColour));
+    if (g.Wordlistlines) {
+        surface.DrawString(kWordlist, 35, 120);
+        surface.DrawString(kWordlist, W - 100, 120);
+    }
+    if (gridletters::showsPicture(g)) {
+        const int width = g.blackouts == 0 ? 300 : 295;
+        const int height = g.blackouts == 0 ? 345 : 340;
+        gridletters::drawPicture(surface, g, left - 5, 140, width, height);
+        surface.ForeColor(kBlack);
+        surface.PenWidth(2);
+        surface.PenHeight(2);
+        surface.DrawRect(left - 5, 130, width, height);
+        surface.PenWidth(1);
+        surface.PenHeight(1);
+    }
+    cc::drawPuzzleGrid(surface, g, left, kSecondGridTop, kSecondGridSize, kSecondGridSize, {4, 19, true});
+    if (g.Wordlistlines) {
+        for (int j = 1; j <= kSecondGridSize; ++j) {
+            const int y = kSecondGridTop + 21 * j;
+            surface.DrawLine(15, y, 115, y);
+            surface.DrawLine(W - 115, y, W - 15, y);
+        }
+    }
+    surface.ForeColor(kBlack);
+    surface.Underline(false);
+    surface.TextFont(QStringLiteral("Times"));
+    surface.TextSize(14);
+}
+
+void WordGameSheets::DrawCluelessSol(GlobalsModule &g, WordGamePage &, platform::Graphics &surface, int)
+{
+    const int W = surface.Width();
+    heading(surface, kTableHeading, 20, 530);
+    const int x0 = (W - 520) / 2;
+    cc::drawCodeTable(surface, g, x0, 537, nullptr, QStringLiteral("Arial"));
+    if (!g.cmess.isEmpty())
+        heading(surface, kSolvedHeading, 20, 610);
+    cc::drawMessage(surface, g, x0, 620, 22, true);
+
+    surface.TextFont(QStringLiteral("Times"));
+    surface.TextSize(12);
+    surface.Underline(true);
+    surface.DrawString(kWordlist, 15, kSecondAnswerTop);
+    surface.DrawString(kWordlist, W - 115, kSecondAnswerTop);
+    const int left = secondGridLeft(surface);
+    cc::drawAnswerGrid(surface, g, left, kSecondAnswerTop, kSecondGridSize, kSecondGridSize, 22, 23, false);
+    // The placed words two to a row beside the grid, as the generator stored them.
+    surface.TextSize(12);
+    for (int j = 1; j <= kSecondGridSize; ++j) {
+        const int y = kSecondAnswerTop + 22 * j;
+        if (2 * j - 1 <= g.ftotalwords)
+            surface.DrawString(g.flist(2 * j - 1), 15, y);
+        if (2 * j <= g.ftotalwords)
+            surface.DrawString(g.flist(2 * j), W - 115, y);
+    }
     surface.TextFont(QStringLiteral("Times"));
     surface.TextSize(14);
 }

@@ -78,6 +78,10 @@ public:
     // From the current crossword, the grid below the page's current line:
     static void DrawCurrentClueless(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
     static void DrawCurrentCluelessSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    // From the generated 15 x 15 second grid, at fixed places on the surface; the page and x are
+    // not read.
+    static void DrawClueless(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    static void DrawCluelessSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
 };
 
 } // namespace maker
