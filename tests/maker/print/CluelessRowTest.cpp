@@ -87,3 +87,26 @@ TEST_F(CluelessRowTest, EachSourcePrintsItsPuzzleSheetAndTheAnswerSheetWithTheSa
         EXPECT_EQ(current == 0, answer.contains(QStringLiteral("DOG")));
     }
 }
+
+TEST_F(CluelessRowTest, AfterTheJobTheClueListsAreTheCrosswordsOwn)
+{
+    printtest::printSettings();
+    printtest::smallCrossword();
+    const QString own = maker::PrintPages::ClueListText();
+    Globals.worksheet = PuzzleKind::Clueless;
+    Globals.currentclueless = 0;
+    Globals.fxzone = Globals.fyzone = 15;
+    Globals.ftotalwords = 2;
+    const QStringList words{"DOG", "EMU"};
+    for (int k = 1; k <= 2; ++k) {
+        Globals.flist(k) = words[k - 1];
+        Globals.flistd(k) = 2;
+        Globals.flistx(k) = 3;
+        Globals.flisty(k) = 2 * k;
+        for (int i = 0; i < 3; ++i)
+            Globals.fletter(3 + i, 2 * k) = words[k - 1].mid(i, 1);
+    }
+    printtest::printedSheets();
+    EXPECT_EQ(Globals.clnum(3, 2), 1) << "the job numbered the second grid";
+    EXPECT_EQ(maker::PrintPages::ClueListText(), own);
+}
