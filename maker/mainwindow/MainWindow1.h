@@ -100,12 +100,6 @@ public:
     Toolbar12 *Toolbar11 = nullptr;
     QPushButton *PushButton1 = nullptr;
 
-    // Work arrays of the code-cracker drawing, one entry per letter (1-26).
-    platform::Array<int> ulet{26};
-    platform::Array<int> tempc{26};
-    platform::Array<int> level2{26};
-    // The page-break limit of the sheet being drawn.
-    int pagebottom = 0;
     // The resizing kit's handle for this window, and whether the window registered with it.
     int myID = 0;
     bool bIHaveBeenInited = false;

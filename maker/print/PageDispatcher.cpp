@@ -241,15 +241,31 @@ void cartoonJumbleAnswerSheet(Page &page, int)
     WordGameSheets::DrawJumbleCartoonSol(Globals, page, *page.g);
 }
 
-// The code cracker gets its sheets with its renderers; until then its row draws nothing and
-// no command selects it.
+// The code cracker prints the current crossword in code, or its own generated grid; the answer
+// sheet shows the code its puzzle sheet of the same job drew.
+void cluelessSheet(Page &page, int x)
+{
+    if (Globals.currentclueless != 0)
+        WordGameSheets::DrawCurrentClueless(Globals, page, *page.g, x);
+    else
+        WordGameSheets::DrawClueless(Globals, page, *page.g, x);
+}
+
+void cluelessAnswerSheet(Page &page, int x)
+{
+    if (Globals.currentclueless != 0)
+        WordGameSheets::DrawCurrentCluelessSol(Globals, page, *page.g, x);
+    else
+        WordGameSheets::DrawCluelessSol(Globals, page, *page.g, x);
+}
+
 using K = PuzzleKind;
 
 constexpr std::array<PuzzleKindSheets, 14> kSheets{{
     {K::Crossword, &crosswordSheet, &crosswordAnswerSheet, SheetAdvance::TrimmedGrid, SheetLists::CrosswordClues},
     {K::FindAWord, &findAWordSheet, &findAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::FindAWordWords},
     {K::ClueFindAWord, &clueFindAWordSheet, &clueFindAWordAnswerSheet, SheetAdvance::SecondGrid, SheetLists::ClueFindAWord},
-    {K::Clueless, nullptr, nullptr, SheetAdvance::SecondGrid, SheetLists::None},
+    {K::Clueless, &cluelessSheet, &cluelessAnswerSheet, SheetAdvance::SecondGrid, SheetLists::None},
     {K::WordScramble, &wordScrambleSheet, &wordScrambleAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::WordMatch, &wordMatchSheet, &wordMatchAnswerSheet, SheetAdvance::None, SheetLists::None},
     {K::CodeWords, &codeWordsSheet, &codeWordsAnswerSheet, SheetAdvance::None, SheetLists::None},

@@ -1,5 +1,6 @@
 // Clue numbering: the number of each cell where placed words start, and the across and down
-// lists that the printed grids, clue lists, exports and web pages read.
+// lists that the printed grids, clue lists, exports and web pages read. The crossword and the
+// second grid are numbered by one walk into the same shared outputs.
 #include "maker/model/Globals.h"
 #include "maker/render/EditorRenderers.h"
 
@@ -7,19 +8,29 @@ namespace maker {
 
 namespace {
 
+// The grid a numbering walks: its size, its cells and its placed words.
+struct NumberedGrid
+{
+    int columns;
+    int rows;
+    const platform::Grid<QString> &letter;
+    int words;
+    const platform::Array<int> &listx;
+    const platform::Array<int> &listy;
+    const platform::Array<int> &listd;
+};
+
 // The last placed word of direction dir that starts at (x, y); 0 when there is none.
-int wordStartingAt(int x, int y, int dir)
+int wordStartingAt(const NumberedGrid &grid, int x, int y, int dir)
 {
     int found = 0;
-    for (int k = 1; k <= Globals.totalwords; ++k)
-        if (Globals.listx(k) == x && Globals.listy(k) == y && Globals.listd(k) == dir)
+    for (int k = 1; k <= grid.words; ++k)
+        if (grid.listx(k) == x && grid.listy(k) == y && grid.listd(k) == dir)
             found = k;
     return found;
 }
 
-} // namespace
-
-void EditorRenderers::cluenum()
+void number(const NumberedGrid &grid)
 {
     GlobalsModule &G = Globals;
     G.ac = 0;
@@ -30,19 +41,19 @@ void EditorRenderers::cluenum()
 
     // Each entry has a placed word of its own, so the lists, which have room for every placed
     // word, never run out.
-    for (int y = 1; y <= G.yzone; ++y) {
-        for (int x = 1; x <= G.xzone; ++x) {
-            if (G.letter(x, y).isEmpty())
+    for (int y = 1; y <= grid.rows; ++y) {
+        for (int x = 1; x <= grid.columns; ++x) {
+            if (grid.letter(x, y).isEmpty())
                 continue;
 
             G.clue(1) = 0;
             G.clue(2) = 0;
             int n = 0;
-            for (int k = 1; k <= G.totalwords; ++k) {
-                if (G.listx(k) == x && G.listy(k) == y) {
+            for (int k = 1; k <= grid.words; ++k) {
+                if (grid.listx(k) == x && grid.listy(k) == y) {
                     ++n;
                     if (n <= 2)
-                        G.clue(n) = G.listd(k);
+                        G.clue(n) = grid.listd(k);
                 }
             }
             // One word of a known direction, or two words; three or more in one cell are no
@@ -52,8 +63,8 @@ void EditorRenderers::cluenum()
 
             // Only the directions that really start here get an entry, so no entry ever points
             // at a word of the wrong direction or keeps a stale index.
-            const int down = wordStartingAt(x, y, 1);
-            const int across = wordStartingAt(x, y, 2);
+            const int down = wordStartingAt(grid, x, y, 1);
+            const int across = wordStartingAt(grid, x, y, 2);
             if (down == 0 && across == 0)
                 continue;
 
@@ -70,6 +81,20 @@ void EditorRenderers::cluenum()
             }
         }
     }
+}
+
+} // namespace
+
+void EditorRenderers::cluenum()
+{
+    const GlobalsModule &G = Globals;
+    number({G.xzone, G.yzone, G.letter, G.totalwords, G.listx, G.listy, G.listd});
+}
+
+void EditorRenderers::cluefnum()
+{
+    const GlobalsModule &G = Globals;
+    number({G.fxzone, G.fyzone, G.fletter, G.ftotalwords, G.flistx, G.flisty, G.flistd});
 }
 
 } // namespace maker

@@ -16,6 +16,9 @@ class EditorRenderers
 public:
     // Numbers the clues into Globals.clnum and the across and down lists.
     static void cluenum();
+    // The same numbering of the second grid (Globals.fletter and its placed words) into the same
+    // outputs, which then describe the second grid until the crossword is numbered again.
+    static void cluefnum();
     // Paints the editor grid on the canvas and records each cell's position.
     static void drawgrid3(platform::Graphics &g);
     // Frames the selected word Globals.pick: remembers it as the framed word and repaints the

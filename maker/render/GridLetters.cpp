@@ -50,16 +50,16 @@ void drawCellLetter(platform::Graphics &g, const GlobalsModule &G, const QString
     g.DrawString(G.lettercase == 1 ? letter : letter.toLower(), x + dx, baseY + height);
 }
 
-void fillLetterBox(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height, int shadow)
+void fillLetterBox(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height, int shadow,
+                   platform::Colour shadowColour)
 {
     static const platform::Colour kWhite{255, 255, 255};
-    static const platform::Colour kShadow{50, 50, 50};
     if (G.blackouts != 2) {
         g.ForeColor(kWhite);
         g.FillRect(x + shadow, y + shadow, width, height);
     }
     if (G.blackouts == 0) {
-        g.ForeColor(kShadow);
+        g.ForeColor(shadowColour);
         g.FillRect(x + shadow, y + shadow, width, height);
     }
     g.ForeColor(kWhite);

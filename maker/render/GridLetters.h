@@ -60,6 +60,7 @@ void drawPicture(platform::Graphics &g, const GlobalsModule &G, int x, int y, in
 // Fills a lettered cell's box at (x, y) in the grid style Globals.blackouts: white, over a white
 // fill offset right and down by `shadow` (a margin along the grid's right and bottom edges)
 // except for plain grids, and over a dark shadow there for drop-shadow grids.
-void fillLetterBox(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height, int shadow);
+void fillLetterBox(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height, int shadow,
+                   platform::Colour shadowColour = platform::Colour{50, 50, 50});
 
 } // namespace maker::gridletters

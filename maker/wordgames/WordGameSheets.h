@@ -1,9 +1,9 @@
 #pragma once
 // The word-game renderers: the puzzle and answer sheets of the find-a-word, clue find-a-word,
-// circle find-a-word, clue scramble, word match and word definitions puzzles, their word lists
-// and the hint forms the lists print. The editor window inherits the facet, so
-// MainWindow1::instance()->DrawStandard(...) reads as ever; the print engine's table of sheets
-// calls them. Each takes the state it draws (the hint forms and the circle's ring texts it
+// circle find-a-word, clue scramble, word match, word definitions, jumble, code-word and code
+// cracker puzzles, their word lists and the hint forms the lists print. The editor window
+// inherits the facet, so MainWindow1::instance()->DrawStandard(...) reads as ever; the print
+// engine's table of sheets calls them. Each takes the state it draws (the hint forms and the circle's ring texts it
 // leaves there are what the answer sheet of the same job reads), the page and the page's
 // surface; x is the left of the 500-unit band centred on the surface.
 
@@ -68,6 +68,20 @@ public:
     static void DrawJumbleCartoonSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
     static void DrawCodeWords(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
     static void DrawCodeWordsSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface);
+
+    // ---- Code cracker ----
+    // The clueless crossword: every letter stands as its number in a fresh letter code (left in
+    // g.solet, code number k standing for letter g.solet(k)), with the code table, some letters
+    // given by g.level, and the secret message in the same code. The puzzle sheets copy or take
+    // the second grid and number it (cluefnum), so the shared numbering then describes the
+    // second grid; the answer sheets show the code their puzzle sheet of the same job drew.
+    // From the current crossword, the grid below the page's current line:
+    static void DrawCurrentClueless(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    static void DrawCurrentCluelessSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    // From the generated 15 x 15 second grid, at fixed places on the surface; the page and x are
+    // not read.
+    static void DrawClueless(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
+    static void DrawCluelessSol(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int x);
 };
 
 } // namespace maker

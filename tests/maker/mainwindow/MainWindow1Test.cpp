@@ -208,15 +208,9 @@ TEST_F(MainWindow1Test, PropertiesAfterCreation)
     EXPECT_EQ(window->directionstring(2), "8");
     EXPECT_TRUE(window->directionstring(3).isEmpty());
     EXPECT_THROW(window->directionstring(4), platform::IndexError);
-    for (const platform::Array<int> *array : {&window->ulet, &window->tempc, &window->level2}) {
-        ASSERT_EQ(array->ubound(), 26);
-        for (int i = 0; i <= 26; ++i)
-            EXPECT_EQ((*array)(i), 0);
-    }
     EXPECT_FALSE(window->nographicselected);
     EXPECT_FALSE(window->nohtmlselected);
     EXPECT_FALSE(window->noexportselected);
-    EXPECT_EQ(window->pagebottom, 0);
     EXPECT_GT(window->myID, 0); // registered with the resizing kit while opening
     EXPECT_TRUE(window->bIHaveBeenInited);
     EXPECT_EQ(window->oldwcnt, 0);

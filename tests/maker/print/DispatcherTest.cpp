@@ -142,7 +142,7 @@ TEST_F(DispatcherTest, KindsWithoutSheetsYetAndUnknownKindsDrawNothing)
 {
     // Kind 14 with no communicative sheet chosen (Globals.Communicative 0) draws no puzzle
     // sheet either.
-    for (const int kind : {0, 4, 14, 15}) {
+    for (const int kind : {0, 14, 15}) {
         for (const int solution : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "kind " << kind << " solution " << solution);
             job.trace.clear();

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include "support/BindingCheck.h"
 #include "support/MakerTest.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -325,4 +327,51 @@ TEST_F(PrintCluelessWndTest, TheCloseBoxOnlyCloses)
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Save"));
     EXPECT_TRUE(Globals.printborder);
     EXPECT_EQ(dialogs.printDialogs(), 0);
+}
+
+TEST_F(PrintCluelessWndTest, BothSourcesPrintToAPdfWithTheirAnswerSheets)
+{
+    testsupport::TempDir dir;
+    const QString pdf = dir.path(QStringLiteral("clueless.pdf"));
+    // The crossword: CAT across and COW down, a cut-out cell beside them.
+    Globals.xzone = 5;
+    Globals.yzone = 5;
+    const QStringList words{"CAT", "COW"};
+    for (int k = 1; k <= 2; ++k) {
+        Globals.list(k) = words[k - 1];
+        Globals.listd(k) = k == 1 ? 2 : 1;
+        Globals.listx(k) = 1;
+        Globals.listy(k) = 1;
+        for (int i = 0; i < 3; ++i)
+            Globals.letter(k == 1 ? 1 + i : 1, k == 1 ? 1 : 1 + i) = words[k - 1].mid(i, 1);
+    }
+    Globals.letter(5, 5) = QStringLiteral("~");
+    Globals.totalwords = 2;
+
+    for (int current : {0, 1}) {
+        SCOPED_TRACE(current);
+        Globals.currentclueless = current;
+        Globals.ftotalwords = current ? Globals.totalwords : 0;
+        Globals.printsolution = true;
+        QFile::remove(pdf);
+        dialogs.clear();
+        dialogs.answerPrint(pdf);
+        PrintCluelessWnd *w = open();
+        w->EditField1->setText(QStringLiteral("Pets"));
+        w->EditField3->setPlainText(QStringLiteral("meet at noon"));
+        pressOk();
+        testsupport::flushDeletes();
+        const QStringList pages = testsupport::pdfPages(pdf);
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Code Cracker Table")));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("Solve the Secret Message")));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("Pets Solution")));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("Here is the Secret Message.")));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("Code Cracker Table")));
+        // The whole code on the answer sheet, and the message in capitals.
+        for (char c = 'A'; c <= 'Z'; ++c)
+            EXPECT_TRUE(pages[1].contains(QChar(c))) << c;
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("M")));
+        EXPECT_EQ(Globals.worksheet, PuzzleKind::Clueless);
+    }
 }

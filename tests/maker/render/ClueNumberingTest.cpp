@@ -89,15 +89,35 @@ TEST_F(ClueNumberingTest, NumbersAndListsFollowTheGridNotThePlacementOrder)
          {}},
     };
 
+    for (int pass = 0; pass < 2; ++pass)
     for (const NumberingCase &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (pass == 1 ? " (second grid)" : ""));
         maker::resetGlobals();
         grid(c.columns, c.rows);
         std::vector<int> index;
         for (const Word &w : c.words)
             index.push_back(place(QString::fromLatin1(w.text), w.dir, w.column, w.row));
 
-        maker::EditorRenderers::cluenum();
+        // The second grid, a copy of the crossword, is numbered by the same rule; the crossword
+        // is cleared first so that the second walk can read nothing of it.
+        const bool second = pass == 1;
+        if (second) {
+            Globals.fletter = Globals.letter;
+            Globals.fxzone = Globals.xzone;
+            Globals.fyzone = Globals.yzone;
+            Globals.ftotalwords = Globals.totalwords;
+            for (int k = 1; k <= Globals.totalwords; ++k) {
+                Globals.flistx(k) = Globals.listx(k);
+                Globals.flisty(k) = Globals.listy(k);
+                Globals.flistd(k) = Globals.listd(k);
+            }
+            Globals.letter.fill(QString());
+            grid(0, 0);
+            Globals.totalwords = 0;
+            maker::EditorRenderers::cluefnum();
+        } else {
+            maker::EditorRenderers::cluenum();
+        }
 
         for (int x = 0; x <= 25; ++x) {
             for (int y = 0; y <= 20; ++y) {
