@@ -61,14 +61,6 @@ protected:
     {
         return QString::number(*maker::codecracker::codeOf(Globals, letter.at(0)));
     }
-    static QStringList textsAt(const wordgamestest::FakePage &p, int x, int y)
-    {
-        QStringList found;
-        for (const GraphicsTraceItem &t : p.trace.ofKind(GraphicsTraceItem::Text))
-            if (static_cast<int>(t.x) == x && static_cast<int>(t.y) == y)
-                found << t.text;
-        return found;
-    }
 
     wordgamestest::FakePage page;
     wordgamestest::FakePage answerPage;
@@ -83,13 +75,13 @@ TEST_F(CodeCrackerGridSheetsTest, CellsTableAndMessageStandAtTheirPlacesAndTheAn
     EXPECT_EQ(table->y, 530);
     EXPECT_TRUE(page.trace.findText(QStringLiteral("Solve the Secret Message")));
     EXPECT_FALSE(page.trace.findText(QStringLiteral("WORDLIST")));
-    EXPECT_EQ(textsAt(page, cellX(1) + 2, cellY(1) + 7), QStringList{code("D")});
-    EXPECT_EQ(textsAt(page, cellX(1) + 2, cellY(4) + 7), QStringList{code("K")});
-    EXPECT_EQ(textsAt(page, cellX(5) + 2, cellY(5) + 7), QStringList{code("U")});
+    EXPECT_EQ(page.textsAt(cellX(1) + 2, cellY(1) + 7), QStringList{code("D")});
+    EXPECT_EQ(page.textsAt(cellX(1) + 2, cellY(4) + 7), QStringList{code("K")});
+    EXPECT_EQ(page.textsAt(cellX(5) + 2, cellY(5) + 7), QStringList{code("U")});
     // The message rows start at (612 - 501) / 2 across, 620 down.
     const int x0 = (612 - 501) / 2;
-    EXPECT_EQ(textsAt(page, x0 + 2, 627), QStringList{code("G")});
-    EXPECT_EQ(textsAt(page, x0 + 21, 627), QStringList{code("O")});
+    EXPECT_EQ(page.textsAt(x0 + 2, 627), QStringList{code("G")});
+    EXPECT_EQ(page.textsAt(x0 + 21, 627), QStringList{code("O")});
     // Every given letter stands under the number the grid shows for it, and is in the words.
     int givenCount = 0;
     for (const GraphicsTraceItem &t : page.trace.ofKind(GraphicsTraceItem::Text)) {
@@ -113,11 +105,11 @@ TEST_F(CodeCrackerGridSheetsTest, CellsTableAndMessageStandAtTheirPlacesAndTheAn
     EXPECT_EQ(letters, expected);
     EXPECT_TRUE(answerPage.trace.findText(QStringLiteral("Here is the Secret Message.")));
     // The answer grid from 155 down at a pitch of 22: K in row 4.
-    EXPECT_EQ(textsAt(answerPage, 163 + 2, 155 + 66 + 7), QStringList{code("K")});
-    EXPECT_EQ(textsAt(answerPage, 15, 177), QStringList{"DOG"});
-    EXPECT_EQ(textsAt(answerPage, 612 - 115, 177), QStringList{"DUCK"});
-    EXPECT_EQ(textsAt(answerPage, 15, 199), QStringList{"EMU"});
-    EXPECT_TRUE(textsAt(answerPage, 612 - 115, 199).isEmpty());
+    EXPECT_EQ(answerPage.textsAt(163 + 2, 155 + 66 + 7), QStringList{code("K")});
+    EXPECT_EQ(answerPage.textsAt(15, 177), QStringList{"DOG"});
+    EXPECT_EQ(answerPage.textsAt(612 - 115, 177), QStringList{"DUCK"});
+    EXPECT_EQ(answerPage.textsAt(15, 199), QStringList{"EMU"});
+    EXPECT_TRUE(answerPage.textsAt(612 - 115, 199).isEmpty());
 }
 
 TEST_F(CodeCrackerGridSheetsTest, HintsFourShowsTheNumberedCellsAsHintsOne)
@@ -174,7 +166,7 @@ TEST_F(CodeCrackerGridSheetsTest, SmallLetterWordsEndEveryLevelAndTheirCellsAreN
         Globals.level = level;
         page.trace.clear();
         drawPuzzle();
-        EXPECT_EQ(textsAt(page, cellX(5) + 2, cellY(5) + 7), QStringList{code("U")});
+        EXPECT_EQ(page.textsAt(cellX(5) + 2, cellY(5) + 7), QStringList{code("U")});
     }
     drawAnswer();
     // The grid letters in small letters, the words as stored.

@@ -86,15 +86,6 @@ protected:
     static int cellX(int column) { return 256 + 19 * (column - 1); }
     static int cellY(int row) { return 276 + 21 * (row - 1); }
 
-    // The texts drawn at a point.
-    static QStringList textsAt(const wordgamestest::FakePage &p, int x, int y)
-    {
-        QStringList found;
-        for (const GraphicsTraceItem &t : p.trace.ofKind(GraphicsTraceItem::Text))
-            if (static_cast<int>(t.x) == x && static_cast<int>(t.y) == y)
-                found << t.text;
-        return found;
-    }
     static int rectsAt(const wordgamestest::FakePage &p, int x, int y)
     {
         int n = 0;
@@ -134,7 +125,7 @@ TEST_F(CodeCrackerSheetsTest, LetterCellsShowTheirNumbersAndTheTableGivesLetters
     } cells[] = {{1, 1, {"24"}}, {2, 1, {"26"}}, {3, 1, {"7"}}, {1, 2, {"12"}}, {1, 3, {"4"}}, {2, 3, {}},
                  {3, 3, {"22"}}};
     for (const auto &c : cells) {
-        EXPECT_EQ(textsAt(page, cellX(c.column) + 2, cellY(c.row) + 7), c.shown) << c.column << "," << c.row;
+        EXPECT_EQ(page.textsAt(cellX(c.column) + 2, cellY(c.row) + 7), c.shown) << c.column << "," << c.row;
         EXPECT_EQ(rectsAt(page, cellX(c.column), cellY(c.row)), 1);
     }
     // The cut-out cell is no cell.
@@ -146,8 +137,8 @@ TEST_F(CodeCrackerSheetsTest, LetterCellsShowTheirNumbersAndTheTableGivesLetters
     EXPECT_EQ(given, (std::map<int, QString>{{codeOfLetter('A'), "A"}, {codeOfLetter('T'), "T"}, {codeOfLetter('C'), "C"}}));
 
     // The message: H and I, then empty boxes.
-    EXPECT_EQ(textsAt(page, 18 + 41 + 2, 18 + 640 + 7), QStringList{QString::number(codeOfLetter('H'))});
-    EXPECT_EQ(textsAt(page, 18 + 41 + 19 + 2, 18 + 640 + 7), QStringList{QString::number(codeOfLetter('I'))});
+    EXPECT_EQ(page.textsAt(18 + 41 + 2, 18 + 640 + 7), QStringList{QString::number(codeOfLetter('H'))});
+    EXPECT_EQ(page.textsAt(18 + 41 + 19 + 2, 18 + 640 + 7), QStringList{QString::number(codeOfLetter('I'))});
 
     // The answer sheet of the same job: the whole code, and every cell with its number and letter.
     drawAnswer();
@@ -159,8 +150,8 @@ TEST_F(CodeCrackerSheetsTest, LetterCellsShowTheirNumbersAndTheTableGivesLetters
     ASSERT_TRUE(answerPage.trace.findText(QStringLiteral("Here is the Secret Message.")));
     const int left = 256;
     const int top = 90 + (440 - 88) / 2;
-    EXPECT_EQ(textsAt(answerPage, left + 2, top + 7), QStringList{"24"});
-    const QStringList hyphen = textsAt(answerPage, left + 19 + 2, top + 40 + 7);
+    EXPECT_EQ(answerPage.textsAt(left + 2, top + 7), QStringList{"24"});
+    const QStringList hyphen = answerPage.textsAt(left + 19 + 2, top + 40 + 7);
     EXPECT_TRUE(hyphen.isEmpty());
     bool hyphenShown = false;
     for (const GraphicsTraceItem &t : answerPage.trace.ofKind(GraphicsTraceItem::Text))
@@ -193,7 +184,7 @@ TEST_F(CodeCrackerSheetsTest, SmallLettersGetTheirNumbersAndEveryLevelEnds)
             EXPECT_EQ(maker::codecracker::codeOf(Globals, letter.at(0)), code);
         }
         const int a = *maker::codecracker::codeOf(Globals, u'a');
-        EXPECT_EQ(textsAt(page, cellX(2) + 2, cellY(1) + 7), QStringList{QString::number(a)});
+        EXPECT_EQ(page.textsAt(cellX(2) + 2, cellY(1) + 7), QStringList{QString::number(a)});
     }
 }
 

@@ -8,6 +8,8 @@
 #include "maker/wordgames/WordGamePage.h"
 #include "platform/Graphics.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace wordgamestest {
@@ -43,6 +45,16 @@ public:
     {
         ++freshSheets;
         mSurface->NextPage();
+    }
+
+    // The texts drawn at a point, in drawing order.
+    QStringList textsAt(int x, int y) const
+    {
+        QStringList found;
+        for (const platform::GraphicsTraceItem &t : trace.ofKind(platform::GraphicsTraceItem::Text))
+            if (static_cast<int>(t.x) == x && static_cast<int>(t.y) == y)
+                found << t.text;
+        return found;
     }
 
     platform::GraphicsTrace trace; // outlives the surface
