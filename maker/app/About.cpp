@@ -1,6 +1,7 @@
 #include "maker/app/About.h"
 
 #include "maker/model/BuiltInPictures.h"
+#include "maker/model/WebSite.h"
 
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
@@ -17,7 +18,7 @@
 
 namespace maker {
 
-const QString About::kWebSiteAddress = QStringLiteral("https://crosswordzantor.example/");
+const QString About::kWebSiteAddress = webSiteAddress();
 const QString About::kSupportEmailAddress = QStringLiteral("support@crosswordzantor.example");
 
 namespace {

@@ -14,6 +14,7 @@
 #include "maker/render/CrosswordSheets.h"
 #include "maker/wordgames/WordGameSheets.h"
 #include "maker/render/EditorRenderers.h"
+#include "maker/web/WebPages.h"
 #include "maker/wordlists/ClueExports.h"
 #include "maker/wordlists/WorksheetWordLists.h"
 #include "platform/CheckedArray.h"
@@ -75,7 +76,8 @@ class MainWindow1 : public QMainWindow,
                     public ClipboardPictures,
                     public PrintPages,
                     public WorksheetWordLists,
-                    public ClueExports
+                    public ClueExports,
+                    public WebPages
 {
     Q_OBJECT
 

@@ -1,0 +1,18 @@
+#pragma once
+// The one write-or-report of the maker's exports (word lists, clue files, web pages): the lines
+// go through one atomic save, and a file that cannot be written is reported, so the user never
+// takes a failed export for a done one and an older file of that name stays as it was.
+
+#include "platform/TextFile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace maker {
+
+// Writes lines as a text file at path, replacing one of that name. False, after the "Export
+// Error" message, when the file could not be written.
+bool writeTextExport(const QString &path, const QStringList &lines,
+                     platform::TextEncoding encoding = platform::TextEncoding::MacRoman);
+
+} // namespace maker

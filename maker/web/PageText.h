@@ -1,0 +1,62 @@
+#pragma once
+// The one page-writing layer every web page writer stands on: puzzle texts made safe for the
+// place they land in, the "holds a letter" test, the colours as the pages write them, the clue
+// texts by clue style, the web page save dialog, and the sink that writes a page's lines.
+//
+// Every page is pure ASCII with LF line ends. A text without any of the characters an escape
+// names passes through unchanged, byte for byte, so an ordinary title or clue reads in the page
+// exactly as typed; a hostile one (a quote, "</script>", "<!--", a line break) can neither end
+// its string nor make an element.
+
+#include "maker/model/Globals.h"
+#include "platform/Colour.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace maker::web {
+
+// HTML text: "&", "<" and ">" as entities, each line break (LF, CR LF, CR, U+2028, U+2029) as
+// "&#10;", and every other character beyond ASCII as "&#N;" of its code point.
+QString html(const QString &text);
+// An attribute value: as html, and the quotes as "&quot;" and "&#39;" as well.
+QString attribute(const QString &text);
+// The inside of a single-quoted script string: "\", "'" and '"' behind a backslash; CR, LF,
+// U+2028 and U+2029 as "\r", "\n", "\u2028" and "\u2029"; "<", ">" and "&" as "\x3C", "\x3E"
+// and "\x26", so nothing can close the script or its comment; every other character beyond
+// ASCII as "\uXXXX".
+QString scriptString(const QString &text);
+// Text that the page's script writes into a frame as HTML: escaped as HTML, then as a script
+// string.
+QString scriptHtml(const QString &text);
+
+// Whether a grid cell holds a letter: neither empty nor "~" (a cell an applied shape cut out).
+bool holdsLetter(const QString &cell);
+
+// A colour as six hexadecimal digits (two each for red, green and blue, upper case), as the
+// pages write it after "#".
+QString hexText(const platform::Colour &colour);
+// A stored hex colour as a page writes it: six hexadecimal digits as they stand; anything else
+// (a colour never set) as black, so nothing but a colour ever reaches the attribute.
+QString pageColour(const QString &hex);
+
+// Builds the hint forms that anagram (2) and mystery (3) clues stand on, drawing new anagrams;
+// standard clues need none.
+void makeHintForms();
+// The text standing for placed word w in a page's clue lists, as stored (escape it for its
+// place): the clue for standard clues (followed by " (n)", the answer's length, when
+// Globals.answerlength is set), the hint form for anagram and mystery clues, else nothing.
+QString clueText(const GlobalsModule &g, int w);
+
+// The filter of the registered web page type.
+QString webPageFilter();
+// The web page save dialog: the prompt, the suggested name and the title given, starting at
+// initialPath (none: wherever the desktop starts). The chosen path, or empty when cancelled.
+QString askForPage(const QString &prompt, const QString &suggestedName, const QString &title,
+                   const QString &initialPath);
+
+// Writes a page's lines at path through one atomic save. False, after the "Export Error"
+// message, when it could not be written: an older file of that name is left intact.
+bool savePage(const QString &path, const QStringList &lines);
+
+} // namespace maker::web

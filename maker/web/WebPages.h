@@ -1,0 +1,23 @@
+#pragma once
+// The editor window's operations that write the crossword as web pages: the static page, the
+// playable page and their solution pages. MainWindow1 inherits them, so that
+// MainWindow1::instance()->ExportHTML() reads as ever; they keep no state of their own, so the
+// web page options window and the tests run them without a window. Each asks for its file
+// through the dialog seam and writes it through the page-writing layer (PageText.h).
+
+namespace maker {
+
+class WebPages
+{
+public:
+    // The static page "WebPage.html" of the standard crossword, then, when Globals.printhtmlsol
+    // is set, its solution page. Any other puzzle kind is refused with a message.
+    static void ExportHTML();
+    // The playable page "PlayableWebPage.html"; writes nothing for any other puzzle kind.
+    static void ExportHTMLP2();
+    // The playable page's solution page "PlayableWebSol.html", from the clue numbering the
+    // playable page left.
+    static void ExportHTMLP2Solution();
+};
+
+} // namespace maker
