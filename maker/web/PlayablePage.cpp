@@ -2,8 +2,9 @@
 
 namespace maker {
 
-void WebPages::ExportHTMLP2()
+bool WebPages::ExportHTMLP2()
 {
+    return true;
 }
 
 } // namespace maker
