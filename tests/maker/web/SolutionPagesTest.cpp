@@ -3,7 +3,6 @@
 #include "WebFixtures.h"
 #include "WrittenPages.h"
 
-#include "maker/model/WebSite.h"
 #include "maker/web/SolutionPages.h"
 #include "maker/web/WebPages.h"
 
@@ -44,10 +43,9 @@ TEST_F(SolutionPages, TheStaticPagesSolutionShowsTheFilledGridAndTheNumberedAnsw
 {
     webfixtures::catAndTo();
     Globals.savepuzzletitle = QStringLiteral("Own Title"); // the page's title row, not its solution's
-    const std::string link = maker::webSiteAddress().toStdString();
     const std::string black = cell("000000", " &nbsp");
 
-    const std::vector<std::string> expected = {
+    std::vector<std::string> expected = {
         "<HTML>",
         "<HEAD>",
         "<TITLE>Crossword Zantor V5.0</TITLE>",
@@ -90,17 +88,9 @@ TEST_F(SolutionPages, TheStaticPagesSolutionShowsTheFilledGridAndTheNumberedAnsw
         "<TD WIDTH=50><FONT COLOR=#112233>2.  &nbsp;</TD><TD><FONT COLOR=#112233> TO</TD>",
         "</TR>",
         "</TABLE>",
-        "<P>",
-        "<TABLE BORDER=0 WIDTH=100% BGCOLOR=#99CCFF CELLPADDING=5 CELLSPACING=0>",
-        "<TR ALIGN=CENTER>",
-        "<TD><FONT COLOR=#AF0000 SIZE=4><B><A HREF=" + link
-            + " onmouseover=return setMsg('Go to the Vell Software Home page...') onmouseout=return setMsg('')"
-              ">Visit The Vell Software Home Page</A></CENTER></B></FONT></TD>",
-        "</TR>",
-        "</TABLE>",
-        "</BODY>",
-        "</HTML>",
     };
+    const std::vector<std::string> end = pageEnd("99CCFF");
+    expected.insert(expected.end(), end.begin(), end.end());
     EXPECT_EQ(exportWithSolution(QStringLiteral("WebPageSol.html")), expected);
 
     // Its dialog starts at the page just written, which stays the remembered file.

@@ -4,7 +4,6 @@
 #include "WrittenPages.h"
 
 #include "maker/model/DocumentFiles.h"
-#include "maker/model/WebSite.h"
 #include "maker/web/WebPages.h"
 #include "platform/Random.h"
 
@@ -45,9 +44,8 @@ std::string numbered(int n)
 TEST_F(StaticPage, WritesTheTitleRowTheNumberedGridTheCluesAndTheLinkRow)
 {
     webfixtures::catAndTo();
-    const std::string link = maker::webSiteAddress().toStdString();
 
-    const std::vector<std::string> expected = {
+    std::vector<std::string> expected = {
         "<HTML>",
         "<HEAD>",
         "<TITLE>WebPage.html - Crossword Zantor V5.0</TITLE>",
@@ -90,17 +88,9 @@ TEST_F(StaticPage, WritesTheTitleRowTheNumberedGridTheCluesAndTheLinkRow)
         "<TD WIDTH=50><FONT COLOR=#112233>2.  &nbsp;</TD><TD><FONT COLOR=#112233> Towards (2)</TD>",
         "</TR>",
         "</TABLE>",
-        "<P>",
-        "<TABLE BORDER=0 WIDTH=100% BGCOLOR=#AAAAAA CELLPADDING=5 CELLSPACING=0>",
-        "<TR ALIGN=CENTER>",
-        "<TD><FONT COLOR=#AF0000 SIZE=4><B><A HREF=" + link
-            + " onmouseover=return setMsg('Go to the Vell Software Home page...') onmouseout=return setMsg('')"
-              ">Visit The Vell Software Home Page</A></CENTER></B></FONT></TD>",
-        "</TR>",
-        "</TABLE>",
-        "</BODY>",
-        "</HTML>",
     };
+    const std::vector<std::string> end = pageEnd("AAAAAA");
+    expected.insert(expected.end(), end.begin(), end.end());
     EXPECT_EQ(exportAs(QStringLiteral("WebPage.html")), expected);
 
     // The page is a puzzle: the clues were numbered for it, and nothing marks a solution.

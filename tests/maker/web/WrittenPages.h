@@ -6,8 +6,11 @@
 #include "support/TestSupport.h"
 
 #include "maker/model/Globals.h"
+#include "maker/model/WebSite.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -60,6 +63,24 @@ protected:
         auto first = std::find(lines.begin(), lines.end(), from);
         auto last = std::find(first, lines.end(), to);
         return last == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(first, last + 1);
+    }
+
+    // How the static page and the solution pages end: the maker link row on the background
+    // given, and the closing lines.
+    static std::vector<std::string> pageEnd(const std::string &background)
+    {
+        return {
+            "<P>",
+            "<TABLE BORDER=0 WIDTH=100% BGCOLOR=#" + background + " CELLPADDING=5 CELLSPACING=0>",
+            "<TR ALIGN=CENTER>",
+            "<TD><FONT COLOR=#AF0000 SIZE=4><B><A HREF=" + maker::webSiteAddress().toStdString()
+                + " onmouseover=return setMsg('Go to the Vell Software Home page...') onmouseout=return setMsg('')"
+                  ">Visit The Vell Software Home Page</A></CENTER></B></FONT></TD>",
+            "</TR>",
+            "</TABLE>",
+            "</BODY>",
+            "</HTML>",
+        };
     }
 
     QStringList messages() const
