@@ -37,8 +37,9 @@ const std::string kWhite = "<TD BGCOLOR=#FFFFFF  WIDTH=30 HEIGHT=30><FONT SIZE=4
 
 std::string numbered(int n)
 {
-    return "<TD VALIGN=TOP ALIGN=LEFT BGCOLOR=#FFFFFF WIDTH=30 HEIGHT=30><FONT SIZE=1>" + std::to_string(n)
-        + "     </FONT></TD>";
+    return QStringLiteral("<TD VALIGN=TOP ALIGN=LEFT BGCOLOR=#FFFFFF WIDTH=30 HEIGHT=30><FONT SIZE=1>%1     </FONT></TD>")
+        .arg(n)
+        .toStdString();
 }
 
 TEST_F(StaticPage, WritesTheTitleRowTheNumberedGridTheCluesAndTheLinkRow)
@@ -142,8 +143,10 @@ TEST_F(StaticPage, EachClueStyleGivesItsEntryTextsAndOnlyStandardCluesTakeTheLen
         platform::ScriptedRandom draws(style.draws);
         const std::vector<std::string> page = exportAs(QStringLiteral("styles.html"));
         const auto row = [](int n, const std::string &text) {
-            return "<TD WIDTH=50><FONT COLOR=#112233>" + std::to_string(n) + ".  &nbsp;</TD><TD><FONT COLOR=#112233> "
-                + text + "</TD>";
+            return QStringLiteral("<TD WIDTH=50><FONT COLOR=#112233>%1.  &nbsp;</TD><TD><FONT COLOR=#112233> %2</TD>")
+                .arg(n)
+                .arg(QString::fromStdString(text))
+                .toStdString();
         };
         EXPECT_NE(std::find(page.begin(), page.end(), row(1, style.across)), page.end());
         EXPECT_NE(std::find(page.begin(), page.end(), row(2, style.down)), page.end());
