@@ -70,6 +70,24 @@ QStringList clueEntryLines(bool across)
                            .arg(across ? QStringLiteral("true") : QStringLiteral("false"))};
 }
 
+// BuildClue's entry of one direction: nothing for a number beyond the list or without a clue.
+QStringList builtClueLines(bool across)
+{
+    const QString list = across ? QStringLiteral("A") : QStringLiteral("D");
+    return QStringList{QStringLiteral("if ((ClueNum >= %1.length) || (%1[ClueNum] == null)){").arg(list),
+                       QStringLiteral("return '';"), QStringLiteral("}"),
+                       QStringLiteral("Result = ClueNum + '. ' + %1[ClueNum] + GetAnswer;").arg(list)} +
+           clueEntryLines(across);
+}
+
+// The clicked square and the frame filled into a clue's text.
+QStringList squareLines(const QString &frame)
+{
+    return {QStringLiteral("Result = ReplaceStuff('[x]', x, Result);"),
+            QStringLiteral("Result = ReplaceStuff('[y]', y, Result);"),
+            QStringLiteral("Result = ReplaceStuff('[FrameName]', '%1', Result);").arg(frame)};
+}
+
 } // namespace
 
 QStringList playableVariableLines(const GlobalsModule &g)
@@ -216,33 +234,12 @@ Temp += NavBar;
     lines << QStringLiteral("if (is.CRAPBrowser){") << QStringLiteral("Temp = ResolveAllURLs(Temp);") << QStringLiteral("}");
     lines << frameWrite(QStringLiteral("BottomFrame")) << QStringLiteral("}");
 
+    lines << QStringLiteral("function BuildClue(ClueNum, x, y, Across){") << QStringLiteral("var Result = '';")
+          << QStringLiteral("if (Across == true){") << builtClueLines(true) << QStringLiteral("}")
+          << QStringLiteral("else{") << builtClueLines(false) << QStringLiteral("}")
+          << squareLines(QStringLiteral("BottomFrame"))
+          << QStringLiteral("Result += '<br />';") << QStringLiteral("return Result;") << QStringLiteral("}");
     lines << scriptLines(R"js(
-function BuildClue(ClueNum, x, y, Across){
-var Result = '';
-if (Across == true){
-if ((ClueNum >= A.length) || (A[ClueNum] == null)){
-return '';
-}
-Result = ClueNum + '. ' + A[ClueNum] + GetAnswer;
-)js");
-    lines << clueEntryLines(true);
-    lines << scriptLines(R"js(
-}
-else{
-if ((ClueNum >= D.length) || (D[ClueNum] == null)){
-return '';
-}
-Result = ClueNum + '. ' + D[ClueNum] + GetAnswer;
-)js");
-    lines << clueEntryLines(false);
-    lines << scriptLines(R"js(
-}
-Result = ReplaceStuff('[x]', x, Result);
-Result = ReplaceStuff('[y]', y, Result);
-Result = ReplaceStuff('[FrameName]', 'BottomFrame', Result);
-Result += '<br />';
-return Result;
-}
 function ShowClue(ClueNum, x, y){
 CurrBoxElement = ClueNum;
 var Result = '';
@@ -262,9 +259,9 @@ Result += 'Down: ' + ClueNum + '. ' + D[ClueNum] + GetAnswer;
     lines << scriptLines(R"js(
 }
 Result = GetAnswerOpener + Result + GetAnswerCloser;
-Result = ReplaceStuff('[x]', x, Result);
-Result = ReplaceStuff('[y]', y, Result);
-Result = ReplaceStuff('[FrameName]', 'TopFrame', Result);
+)js");
+    lines << squareLines(QStringLiteral("TopFrame"));
+    lines << scriptLines(R"js(
 WriteFeedback(Result);
 var Form = TopFrame.document.AnswerForm;
 if (Form.elements['BA' + ClueNum] != null){

@@ -4,15 +4,12 @@
 #include "maker/web/ScriptUtilities.h"
 #include "maker/web/WebPages.h"
 
-#include "HostileTexts.h"
+#include "PlayableFixture.h"
 #include "WebFixtures.h"
-#include "support/MakerTest.h"
 
 #include "platform/Random.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,17 +22,6 @@ QStringList linesOf(const char *block)
     return web::scriptLines(block);
 }
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
-}
-
 // The lines from the one equal to first, count of them; empty when first is missing.
 QStringList block(const QStringList &page, const QString &first, qsizetype count)
 {
@@ -45,7 +31,7 @@ QStringList block(const QStringList &page, const QString &first, qsizetype count
 
 } // namespace
 
-class PlayablePage : public testsupport::MakerTest
+class PlayablePage : public webfixtures::PlayableTest
 {
 protected:
     void SetUp() override
@@ -53,30 +39,6 @@ protected:
         webfixtures::catAndTo();
         setOptions();
     }
-
-    // The web page options as the options window leaves them.
-    static void setOptions()
-    {
-        Globals.Puzzletitle = QStringLiteral("Pets");
-        Globals.instructions = QStringLiteral("Click a number.");
-        Globals.author = QStringLiteral("Ann");
-        Globals.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
-        Globals.HTMLTitleHexColor = QStringLiteral("AAAAAA");
-        Globals.wordlisttype = 1;
-        Globals.answerlength = true;
-    }
-
-    // Writes the page through the scripted save dialog; its lines, or none when none was written.
-    QStringList writePage()
-    {
-        dialogs.answerFile(pagePath());
-        EXPECT_TRUE(WebPages::ExportHTMLP2());
-        return readLines(pagePath());
-    }
-
-    QString pagePath() const { return dir.filePath(QStringLiteral("PlayableWebPage.html")); }
-
-    QTemporaryDir dir;
 };
 
 TEST_F(PlayablePage, AsksForItsFileWhereTheLastDialogWasAndKeepsTheChoice)

@@ -3,18 +3,15 @@
 // frames are stand-ins that keep what is written into them; the browser scenarios test the rest.
 #include "maker/web/PageText.h"
 #include "maker/web/ScriptUtilities.h"
-#include "maker/web/WebPages.h"
 
 #include "HostileTexts.h"
-#include "WebFixtures.h"
-#include "support/MakerTest.h"
+#include "PlayableFixture.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -70,28 +67,10 @@ QStringList scriptOf(const QStringList &page)
     return first < 0 || end < first ? QStringList() : page.mid(first, end - first);
 }
 
-class PlayableScript : public testsupport::MakerTest
+class PlayableScript : public webfixtures::PlayableTest
 {
 protected:
-    void SetUp() override
-    {
-        Globals.Puzzletitle = QStringLiteral("Pets");
-        Globals.instructions = QStringLiteral("Click a number.");
-        Globals.HTMLBkgndHexColor = QStringLiteral("FFFFFF");
-        Globals.HTMLTitleHexColor = QStringLiteral("AAAAAA");
-        Globals.wordlisttype = 1;
-        Globals.answerlength = true;
-    }
-
-    QStringList writePage()
-    {
-        const QString path = dir.filePath(QStringLiteral("PlayableWebPage.html"));
-        dialogs.answerFile(path);
-        EXPECT_TRUE(WebPages::ExportHTMLP2());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(u'\n');
-    }
+    void SetUp() override { setOptions(); }
 
     // Writes text as a CommonJS file (a module would refuse the script's "<!--") and gives its path.
     QString scriptFile(const QString &name, const QString &text)
@@ -113,7 +92,6 @@ protected:
         return QJsonDocument::fromJson(run.out.toUtf8()).object();
     }
 
-    QTemporaryDir dir;
 };
 
 } // namespace
@@ -123,7 +101,7 @@ TEST_F(PlayableScript, ParsesWhateverThePuzzleTextsHold)
     for (const bool hostile : {false, true}) {
         SCOPED_TRACE(hostile ? "hostile texts" : "plain texts");
         Globals = GlobalsModule();
-        SetUp();
+        setOptions();
         hostile ? webfixtures::catAndToHostile() : webfixtures::catAndTo();
         const QStringList script = scriptOf(writePage());
         ASSERT_FALSE(script.isEmpty());
