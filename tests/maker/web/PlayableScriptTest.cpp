@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace maker;
 
 namespace {
@@ -103,7 +105,11 @@ TEST_F(PlayableScript, ParsesWhateverThePuzzleTextsHold)
         Globals = GlobalsModule();
         setOptions();
         hostile ? webfixtures::catAndToHostile() : webfixtures::catAndTo();
-        const QStringList script = scriptOf(writePage());
+        const QStringList page = writePage();
+        const QString text = page.join(u'\n');
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+            << "a page is pure ASCII";
+        const QStringList script = scriptOf(page);
         ASSERT_FALSE(script.isEmpty());
         const NodeRun run = runNode(
             {QStringLiteral("--check"), scriptFile(QStringLiteral("page.cjs"), script.join(u'\n') + u'\n')});
