@@ -1,9 +1,11 @@
 #include "maker/web/PlayablePage.h"
 
+#include "maker/model/DocumentFiles.h"
 #include "maker/render/EditorRenderers.h"
 #include "maker/web/PageText.h"
 #include "maker/web/PlayableScript.h"
 #include "maker/web/ScriptUtilities.h"
+#include "maker/web/WebKinds.h"
 #include "maker/web/WebPages.h"
 
 #include <functional>
@@ -56,8 +58,7 @@ QStringList playableDataLines(const GlobalsModule &g)
 
 QStringList playablePageLines(const GlobalsModule &g)
 {
-    const QString title = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
-    QStringList lines = pageHeadLines(g.author, title);
+    QStringList lines = pageHeadLines(g.author, ownOrPageTitle(g));
     lines << browserCheckLines() << urlFunctionLines();
     lines << playableVariableLines(g);
     lines << playableDisplayLines(g);
@@ -73,12 +74,11 @@ QStringList playablePageLines(const GlobalsModule &g)
 
 bool WebPages::ExportHTMLP2()
 {
-    // kind table
-    if (Globals.worksheet != PuzzleKind::Crossword)
+    if (!web::writesWebPages(Globals.worksheet))
         return true;
     const QString path = web::askForPage(QStringLiteral("Choose a location to save your Web Page"),
                                          QStringLiteral("PlayableWebPage.html"),
-                                         QStringLiteral("Export As Playable Web Page"), Globals.currentdir);
+                                         QStringLiteral("Export As Playable Web Page"), documentDialogStart());
     if (path.isEmpty())
         return true;
     Globals.currentdir = path;

@@ -1,5 +1,6 @@
 // The playable web page: when it is written, its dialog, and the page's lines where they hold
 // the puzzle (head, variables, data arrays, end) or fixed texts the browser relies on.
+#include "maker/model/DocumentFiles.h"
 #include "maker/web/PlayablePage.h"
 #include "maker/web/ScriptUtilities.h"
 #include "maker/web/WebPages.h"
@@ -60,6 +61,15 @@ TEST_F(PlayablePage, AsksForItsFileWhereTheLastDialogWasAndKeepsTheChoice)
     EXPECT_EQ(Globals.ac, 1); // numbered by the writer
     EXPECT_FALSE(page.isEmpty());
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(PlayablePage, WithNoEarlierDialogItAsksInDocuments)
+{
+    Globals.currentdir.clear();
+    dialogs.answerFile(QString());
+    WebPages::ExportHTMLP2();
+    ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs().front().initialPath, documentsFolder());
 }
 
 TEST_F(PlayablePage, CancelOrAnotherKindWritesNothingAndChangesNothing)
