@@ -20,6 +20,17 @@ public:
     // The playable page's solution page "PlayableWebSol.html", from the clue numbering the
     // playable page left.
     static void ExportHTMLP2Solution();
+
+    // The further playable pages, which no command reaches yet; each writes nothing for any
+    // other puzzle kind.
+    // A frameset of three documents (base name + "main.htm", "w.htm", "c.htm") with one letter
+    // box a cell and a checking script, then its solution page.
+    static void ExportHTMLPlayable();
+    // One "PlayableWebPage.html" whose script builds both of its frames.
+    static void ExportHTMLP5();
+    // One XHTML page with its style sheet, clue entry, score and count-down, and on request the
+    // puzzle's picture as its JPEG background.
+    static void ExportHTMLP4();
 };
 
 } // namespace maker
