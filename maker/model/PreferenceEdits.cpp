@@ -19,21 +19,14 @@ constexpr platform::Colour kTickedBoxFill{100, 100, 100};
 constexpr int kBorderColour = 6;
 constexpr int kBoxFillColour = 8;
 
-const PrefsField &fieldOf(QString GlobalsModule::*setting)
+// The preference file's field of a setting; a setting the file does not hold is a fault of the
+// program.
+template<typename T>
+const PrefsField &fieldOf(T GlobalsModule::*setting)
 {
     for (const PrefsField &field : preferenceFields()) {
-        const auto *text = std::get_if<QString GlobalsModule::*>(&field.setting);
-        if (text && *text == setting)
-            return field;
-    }
-    throw std::logic_error("not a setting of the preference file");
-}
-
-const PrefsField &fieldOf(int GlobalsModule::*setting)
-{
-    for (const PrefsField &field : preferenceFields()) {
-        const auto *number = std::get_if<int GlobalsModule::*>(&field.setting);
-        if (number && *number == setting)
+        const auto *member = std::get_if<T GlobalsModule::*>(&field.setting);
+        if (member && *member == setting)
             return field;
     }
     throw std::logic_error("not a setting of the preference file");
