@@ -85,8 +85,8 @@ QString onOneLine(const QString &text);
 
 // Keeps the area's text within limit characters as the user types or pastes.
 void limitTyping(QPlainTextEdit *area, int limit);
-// Keeps what the user types or pastes into the field within limit characters, while a longer
-// text the window put there stands until the user shortens it.
+// Keeps what the user types or pastes into the field within limit characters. A longer text the
+// window put there stands; the limit holds once the user has brought the text within it.
 void limitTyping(QLineEdit *field, int limit);
 
 // A multi-line text area without scroll bars, found by name, placed as given; Tab moves on.
