@@ -19,11 +19,6 @@ namespace maker {
 
 namespace {
 
-QFont arialFont(bool bold = false)
-{
-    return platform::kit::arialFont(12, bold);
-}
-
 // Offers the picker for one colour at its working colour; a pick becomes the working colour and
 // stores its hex digits at once.
 void pickColour(web::PageColour which, platform::Colour &working)
@@ -56,42 +51,44 @@ void PrintHTMLWnd::CreateControls()
 void PrintHTMLWnd::_CreateControls0()
 {
     using namespace platform::kit;
+    const QFont arial = arialFont(12);
+    const QFont arialBold = arialFont(12, true);
 
     StaticText1 = label(this, "StaticText1",
                         QStringLiteral("Make your selections clicking the buttons below and then click OK. These "
                                        "options can be saved as a defaults in the Preference Window."),
-                        QRect(27, 19, 510, 32), arialFont(true), Qt::AlignHCenter | Qt::AlignTop, true);
+                        QRect(27, 19, 510, 32), arialBold, Qt::AlignHCenter | Qt::AlignTop, true);
     StaticText2 = label(this, "StaticText2",
                         QStringLiteral("Enter a Title for your Puzzle.  [NB:Don't use single quotes ' in these boxes!]"),
-                        QRect(22, 63, 442, 16), arialFont(true));
+                        QRect(22, 63, 442, 16), arialBold);
 
     EditField1 = new SelectAllField(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(20, 81, 523, 22);
-    EditField1->setFont(arialFont());
+    EditField1->setFont(arial);
     options::limitTyping(EditField1, kTitleLimit);
 
     StaticText3 = label(this, "StaticText3",
                         QStringLiteral("Enter the instructions you wish to appear at the top of your Puzzle."),
-                        QRect(22, 110, 442, 16), arialFont(true));
-    EditField2 = options::textArea(this, "EditField2", QRect(20, 128, 523, 44), arialFont());
+                        QRect(22, 110, 442, 16), arialBold);
+    EditField2 = options::textArea(this, "EditField2", QRect(20, 128, 523, 44), arial);
     EditField2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     options::limitTyping(EditField2, options::kInstructionsLimit);
 
     // The group boxes' controls are placed in their box's coordinates.
-    GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral("Options"), QRect(20, 188, 180, 152), arialFont(true));
+    GroupBox2 = groupBox(this, "GroupBox2", QStringLiteral("Options"), QRect(20, 188, 180, 152), arialBold);
     RadioButton4 = radioButton(GroupBox2, "RadioButton4", QStringLiteral("Standard Clues"), QRect(25, 22, 103, 20),
-                               arialFont());
+                               arial);
     RadioButton5 = radioButton(GroupBox2, "RadioButton5", QStringLiteral("Anagram Clues"), QRect(25, 45, 104, 20),
-                               arialFont());
+                               arial);
     RadioButton6 = radioButton(GroupBox2, "RadioButton6", QStringLiteral("Mystery Clues"), QRect(25, 69, 104, 20),
-                               arialFont());
+                               arial);
     RadioButton4->setChecked(true);
     AnswerLenBox = checkBox(GroupBox2, "AnswerLenBox", QStringLiteral("Append Answer Length"),
-                            QRect(25, 98, 144, 20), arialFont());
+                            QRect(25, 98, 144, 20), arial);
     AnswerLenBox->setChecked(true);
     PrintHTMLSolCB = checkBox(GroupBox2, "PrintHTMLSolCB", QStringLiteral("Print Solution"), QRect(25, 127, 144, 20),
-                              arialFont());
+                              arial);
     PrintHTMLSolCB->setChecked(true);
 
     // The preview: the page in small, with its title bar above and its bottom bar below.
@@ -99,21 +96,21 @@ void PrintHTMLWnd::_CreateControls0()
     Rectangle5 = swatch(this, "Rectangle5", QRect(232, 218, 100, 78));
     StaticText7 = label(Rectangle5, "StaticText7", QStringLiteral("A B C D E F G\nA B C D E F G\nA B C D E F G\n"
                                                                   "A B C D E F G\nA B C D E F G"),
-                        QRect(8, 14, 84, 57), platform::kit::arialFont(10), Qt::AlignHCenter | Qt::AlignTop, true);
+                        QRect(8, 14, 84, 57), arialFont(10), Qt::AlignHCenter | Qt::AlignTop, true);
     Rectangle4 = swatch(this, "Rectangle4", QRect(232, 295, 100, 18));
 
-    GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("Colours"), QRect(362, 188, 180, 147), arialFont(true));
+    GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("Colours"), QRect(362, 188, 180, 147), arialBold);
     StaticText8 = label(GroupBox1, "StaticText8", QStringLiteral("Click box to change colour"),
-                        QRect(12, 19, 163, 20), arialFont());
+                        QRect(12, 19, 163, 20), arial);
     Rectangle9 = swatch(GroupBox1, "Rectangle9", QRect(28, 49, 20, 20));
-    StaticText4 = label(GroupBox1, "StaticText4", QStringLiteral("Title Bar"), QRect(62, 50, 100, 20), arialFont());
+    StaticText4 = label(GroupBox1, "StaticText4", QStringLiteral("Title Bar"), QRect(62, 50, 100, 20), arial);
     Rectangle1 = swatch(GroupBox1, "Rectangle1", QRect(28, 81, 20, 20));
-    StaticText5 = label(GroupBox1, "StaticText5", QStringLiteral("Background"), QRect(62, 82, 100, 20), arialFont());
+    StaticText5 = label(GroupBox1, "StaticText5", QStringLiteral("Background"), QRect(62, 82, 100, 20), arial);
     Rectangle2 = swatch(GroupBox1, "Rectangle2", QRect(28, 113, 20, 20));
-    StaticText6 = label(GroupBox1, "StaticText6", QStringLiteral("Text"), QRect(62, 114, 100, 20), arialFont());
+    StaticText6 = label(GroupBox1, "StaticText6", QStringLiteral("Text"), QRect(62, 114, 100, 20), arial);
 
-    CancelBtn = button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(393, 355, 69, 24), arialFont());
-    OKBtn = button(this, "OKBtn", QStringLiteral("OK"), QRect(474, 355, 69, 24), arialFont());
+    CancelBtn = button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(393, 355, 69, 24), arial);
+    OKBtn = button(this, "OKBtn", QStringLiteral("OK"), QRect(474, 355, 69, 24), arial);
     // Return presses OK, also from the title field.
     OKBtn->setDefault(true);
 
