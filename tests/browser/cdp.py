@@ -236,6 +236,8 @@ class Browser:
         if result.get("errorText"):
             raise BrowserError(f"cannot open {url}: {result['errorText']}")
         self.wait_for_event("Page.loadEventFired")
+        # A late load event of the page before may come first: wait for this one's.
+        self.wait_until(f"location.href == {json.dumps(url)} && document.readyState == 'complete'")
         if settle:
             self.wait_until(settle)
         self.check_clean()
@@ -263,7 +265,7 @@ class Browser:
     def wait_until(self, expression, timeout=None):
         """Waits for a script expression of the top page to be true."""
         deadline = time.monotonic() + (timeout or self.timeout)
-        while not self.evaluate(f"!!({expression})"):
+        while not self.evaluate(f"(function(){{ try {{ return !!({expression}); }} catch (e) {{ return false; }} }})()"):
             if time.monotonic() > deadline:
                 raise BrowserError(f"timed out waiting for {expression}")
             self.drain(0.05)

@@ -44,3 +44,31 @@ inline void catAndToShaped()
 }
 
 } // namespace webfixtures
+
+namespace webfixtures {
+
+// CAT across and CAR down share number 1; TO down from the T has number 2 alone.
+//   C A T
+//   A . O
+//   R . .
+inline void sharedNumber()
+{
+    catAndTo();
+    maker::Globals.yzone = 3;
+    testsupport::placeWordByHand(QStringLiteral("CAR"), 1, 1, 1, QStringLiteral("Wheels"));
+}
+
+// The 3 x 2 puzzle with its words placed in lower case, as the maker leaves them when the
+// letter-case option is lower case.
+inline void catAndToLowerCase()
+{
+    auto &g = maker::Globals;
+    g.worksheet = maker::PuzzleKind::Crossword;
+    g.lettercase = 0;
+    g.xzone = 3;
+    g.yzone = 2;
+    testsupport::placeWordByHand(QStringLiteral("cat"), 1, 1, 2, QStringLiteral("Pet that purrs"));
+    testsupport::placeWordByHand(QStringLiteral("to"), 3, 1, 1, QStringLiteral("Towards"));
+}
+
+} // namespace webfixtures
