@@ -234,6 +234,7 @@ class HostileTextTest(unittest.TestCase):
                 self.assertEqual(b.in_frame("BottomFrame", "doc.querySelector('font[size=\"+1\"]').textContent"), text)
                 self.assertEqual(b.in_frame("TopFrame", "doc.querySelector('font').textContent"), text)
                 self.assertEqual(b.evaluate("document.querySelector('meta[name=author]').content"), "Created by " + text)
+                self.assertEqual(b.evaluate("document.querySelector('title').textContent").strip(), text.strip())
                 p.click_number(1)
                 self.assertIn(f"Across: 1. {text} (3)", p.top_text())
                 p.click_number(2)
