@@ -18,6 +18,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -72,6 +73,18 @@ def _high_fd(fd):
     return high
 
 
+def _die_with_parent():
+    """In the browser's process: killed when the test process dies, even by SIGKILL (a test run
+    stopped at its time limit), where no clean-up of ours can run."""
+    import ctypes
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def _exit_on_term(signum, frame):
+    sys.exit(128 + signum)  # runs the atexit clean-up
+
+
 class Browser:
     """One headless Chromium with a temporary profile, and one page (tab) to drive."""
 
@@ -81,19 +94,23 @@ class Browser:
         self._buffer = b""
         self._events = []
         self.failures = []
-        self.profile = tempfile.mkdtemp(prefix="zantor-chromium-")
+        executable = chromium_path()
+        # The profile and the browser's own output, both gone when the browser is.
+        self.folder = tempfile.mkdtemp(prefix="zantor-chromium-")
+        self.profile = os.path.join(self.folder, "profile")
         to_browser_read, to_browser_write = (_high_fd(fd) for fd in os.pipe())
         from_browser_read, from_browser_write = (_high_fd(fd) for fd in os.pipe())
 
         def place_pipes():
             os.dup2(to_browser_read, 3)
             os.dup2(from_browser_write, 4)
+            _die_with_parent()
 
-        args = [chromium_path(), *FLAGS, f"--user-data-dir={self.profile}"]
+        args = [executable, *FLAGS, f"--user-data-dir={self.profile}"]
         if os.geteuid() == 0:
             args.append("--no-sandbox")
         args.append("about:blank")
-        self._log = open(os.path.join(self.profile, "..", os.path.basename(self.profile) + ".log"), "wb")
+        self._log = open(os.path.join(self.folder, "chromium.log"), "w+b")
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=self._log,
                                         stderr=subprocess.STDOUT, pass_fds=(3, 4),
                                         preexec_fn=place_pipes, start_new_session=True)
@@ -102,6 +119,8 @@ class Browser:
         self._out = to_browser_write
         self._in = from_browser_read
         atexit.register(self.close)
+        if signal.getsignal(signal.SIGTERM) is signal.SIG_DFL:
+            signal.signal(signal.SIGTERM, _exit_on_term)
         try:
             self.session = self._attach_to_page()
         except BaseException:
@@ -131,11 +150,16 @@ class Browser:
                 continue
             chunk = os.read(self._in, 1 << 16)
             if not chunk:
-                raise BrowserError(f"the browser closed its pipe (exit {self.process.poll()}); "
-                                   f"see {self._log.name}")
+                raise BrowserError(f"the browser closed its pipe (exit {self.process.poll()}): "
+                                   f"{self._log_tail()}")
             self._buffer += chunk
         text, self._buffer = self._buffer.split(b"\0", 1)
         return json.loads(text)
+
+    def _log_tail(self):
+        self._log.flush()
+        self._log.seek(0)
+        return self._log.read().decode(errors="replace")[-2000:]
 
     def _note_event(self, message):
         method = message.get("method")
@@ -321,11 +345,7 @@ class Browser:
             except OSError:
                 pass
         self._log.close()
-        shutil.rmtree(self.profile, ignore_errors=True)
-        try:
-            os.unlink(self._log.name)
-        except OSError:
-            pass
+        shutil.rmtree(self.folder, ignore_errors=True)
 
     def __enter__(self):
         return self

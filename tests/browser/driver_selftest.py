@@ -90,9 +90,9 @@ class LaunchTest(unittest.TestCase):
 
     def test_the_browser_and_its_profile_are_gone_after_close(self):
         browser = cdp.Browser()
-        pid, profile = browser.process.pid, browser.profile
+        pid, folder = browser.process.pid, browser.folder
         browser.close()
-        self.assertFalse(os.path.exists(profile))
+        self.assertFalse(os.path.exists(folder))
         # Exited children may linger as zombies until the system reaps them; none may run.
         self.assertEqual(running_in_group(pid), [])
 
