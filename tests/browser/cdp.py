@@ -11,6 +11,8 @@ pages the maker writes must never do either.
 """
 
 import atexit
+import ctypes
+import fcntl
 import json
 import os
 import pathlib
@@ -67,18 +69,20 @@ def chromium_path():
 
 def _high_fd(fd):
     """The same pipe end on a descriptor above 4, so placing the child's 3 and 4 clobbers nothing."""
-    import fcntl
     high = fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, 10)
     os.close(fd)
     return high
 
 
+# Looked up before any fork: the child between fork and exec must not import or load anything.
+_prctl = ctypes.CDLL(None, use_errno=True).prctl
+_PR_SET_PDEATHSIG = 1
+
+
 def _die_with_parent():
     """In the browser's process: killed when the test process dies, even by SIGKILL (a test run
     stopped at its time limit), where no clean-up of ours can run."""
-    import ctypes
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+    _prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
 
 def _exit_on_term(signum, frame):
@@ -90,6 +94,7 @@ class Browser:
 
     def __init__(self, timeout=20.0):
         self.timeout = timeout
+        self.process = None
         self._next_id = 0
         self._buffer = b""
         self._events = []
