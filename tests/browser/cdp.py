@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 CHROMIUM = "/usr/bin/chromium"
 INSTALL_HINT = "run scripts/install-deps"
@@ -357,3 +358,20 @@ class Browser:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class BrowserTest(unittest.TestCase):
+    """Tests that share one browser per class: each test starts with no failures noted and the
+    browser's own user agent."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.browser.set_user_agent("")
+        self.browser.failures.clear()

@@ -15,18 +15,7 @@ def page(name):
     return os.path.join(PAGES, name)
 
 
-class DriverTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = cdp.Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.browser.failures.clear()
-
+class DriverTest(cdp.BrowserTest):
     def test_frames_are_written_reached_clicked_and_typed_into(self):
         b = self.browser
         b.open(page("frames.html"), settle="window.frames['TopFrame'].document.getElementById('hello')")

@@ -96,19 +96,7 @@ class PlayablePage:
 
 
 @unittest.skipUnless(PAGES, "give the folder of the written pages")
-class PlayablePageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = cdp.Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-
-    def setUp(self):
-        self.browser.set_user_agent("")
-        self.browser.failures.clear()
-
+class PlayablePageTest(cdp.BrowserTest):
     def open(self, folder="crossword"):
         return PlayablePage(self.browser, page(folder, "PlayableWebPage.html"))
 
@@ -201,20 +189,13 @@ def hostile_texts():
 
 
 @unittest.skipUnless(PAGES, "give the folder of the written pages")
-class HostileTextTest(unittest.TestCase):
+class HostileTextTest(cdp.BrowserTest):
     """Each folder holds pages whose title, instructions, author and clues are one hostile text."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = cdp.Browser()
-        cls.texts = hostile_texts()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
+    texts = hostile_texts()
 
     def setUp(self):
-        self.browser.failures.clear()
+        super().setUp()
         self.assertEqual(len(self.texts), 13, "hostile.json lists the hostile texts")
 
     def assert_nothing_ran(self, documents):

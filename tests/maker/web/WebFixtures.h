@@ -63,12 +63,13 @@ inline void sharedNumber()
 inline void catAndToLowerCase()
 {
     auto &g = maker::Globals;
-    g.worksheet = maker::PuzzleKind::Crossword;
+    catAndTo();
     g.lettercase = 0;
-    g.xzone = 3;
-    g.yzone = 2;
-    testsupport::placeWordByHand(QStringLiteral("cat"), 1, 1, 2, QStringLiteral("Pet that purrs"));
-    testsupport::placeWordByHand(QStringLiteral("to"), 3, 1, 1, QStringLiteral("Towards"));
+    for (int x = 1; x <= g.xzone; ++x)
+        for (int y = 1; y <= g.yzone; ++y)
+            g.letter(x, y) = g.letter(x, y).toLower();
+    for (int w = 1; w <= g.totalwords; ++w)
+        g.list(w) = g.list(w).toLower();
 }
 
 } // namespace webfixtures
