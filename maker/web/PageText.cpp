@@ -113,6 +113,11 @@ QString pageColour(const QString &hex)
     return sixDigits.match(hex).hasMatch() ? hex : QStringLiteral("000000");
 }
 
+QString ownOrPageTitle(const GlobalsModule &g)
+{
+    return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+}
+
 void makeHintForms()
 {
     if (Globals.wordlisttype == 2 || Globals.wordlisttype == 3)

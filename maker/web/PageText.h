@@ -40,6 +40,10 @@ QString hexText(const platform::Colour &colour);
 // (a colour never set) as black, so nothing but a colour ever reaches the attribute.
 QString pageColour(const QString &hex);
 
+// The title a page shows where it prefers the crossword's own: Globals.savepuzzletitle, else the
+// options window's Globals.Puzzletitle (as stored; escape it for its place).
+QString ownOrPageTitle(const GlobalsModule &g);
+
 // Builds the hint forms that anagram (2) and mystery (3) clues stand on, drawing new anagrams;
 // standard clues need none.
 void makeHintForms();

@@ -1,10 +1,91 @@
+#include "maker/web/PlayablePage.h"
+
+#include "maker/render/EditorRenderers.h"
+#include "maker/web/PageText.h"
+#include "maker/web/PlayableScript.h"
+#include "maker/web/ScriptUtilities.h"
 #include "maker/web/WebPages.h"
+
+#include <functional>
 
 namespace maker {
 
+namespace web {
+
+namespace {
+
+// One grid array: "Name = new Array();" then a line per row, top first, of one entry per column.
+QStringList gridArray(const GlobalsModule &g, const QString &name,
+                      const std::function<QString(const QString &letter, int x, int y)> &entry)
+{
+    QStringList lines{name + QStringLiteral(" = new Array();")};
+    for (int y = 1; y <= g.yzone; ++y) {
+        QStringList entries;
+        for (int x = 1; x <= g.xzone; ++x)
+            entries << QStringLiteral("'") + entry(g.letter(x, y), x, y) + QStringLiteral("'");
+        lines << QStringLiteral("%1[%2] = new Array(%3);").arg(name).arg(y - 1).arg(entries.join(u','));
+    }
+    return lines;
+}
+
+// One clue array: "Name = new Array();" then a line per entry, by clue number.
+QStringList clueArray(const GlobalsModule &g, const QString &name, int count,
+                      const platform::Array<int> &numbers, const platform::Array<int> &words)
+{
+    QStringList lines{name + QStringLiteral(" = new Array();")};
+    for (int k = 1; k <= count; ++k)
+        lines << QStringLiteral("%1[%2] = '%3';").arg(name).arg(numbers(k)).arg(scriptHtml(clueText(g, words(k))));
+    return lines;
+}
+
+} // namespace
+
+QStringList playableDataLines(const GlobalsModule &g)
+{
+    QStringList lines = gridArray(g, QStringLiteral("L"), [](const QString &letter, int, int) {
+        return holdsLetter(letter) ? scriptString(pageUpperCase(letter)) : QString();
+    });
+    lines << gridArray(g, QStringLiteral("C"), [&g](const QString &letter, int x, int y) {
+        return holdsLetter(letter) ? QString::number(g.clnum(x, y)) : QStringLiteral("0");
+    });
+    lines << gridArray(g, QStringLiteral("G"), [](const QString &, int, int) { return QString(); });
+    lines << clueArray(g, QStringLiteral("A"), g.ac, g.aq, g.acl);
+    lines << clueArray(g, QStringLiteral("D"), g.dc, g.dq, g.dcl);
+    return lines;
+}
+
+QStringList playablePageLines(const GlobalsModule &g)
+{
+    const QString title = g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
+    QStringList lines = pageHeadLines(g.author, title);
+    lines << browserCheckLines() << urlFunctionLines();
+    lines << playableVariableLines(g);
+    lines << playableDisplayLines(g);
+    lines << replaceStuffLines() << caseTableLines();
+    lines << playableDataLines(g);
+    lines << escapeListLines() << startUpLines() << webbleLines() << macCharTableLines() << macConversionLines()
+          << trimStringLines() << convertCaseLines() << checkingLines();
+    lines << scriptCloseLines() << framesetLines();
+    return lines;
+}
+
+} // namespace web
+
 bool WebPages::ExportHTMLP2()
 {
-    return true;
+    // kind table
+    if (Globals.worksheet != PuzzleKind::Crossword)
+        return true;
+    const QString path = web::askForPage(QStringLiteral("Choose a location to save your Web Page"),
+                                         QStringLiteral("PlayableWebPage.html"),
+                                         QStringLiteral("Export As Playable Web Page"), Globals.currentdir);
+    if (path.isEmpty())
+        return true;
+    Globals.currentdir = path;
+    Globals.solution = 0;
+    EditorRenderers::cluenum();
+    web::makeHintForms();
+    return web::savePage(path, web::playablePageLines(Globals));
 }
 
 } // namespace maker

@@ -1,0 +1,45 @@
+#include "maker/web/WebKinds.h"
+
+#include "formats/KindTable.h"
+
+#include <array>
+
+namespace maker::web {
+
+namespace {
+
+using K = PuzzleKind;
+
+constexpr std::array<WebKindRow, 14> kRows{{
+    {K::Crossword, true},
+    {K::FindAWord, false},
+    {K::ClueFindAWord, false},
+    {K::Clueless, false},
+    {K::WordScramble, false},
+    {K::WordMatch, false},
+    {K::CodeWords, false},
+    {K::WordDefinitions, false},
+    {K::WordJumble, false},
+    {K::ClueJumble, false},
+    {K::CartoonJumble, false},
+    {K::NoPeeky, false},
+    {K::CircleFindAWord, false},
+    {K::Communicative, false},
+}};
+
+static_assert(formats::hasOneRowPerKind(kRows), "every puzzle kind needs exactly one web row");
+
+} // namespace
+
+std::span<const WebKindRow> webKindRows()
+{
+    return kRows;
+}
+
+bool writesWebPages(PuzzleKind kind)
+{
+    const WebKindRow *row = formats::rowOfKind(kRows, kind);
+    return row && row->writesPages;
+}
+
+} // namespace maker::web
