@@ -299,6 +299,8 @@ class Browser:
             if time.monotonic() > deadline:
                 raise BrowserError(f"timed out waiting for {expression}")
             self.drain(0.05)
+            if self.failures:  # a page that failed will not get there
+                self.check_clean()
 
     def click(self, frame, selector):
         """Clicks the first element of a frame that matches a CSS selector."""

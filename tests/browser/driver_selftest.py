@@ -31,6 +31,9 @@ class DriverTest(cdp.BrowserTest):
     def test_an_exception_while_loading_fails(self):
         with self.assertRaisesRegex(cdp.BrowserError, "undefinedFunctionOfThePage"):
             self.browser.open(page("throws.html"))
+        # At once, not at the end of a wait for what the broken page never shows.
+        with self.assertRaisesRegex(cdp.BrowserError, "undefinedFunctionOfThePage"):
+            self.browser.open(page("throws.html"), settle="window.NeverSet")
 
     def test_a_script_dialog_fails_and_does_not_block(self):
         with self.assertRaisesRegex(cdp.BrowserError, "alert.*hello"):

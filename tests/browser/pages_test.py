@@ -200,8 +200,9 @@ class HostileTextTest(cdp.BrowserTest):
 
     def assert_nothing_ran(self, documents):
         b = self.browser
-        self.assertEqual(b.evaluate("typeof window.PWNED"), "undefined")
         for frame, scripts in documents:
+            window = "window" if frame is None else f"window.frames['{frame}']"
+            self.assertEqual(b.evaluate(f"typeof {window}.PWNED"), "undefined", frame)
             self.assertEqual(b.in_frame(frame, "doc.querySelectorAll('script').length"), scripts, frame)
 
     def test_the_playable_page_shows_each_text_literally(self):
