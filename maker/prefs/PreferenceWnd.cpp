@@ -446,6 +446,8 @@ void PreferenceWnd::Event_Open()
     AcrossEF->setText(g.acrosstitle);
     DownEF->setText(g.downtitle);
     FooterEF->setText(g.footer);
+    // A footer longer than the field shows from its start.
+    FooterEF->home(false);
     PlayerPasswordEF->setText(g.Playerpassword);
     selectRow(PopupMenu10, searchTimeRow(g, rowsOf(PopupMenu10)));
 

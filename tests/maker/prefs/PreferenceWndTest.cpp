@@ -532,6 +532,28 @@ TEST_F(PreferenceWndTest, AFailedMakeDefaultIsShownAndTheWindowStillCloses)
     EXPECT_EQ(view.repaints, 1);
 }
 
+TEST_F(PreferenceWndTest, SettingsMadeDefaultOpenTheWindowAfterARestart)
+{
+    const Colour title{12, 34, 56};
+    Globals.printpuzzcolour = true;
+    PreferenceWnd *w = open();
+    dialogs.answerColour(title);
+    click(swatch(1));
+    choose(w->PopupMenu10, "Medium");
+    click(w->DefaultBtn);
+    ASSERT_TRUE(closed());
+    testsupport::flushDeletes();
+
+    maker::resetGlobals();
+    maker::DocumentOps::LoadPrefs();
+    w = open();
+    EXPECT_EQ(swatch(1)->colour(), title);
+    EXPECT_EQ(ink(w->STheader), title.toQColor());
+    EXPECT_EQ(w->PopupMenu10->currentText(), QStringLiteral("Medium"));
+    EXPECT_EQ(Globals.searchtime, 20);
+    closeWindow();
+}
+
 TEST_F(PreferenceWndTest, APickedColourShowsOnItsSwatchAndPreviewAndACancelChangesNothing)
 {
     Globals.printpuzzcolour = true;
