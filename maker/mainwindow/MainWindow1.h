@@ -230,6 +230,9 @@ public:
     bool _EditRelocateWord_Action();
     // Opens the manual mode window, with a design hint before the first word.
     bool _EditManualMode_Action();
+    // Shows the one preferences window over this window, plainly; an open one only comes to the
+    // front (maker/prefs/PreferenceCommands.cpp).
+    bool _Preferences_Action();
     // Shows the automatic-creation window, without a question.
     bool _OptionsAutoCreate_Action();
     // Shows the clue-entry window, or says that no word is placed yet.
