@@ -8,14 +8,13 @@
 
 #include "HostileTexts.h"
 #include "PageScripts.h"
+#include "PlayableFixture.h"
 #include "WebFixtures.h"
 
 #include "formats/PuzzleFile.h"
 #include "platform/Random.h"
-#include "support/MakerTest.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ QStringList between(const QStringList &page, const QString &first, const QString
     return to < 0 ? QStringList() : page.mid(from, to - from + 1);
 }
 
-class SingleFilePage : public testsupport::MakerTest
+class SingleFilePage : public webfixtures::PlayableTest
 {
 protected:
     // The 3 x 2 CAT/TO crossword, with the clues of the page's description and standard clues,
@@ -62,19 +61,12 @@ protected:
         ASSERT_EQ(Globals.totalwords, 2);
     }
 
-    // Writes the page through the save dialog; its lines (no final empty one), or none when no
-    // page was written.
+    // Writes the page through the save dialog; its lines, or none when no page was written.
     QStringList writePage()
     {
         dialogs.answerFile(pagePath());
         WebPages::ExportHTMLP5();
-        QFile file(pagePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QString text = QString::fromUtf8(file.readAll());
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        return text.split(u'\n');
+        return readPage();
     }
 
     QJsonObject run(const QString &driver, const QString &standIn = webfixtures::browserStandIn())
@@ -82,9 +74,6 @@ protected:
         return webfixtures::runPageScript(dir.path(), writePage(), driver, standIn);
     }
 
-    QString pagePath() const { return dir.filePath(QStringLiteral("PlayableWebPage.html")); }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
