@@ -12,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
+import pages_test  # noqa: E402
 from pages_test import PAGES, PlayablePage, page, shown  # noqa: E402
 
 # The page's own fixed texts.
@@ -109,10 +110,8 @@ class SingleFileHostileTextTest(cdp.BrowserTest):
                 self.assertIn(f"Across: 1. {text}", p.top_text())
                 p.click_number(2)
                 self.assertIn(f"Down: 2. {text}", p.top_text())
-                for frame, scripts in [(None, 1), ("TopFrame", 0), ("BottomFrame", 0)]:
-                    window = "window" if frame is None else f"window.frames['{frame}']"
-                    self.assertEqual(b.evaluate(f"typeof {window}.PWNED"), "undefined", frame)
-                    self.assertEqual(b.in_frame(frame, "doc.querySelectorAll('script').length"), scripts, frame)
+                # Its one script in the head; none made in the frames.
+                pages_test.HostileTextTest.assert_nothing_ran(self, [(None, 1), ("TopFrame", 0), ("BottomFrame", 0)])
 
 
 if __name__ == "__main__":
