@@ -124,11 +124,11 @@ void makeHintForms()
         CrosswordSheets::ScrambleCross();
 }
 
-QString clueText(const GlobalsModule &g, int w)
+QString clueText(const GlobalsModule &g, int w, bool lengthAllowed)
 {
     switch (g.wordlisttype) {
     case 1:
-        if (g.answerlength)
+        if (g.answerlength && lengthAllowed)
             return g.clist(w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + QStringLiteral(")");
         return g.clist(w);
     case 2:

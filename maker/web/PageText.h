@@ -50,7 +50,8 @@ void makeHintForms();
 // The text standing for placed word w in a page's clue lists, as stored (escape it for its
 // place): the clue for standard clues (followed by " (n)", the answer's length, when
 // Globals.answerlength is set), the hint form for anagram and mystery clues, else nothing.
-QString clueText(const GlobalsModule &g, int w);
+// A page that never shows lengths passes lengthAllowed false.
+QString clueText(const GlobalsModule &g, int w, bool lengthAllowed = true);
 
 // The filter of the registered web page type.
 QString webPageFilter();
