@@ -100,6 +100,9 @@ QStringList playablePageLines(const GlobalsModule &g, const PlayableVariant &pag
 
 bool WebPages::ExportHTMLP2()
 {
+    // Another kind is refused as the static page refuses it, and no solution page follows.
+    if (!web::currentKindWritesWebPagesOrSay())
+        return false;
     return web::exportPlayablePage([](const GlobalsModule &g) { return web::playablePageLines(g); });
 }
 

@@ -7,7 +7,6 @@
 #include "maker/web/SolutionPages.h"
 #include "maker/web/WebKinds.h"
 #include "maker/web/WebPages.h"
-#include "platform/Dialogs.h"
 
 #include <QFileInfo>
 
@@ -122,11 +121,8 @@ QStringList staticPageLines(const GlobalsModule &g, const QString &fileName)
 
 void WebPages::ExportHTML()
 {
-    if (!web::writesWebPages(Globals.worksheet)) {
-        platform::Dialogs::showSimpleMessage(
-            QStringLiteral("Web Page Exports are only available for Standard Crossword Puzzles."));
+    if (!web::currentKindWritesWebPagesOrSay())
         return;
-    }
     const QString path = web::askForPage(QStringLiteral("Choose a location to save your Web Page"),
                                          QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"),
                                          documentDialogStart());

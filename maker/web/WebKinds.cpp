@@ -1,5 +1,8 @@
 #include "maker/web/WebKinds.h"
 
+#include "maker/model/Globals.h"
+#include "platform/Dialogs.h"
+
 #include "formats/KindTable.h"
 
 #include <array>
@@ -40,6 +43,15 @@ bool writesWebPages(PuzzleKind kind)
 {
     const WebKindRow *row = formats::rowOfKind(kRows, kind);
     return row && row->writesPages;
+}
+
+bool currentKindWritesWebPagesOrSay()
+{
+    if (writesWebPages(Globals.worksheet))
+        return true;
+    platform::Dialogs::showSimpleMessage(
+        QStringLiteral("Web Page Exports are only available for Standard Crossword Puzzles."));
+    return false;
 }
 
 } // namespace maker::web

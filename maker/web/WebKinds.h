@@ -1,7 +1,7 @@
 #pragma once
 // Which puzzle kinds the web page writers write, one row per kind. Only the standard crossword
-// has a grid and clue lists the pages know how to show; the static writer refuses the others with
-// a message, the playable writer passes them by.
+// has a grid and clue lists the pages know how to show; the web export's two pages refuse the
+// others with a message, the further playable pages pass them by.
 #include "formats/PuzzleKind.h"
 
 #include <span>
@@ -21,5 +21,9 @@ std::span<const WebKindRow> webKindRows();
 
 // Whether the writers write pages for the kind (no kind chosen yet: no).
 bool writesWebPages(PuzzleKind kind);
+
+// Whether the current kind (Globals.worksheet) is written as web pages; when it is not, says so:
+// "Web Page Exports are only available for Standard Crossword Puzzles."
+bool currentKindWritesWebPagesOrSay();
 
 } // namespace maker::web

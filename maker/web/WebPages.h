@@ -13,9 +13,9 @@ public:
     // The static page "WebPage.html" of the standard crossword, then, when Globals.printhtmlsol
     // is set, its solution page. Any other puzzle kind is refused with a message.
     static void ExportHTML();
-    // The playable page "PlayableWebPage.html"; writes nothing for any other puzzle kind. False
-    // only when the chosen file could not be written (reported already): no solution page
-    // should follow a failed page.
+    // The playable page "PlayableWebPage.html"; any other puzzle kind is refused with the static
+    // page's message. False when no solution page should follow: another kind, or a file that
+    // could not be written (reported already).
     static bool ExportHTMLP2();
     // The playable page's solution page "PlayableWebSol.html", from the clue numbering the
     // playable page left.

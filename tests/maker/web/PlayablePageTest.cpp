@@ -81,16 +81,21 @@ TEST_F(PlayablePage, CancelOrAnotherKindWritesNothingAndChangesNothing)
     EXPECT_TRUE(WebPages::ExportHTMLP2());
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
 
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    // Another kind is refused as the static page refuses it, and no solution page follows.
     Globals.worksheet = PuzzleKind::FindAWord;
     dialogs.answerFile(pagePath());
-    EXPECT_TRUE(WebPages::ExportHTMLP2()); // the solution page still follows
+    EXPECT_FALSE(WebPages::ExportHTMLP2());
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u) << "no dialog for another kind";
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().message,
+              QStringLiteral("Web Page Exports are only available for Standard Crossword Puzzles."));
 
     EXPECT_FALSE(QFile::exists(pagePath()));
     EXPECT_EQ(Globals.currentdir, QStringLiteral("/somewhere/else.qz5"));
     EXPECT_EQ(Globals.solution, 1);
     EXPECT_EQ(Globals.ac + Globals.dc, 0) << "no clues numbered";
-    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(PlayablePage, AFileThatCannotBeWrittenIsReportedAndNoSolutionShouldFollow)
