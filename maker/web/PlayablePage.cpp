@@ -2,33 +2,18 @@
 
 #include "maker/model/DocumentFiles.h"
 #include "maker/render/EditorRenderers.h"
+#include "maker/web/GridArrays.h"
 #include "maker/web/PageText.h"
 #include "maker/web/PlayableScript.h"
 #include "maker/web/ScriptUtilities.h"
 #include "maker/web/WebKinds.h"
 #include "maker/web/WebPages.h"
 
-#include <functional>
-
 namespace maker {
 
 namespace web {
 
 namespace {
-
-// One grid array: "Name = new Array();" then a line per row, top first, of one entry per column.
-QStringList gridArray(const GlobalsModule &g, const QString &name,
-                      const std::function<QString(const QString &letter, int x, int y)> &entry)
-{
-    QStringList lines{name + QStringLiteral(" = new Array();")};
-    for (int y = 1; y <= g.yzone; ++y) {
-        QStringList entries;
-        for (int x = 1; x <= g.xzone; ++x)
-            entries << QStringLiteral("'") + entry(g.letter(x, y), x, y) + QStringLiteral("'");
-        lines << QStringLiteral("%1[%2] = new Array(%3);").arg(name).arg(y - 1).arg(entries.join(u','));
-    }
-    return lines;
-}
 
 // One clue array: "Name = new Array();" then a line per entry, by clue number.
 QStringList clueArray(const GlobalsModule &g, const QString &name, int count,
@@ -44,13 +29,13 @@ QStringList clueArray(const GlobalsModule &g, const QString &name, int count,
 
 QStringList playableDataLines(const GlobalsModule &g)
 {
-    QStringList lines = gridArray(g, QStringLiteral("L"), [](const QString &letter, int, int) {
+    QStringList lines = gridArrayLines(g, QStringLiteral("L"), [](const QString &letter, int, int) {
         return holdsLetter(letter) ? scriptString(pageUpperCase(letter)) : QString();
     });
-    lines << gridArray(g, QStringLiteral("C"), [&g](const QString &letter, int x, int y) {
+    lines << gridArrayLines(g, QStringLiteral("C"), [&g](const QString &letter, int x, int y) {
         return holdsLetter(letter) ? QString::number(g.clnum(x, y)) : QStringLiteral("0");
     });
-    lines << gridArray(g, QStringLiteral("G"), [](const QString &, int, int) { return QString(); });
+    lines << gridArrayLines(g, QStringLiteral("G"), [](const QString &, int, int) { return QString(); });
     lines << clueArray(g, QStringLiteral("A"), g.ac, g.aq, g.acl);
     lines << clueArray(g, QStringLiteral("D"), g.dc, g.dq, g.dcl);
     return lines;
