@@ -5,19 +5,21 @@
 #include "maker/web/ScriptUtilities.h"
 
 #include "HostileTexts.h"
+#include "NodeScripts.h"
 #include "PlayableFixture.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace maker;
+using webfixtures::NodeRun;
+using webfixtures::runNode;
+using webfixtures::scriptOf;
 
 namespace {
 
@@ -36,39 +38,6 @@ var TopFrame = new StandInFrame();
 var BottomFrame = new StandInFrame();
 )js";
 
-struct NodeRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-NodeRun runNode(const QStringList &arguments)
-{
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty()) {
-        ADD_FAILURE() << "node was not found on PATH; run scripts/install-deps";
-        return {};
-    }
-    QProcess process;
-    process.start(node, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-// The lines between the script's opening and closing tags, as the browser hands them to its
-// script engine.
-QStringList scriptOf(const QStringList &page)
-{
-    qsizetype first = -1;
-    for (qsizetype i = 0; i < page.size() && first < 0; ++i)
-        if (page.at(i).startsWith(QStringLiteral("<script")))
-            first = i + 1;
-    const qsizetype end = page.indexOf(QStringLiteral("</script>"));
-    return first < 0 || end < first ? QStringList() : page.mid(first, end - first);
-}
-
 class PlayableScript : public webfixtures::PlayableTest
 {
 protected:
@@ -77,11 +46,7 @@ protected:
     // Writes text as a CommonJS file (a module would refuse the script's "<!--") and gives its path.
     QString scriptFile(const QString &name, const QString &text)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        return path;
+        return webfixtures::writeScriptFile(dir.filePath(name), text);
     }
 
     // Runs the page's script in the browser stand-in, then driver, which prints one JSON object.
