@@ -1,7 +1,5 @@
 #include "maker/web/PlayablePage.h"
 
-#include "maker/model/DocumentFiles.h"
-#include "maker/render/EditorRenderers.h"
 #include "maker/web/GridArrays.h"
 #include "maker/web/PageText.h"
 #include "maker/web/PlayableScript.h"
@@ -61,15 +59,10 @@ bool WebPages::ExportHTMLP2()
 {
     if (!web::writesWebPages(Globals.worksheet))
         return true;
-    const QString path = web::askForPage(QStringLiteral("Choose a location to save your Web Page"),
-                                         QStringLiteral("PlayableWebPage.html"),
-                                         QStringLiteral("Export As Playable Web Page"), documentDialogStart());
+    const QString path = web::choosePageAndNumber(QStringLiteral("PlayableWebPage.html"),
+                                                  QStringLiteral("Export As Playable Web Page"));
     if (path.isEmpty())
         return true;
-    Globals.currentdir = path;
-    Globals.solution = 0;
-    EditorRenderers::cluenum();
-    web::makeHintForms();
     return web::savePage(path, web::playablePageLines(Globals));
 }
 

@@ -1,8 +1,6 @@
 #include "maker/web/SinglePage.h"
 
-#include "maker/model/DocumentFiles.h"
 #include "maker/model/TextExport.h"
-#include "maker/render/EditorRenderers.h"
 #include "maker/web/PageText.h"
 #include "maker/web/WebKinds.h"
 #include "maker/web/WebPages.h"
@@ -66,15 +64,10 @@ void WebPages::ExportHTMLP4()
 {
     if (!web::writesWebPages(Globals.worksheet))
         return;
-    const QString path = web::askForPage(QStringLiteral("Choose a location to save your Web Page"),
-                                         QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"),
-                                         documentDialogStart());
+    const QString path =
+        web::choosePageAndNumber(QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"));
     if (path.isEmpty())
         return;
-    Globals.currentdir = path;
-    Globals.solution = 0;
-    EditorRenderers::cluenum();
-    web::makeHintForms();
     const QString background = web::saveBackground(Globals, QFileInfo(path).absolutePath());
     web::savePage(path, web::singlePageLines(Globals, background));
 }
