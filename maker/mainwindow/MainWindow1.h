@@ -134,6 +134,10 @@ public:
     bool _FileQuit_Action();
     // File > Print: the crossword's print options (maker/printoptions/PrintCommands.cpp).
     bool _FilePrint_Action();
+    // File > Export As HTML > Static Web Page... and Playable Web Page...: the web page options
+    // (maker/printoptions/WebPageCommands.cpp).
+    bool _ExportAsHTMLStaticWebPage_Action();
+    bool _ExportAsHTMLPlayableWebPage_Action();
     // The empty puzzle as the document "Untitled.qz5", named in the window title.
     void startUntitledDocument();
 
