@@ -14,5 +14,8 @@ namespace maker {
 // Error" message, when the file could not be written.
 bool writeTextExport(const QString &path, const QStringList &lines,
                      platform::TextEncoding encoding = platform::TextEncoding::MacRoman);
+// Writes bytes (a picture beside a page) as the file at path, the same way. Empty bytes are a
+// picture that could not be encoded: reported as a failed write, and no empty file is left.
+bool writeBytesExport(const QString &path, const QByteArray &bytes);
 
 } // namespace maker

@@ -1,6 +1,8 @@
 #include "maker/web/PageText.h"
 
+#include "maker/model/DocumentFiles.h"
 #include "maker/model/TextExport.h"
+#include "maker/render/EditorRenderers.h"
 #include "maker/render/CrosswordSheets.h"
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
@@ -156,6 +158,19 @@ QString askForPage(const QString &prompt, const QString &suggestedName, const QS
     spec.suggestedName = suggestedName;
     spec.title = title;
     return platform::Dialogs::getSaveFile(spec);
+}
+
+QString choosePageAndNumber(const QString &suggestedName, const QString &title)
+{
+    const QString path = askForPage(QStringLiteral("Choose a location to save your Web Page"), suggestedName, title,
+                                    documentDialogStart());
+    if (path.isEmpty())
+        return path;
+    Globals.currentdir = path;
+    Globals.solution = 0;
+    EditorRenderers::cluenum();
+    makeHintForms();
+    return path;
 }
 
 bool savePage(const QString &path, const QStringList &lines)

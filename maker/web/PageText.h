@@ -60,6 +60,12 @@ QString webPageFilter();
 QString askForPage(const QString &prompt, const QString &suggestedName, const QString &title,
                    const QString &initialPath);
 
+// The start every page writer shares: the web page save dialog with the usual prompt, the
+// suggested name and the title given, starting where the last document dialog was. Once a file
+// is chosen it is remembered for the next dialog, the puzzle (not its solution) is numbered and
+// the hint forms are made. The chosen path, or empty when cancelled (nothing changed).
+QString choosePageAndNumber(const QString &suggestedName, const QString &title);
+
 // Writes a page's lines at path through one atomic save. False, after the "Export Error"
 // message, when it could not be written: an older file of that name is left intact.
 bool savePage(const QString &path, const QStringList &lines);

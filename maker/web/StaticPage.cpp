@@ -1,7 +1,5 @@
 #include "maker/web/StaticPage.h"
 
-#include "maker/model/DocumentFiles.h"
-#include "maker/render/EditorRenderers.h"
 #include "maker/web/MakerLinkRow.h"
 #include "maker/web/PageText.h"
 #include "maker/web/SolutionPages.h"
@@ -123,15 +121,10 @@ void WebPages::ExportHTML()
 {
     if (!web::currentKindWritesWebPagesOrSay())
         return;
-    const QString path = web::askForPage(QStringLiteral("Choose a location to save your Web Page"),
-                                         QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"),
-                                         documentDialogStart());
+    const QString path =
+        web::choosePageAndNumber(QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"));
     if (path.isEmpty())
         return;
-    Globals.currentdir = path;
-    Globals.solution = 0;
-    EditorRenderers::cluenum();
-    web::makeHintForms();
     // A page that could not be written has been reported; no solution page follows it.
     if (!web::savePage(path, web::staticPageLines(Globals, QFileInfo(path).fileName())))
         return;

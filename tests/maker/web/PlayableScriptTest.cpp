@@ -13,6 +13,9 @@
 #include <algorithm>
 
 using namespace maker;
+using webfixtures::NodeRun;
+using webfixtures::runNode;
+using webfixtures::scriptOf;
 
 namespace {
 
