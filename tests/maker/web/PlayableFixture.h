@@ -7,6 +7,8 @@
 #include "maker/model/Globals.h"
 #include "maker/web/WebPages.h"
 
+#include "WebFixtures.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,13 +43,7 @@ protected:
     // The written page's lines (no final empty one); none when there is no page.
     QStringList readPage() const
     {
-        QFile file(pagePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QString text = QString::fromUtf8(file.readAll());
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        return text.split(u'\n');
+        return pageLinesAt(pagePath());
     }
 
     QString pagePath() const { return dir.filePath(QStringLiteral("PlayableWebPage.html")); }

@@ -52,13 +52,7 @@ protected:
 
     QStringList pageLines() const
     {
-        QFile file(pagePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QString text = QString::fromUtf8(file.readAll());
-        if (text.endsWith(u'\n'))
-            text.chop(1);
-        return text.split(u'\n');
+        return pageLinesAt(pagePath());
     }
 
     QString pagePath() const { return dir.filePath(QStringLiteral("WebPage.html")); }

@@ -7,7 +7,22 @@
 
 #include "maker/model/Globals.h"
 
+#include <QFile>
+#include <QStringList>
+
 namespace webfixtures {
+
+// A written page's lines (no final empty one); none when there is no page.
+inline QStringList pageLinesAt(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
 
 //   C A T
 //   . . O
