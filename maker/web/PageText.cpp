@@ -6,6 +6,7 @@
 #include "platform/FileTypes.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace maker::web {
 
@@ -113,6 +114,11 @@ QString pageColour(const QString &hex)
     return sixDigits.match(hex).hasMatch() ? hex : QStringLiteral("000000");
 }
 
+QString pageColourOrNone(const QString &hex)
+{
+    return hex.isEmpty() ? QString() : pageColour(hex);
+}
+
 QString ownOrPageTitle(const GlobalsModule &g)
 {
     return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
@@ -126,10 +132,15 @@ void makeHintForms()
 
 QString clueText(const GlobalsModule &g, int w)
 {
+    if (g.wordlisttype == 1 && g.answerlength)
+        return g.clist(w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + QStringLiteral(")");
+    return clueOrHint(g, w);
+}
+
+QString clueOrHint(const GlobalsModule &g, int w)
+{
     switch (g.wordlisttype) {
     case 1:
-        if (g.answerlength)
-            return g.clist(w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + QStringLiteral(")");
         return g.clist(w);
     case 2:
     case 3:
@@ -137,6 +148,11 @@ QString clueText(const GlobalsModule &g, int w)
     default:
         return QString();
     }
+}
+
+QString addressName(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
 QString webPageFilter()

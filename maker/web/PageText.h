@@ -39,6 +39,9 @@ QString hexText(const platform::Colour &colour);
 // A stored hex colour as a page writes it: six hexadecimal digits as they stand; anything else
 // (a colour never set) as black, so nothing but a colour ever reaches the attribute.
 QString pageColour(const QString &hex);
+// The same, but a colour never set stays empty, so its attribute reads "#" alone, as the pages
+// that have always written it so keep it.
+QString pageColourOrNone(const QString &hex);
 
 // The title a page shows where it prefers the crossword's own: Globals.savepuzzletitle, else the
 // options window's Globals.Puzzletitle (as stored; escape it for its place).
@@ -51,6 +54,12 @@ void makeHintForms();
 // place): the clue for standard clues (followed by " (n)", the answer's length, when
 // Globals.answerlength is set), the hint form for anagram and mystery clues, else nothing.
 QString clueText(const GlobalsModule &g, int w);
+// The same without the answer's length: the clue, the hint form, else nothing.
+QString clueOrHint(const GlobalsModule &g, int w);
+
+// A file name made fit for an address: every character but letters, digits and "-._~"
+// percent-encoded (UTF-8), so a space, a quote or "#" cannot cut the address short.
+QString addressName(const QString &name);
 
 // The filter of the registered web page type.
 QString webPageFilter();
