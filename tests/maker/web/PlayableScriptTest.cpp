@@ -5,13 +5,12 @@
 #include "maker/web/ScriptUtilities.h"
 
 #include "HostileTexts.h"
+#include "NodeRunner.h"
 #include "PlayableFixture.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -36,26 +35,8 @@ var TopFrame = new StandInFrame();
 var BottomFrame = new StandInFrame();
 )js";
 
-struct NodeRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-NodeRun runNode(const QStringList &arguments)
-{
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty()) {
-        ADD_FAILURE() << "node was not found on PATH; run scripts/install-deps";
-        return {};
-    }
-    QProcess process;
-    process.start(node, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
+using webfixtures::NodeRun;
+using webfixtures::runNode;
 
 // The lines between the script's opening and closing tags, as the browser hands them to its
 // script engine.
