@@ -2,6 +2,7 @@
 
 #include "maker/web/MakerLinkRow.h"
 #include "maker/web/PageText.h"
+#include "maker/web/SolutionPages.h"
 
 #include <algorithm>
 
@@ -38,35 +39,11 @@ QStringList wordListRows(const GlobalsModule &g)
 
 QStringList framesetSolutionLines(const GlobalsModule &g)
 {
-    QStringList lines{
-        QStringLiteral("<HTML>"),
-        QStringLiteral("<HEAD>"),
-        QStringLiteral("<TITLE>Crossword Zantor</TITLE>"),
-        QStringLiteral("</HEAD>"),
-        QStringLiteral("<BODY BGCOLOR=#FFFFFF>"),
-        QStringLiteral("<CENTER>"),
-        QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"),
-        QStringLiteral("<TR ALIGN=CENTER>"),
-        QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=5><B><FONT SIZE=5><B> ") + html(g.Puzzletitle)
-            + QStringLiteral(" Solution</B></FONT><BR></B></FONT></TD>"),
-        QStringLiteral("</TR>"),
-        QStringLiteral("</TABLE>"),
-        QStringLiteral("<P>"),
-        QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>"),
-    };
+    QStringList lines = solutionOpeningLines(QStringLiteral("Crossword Zantor"),
+                                             QStringLiteral("<TD><FONT COLOR=#AF0000 SIZE=5><B>"), g.Puzzletitle);
     // A cell cut out by a shape is no letter: grey, as an empty one.
-    for (int y = 1; y <= g.yzone; ++y) {
-        lines << QStringLiteral("<TR ALIGN=CENTER>");
-        for (int x = 1; x <= g.xzone; ++x) {
-            const QString &letter = g.letter(x, y);
-            lines << (holdsLetter(letter) ? QStringLiteral("<TD BGCOLOR=#FFFFFF WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER>")
-                                                + html(letter) + QStringLiteral("</CENTER></FONT></TD>")
-                                          : QStringLiteral("<TD BGCOLOR=#555555 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> "
-                                                           "</CENTER></FONT></TD>"));
-        }
-        lines << QStringLiteral("</TR>");
-    }
-    lines << QStringLiteral("</TABLE>") << QStringLiteral("<CENTER>") << QStringLiteral("<TR VALIGN=TOP>")
+    lines << solvedGridLines(g, [&g](int x, int y) { return solvedCellByLetter(g.letter(x, y), "FFFFFF"); });
+    lines << QStringLiteral("<CENTER>") << QStringLiteral("<TR VALIGN=TOP>")
           << QStringLiteral("<P>") << QStringLiteral("<FONT SIZE=5><B>WORDLIST</B></FONT><BR><BR>")
           << QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>");
     lines << wordListRows(g);
