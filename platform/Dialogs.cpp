@@ -73,6 +73,14 @@ QString Dialogs::getSaveFile(const FileDialogSpec &spec)
     return runFileDialog(save);
 }
 
+std::optional<Colour> Dialogs::getColour(const QString &prompt, const Colour &start)
+{
+    if (DialogScript *script = DialogScript::active())
+        return script->takeColourAnswer(prompt);
+
+    return presenter().pickColour(prompt, start);
+}
+
 DialogPresenter *DialogPresenter::installed()
 {
     return g_presenter;
@@ -130,6 +138,26 @@ QString DialogScript::takeFileAnswer(const FileDialogSpec &spec)
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
+void DialogScript::answerColour(const Colour &colour)
+{
+    colourAnswers_.emplace_back(colour);
+}
+
+void DialogScript::cancelColour()
+{
+    colourAnswers_.emplace_back(std::nullopt);
+}
+
+std::optional<Colour> DialogScript::takeColourAnswer(const QString &prompt)
+{
+    colourPrompts_.push_back(prompt);
+    if (colourAnswers_.empty())
+        return std::nullopt;
+    const std::optional<Colour> answer = colourAnswers_.front();
+    colourAnswers_.pop_front();
+    return answer;
+}
+
 void DialogScript::clear()
 {
     messageAnswers_.clear();
@@ -138,6 +166,8 @@ void DialogScript::clear()
     fileDialogs_.clear();
     whileFileDialog_ = nullptr;
     beeps_ = 0;
+    colourAnswers_.clear();
+    colourPrompts_.clear();
     printAnswers_.clear();
     whilePrintDialog_ = nullptr;
     printDialogs_ = 0;

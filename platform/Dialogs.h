@@ -6,10 +6,13 @@
 // test ever waits on a modal window. The print dialogs live with the printer, in
 // platform/widgets/PrintDialogs.h.
 
+#include "platform/Colour.h"
+
 #include <QString>
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -58,6 +61,9 @@ public:
     // File dialogs: the chosen file's absolute path, or an empty string when cancelled.
     static QString getOpenFile(const FileDialogSpec &spec);
     static QString getSaveFile(const FileDialogSpec &spec);
+    // The colour picker, titled with the prompt and starting at the colour given: the colour
+    // chosen, or nothing when cancelled.
+    static std::optional<Colour> getColour(const QString &prompt, const Colour &start);
 };
 
 // What shows the dialogs on the desktop when no script answers them. Each program installs
@@ -71,6 +77,8 @@ public:
     virtual void beep() = 0;
     // A file dialog of the kind spec.kind names: the chosen file's absolute path, or empty.
     virtual QString runFileDialog(const FileDialogSpec &spec) = 0;
+    // The colour picker: the colour chosen, or nothing when cancelled.
+    virtual std::optional<Colour> pickColour(const QString &prompt, const Colour &start) = 0;
 
     // The presenter in use (null: none installed); installing null removes it.
     static DialogPresenter *installed();
@@ -109,11 +117,18 @@ public:
     // (a window coming to the front).
     void whileNextFileDialog(std::function<void()> action);
 
+    // Queues the colour chosen in the next colour picker, or its cancel. Unscripted pickers are
+    // cancelled.
+    void answerColour(const Colour &colour);
+    void cancelColour();
+
     // Every message dialog shown while this script was active, simple boxes included
     // (a simple box is recorded with its text as the message).
     const std::vector<MessageDialogSpec> &messages() const { return messages_; }
     const std::vector<FileDialogSpec> &fileDialogs() const { return fileDialogs_; }
     int beeps() const { return beeps_; }
+    // The prompt of every colour picker shown.
+    const std::vector<QString> &colourPrompts() const { return colourPrompts_; }
     void clear();
 
     // Queues the answer for the next print dialog: print to the PDF file at pdfPath, every page
@@ -134,6 +149,7 @@ public:
     void recordSimpleMessage(const QString &text);
     void recordBeep() { ++beeps_; }
     QString takeFileAnswer(const FileDialogSpec &spec);
+    std::optional<Colour> takeColourAnswer(const QString &prompt);
     ScriptedPrint takePrintAnswer(); // unscripted: a cancel
     bool takePageSetupAnswer();
 
@@ -145,6 +161,8 @@ private:
     std::function<void()> whileFileDialog_;
     std::vector<FileDialogSpec> fileDialogs_;
     int beeps_ = 0;
+    std::deque<std::optional<Colour>> colourAnswers_;
+    std::vector<QString> colourPrompts_;
     std::deque<ScriptedPrint> printAnswers_;
     std::function<void()> whilePrintDialog_;
     int printDialogs_ = 0;

@@ -86,6 +86,8 @@ QString FileTypes::nameFilter(const QStringList &typeNames) const
         QStringList patterns;
         for (const QString &extension : type->extensions)
             patterns << QStringLiteral("*.") + extension;
+        // A type may register an extension twice; the dialog shows it once.
+        patterns.removeDuplicates();
         entries << QStringLiteral("%1 (%2)").arg(type->name, patterns.join(u' '));
     }
     return entries.join(QStringLiteral(";;"));

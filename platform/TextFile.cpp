@@ -103,10 +103,21 @@ QString TextFileReader::readAll()
     return decode(rest.constData(), rest.size());
 }
 
-TextFileWriter::TextFileWriter(const QString &path, TextEncoding encoding) : file_(path), encoding_(encoding)
+TextFileWriter::TextFileWriter(const QString &path, TextEncoding encoding, FileAccess access)
+    : file_(path), encoding_(encoding)
 {
-    if (!file_.open(QIODevice::WriteOnly))
+    if (!file_.open(QIODevice::WriteOnly)) {
         error_ = file_.errorString();
+        return;
+    }
+    // QSaveFile gives the new file the mode of the one it replaces, or the usual mode of a new
+    // file; the rename keeps whatever the new file has when it is committed.
+    if (access == FileAccess::OwnerOnly
+        && !file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        error_ = QStringLiteral("The file could not be made private to its owner: %1").arg(file_.errorString());
+        file_.cancelWriting();
+        file_.commit();
+    }
 }
 
 QByteArray TextFileWriter::encode(const QString &text) const

@@ -15,6 +15,11 @@ namespace platform {
 
 enum class TextEncoding { MacRoman, Utf8 };
 
+// Who may read a file written anew: as the user's other files (what the system's settings give
+// a new file, or the mode of the file replaced), or its owner alone, for a file that holds a
+// secret such as a password.
+enum class FileAccess { Usual, OwnerOnly };
+
 // The leading whole number of a text, read the way the old framework's Val read numbers into
 // integers: blanks around it are ignored, an optional sign is allowed, the digits stop at the
 // first character that is not one ("12abc" and "12.7" give 12), and a text that does not start
@@ -64,8 +69,11 @@ class TextFileWriter
 {
 public:
     // Opens the new contents for path. If that fails, writes are ignored and commit() reports
-    // the failure.
-    explicit TextFileWriter(const QString &path, TextEncoding encoding = TextEncoding::MacRoman);
+    // the failure. OwnerOnly gives the new file its mode before the first byte is written, so
+    // neither it nor the file it replaces is ever readable by others; when the mode cannot be
+    // set, nothing is written and commit() fails.
+    explicit TextFileWriter(const QString &path, TextEncoding encoding = TextEncoding::MacRoman,
+                            FileAccess access = FileAccess::Usual);
     TextFileWriter(const TextFileWriter &) = delete;
     TextFileWriter &operator=(const TextFileWriter &) = delete;
     // A writer destroyed without commit() leaves the old file as it was.

@@ -61,10 +61,8 @@ void MainWindow1::bindEditOptionsMenus()
     bind("WordLengthOrderBS", &MainWindow1::_WordLengthOrderBS_Action);
     bind("EditCopyCrossword", &MainWindow1::_EditCopyCrossword_Action);
     bind("EditCopySolution", &MainWindow1::_EditCopySolution_Action);
+    bind("Preferences", &MainWindow1::_Preferences_Action);
 
-    // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
-    // whose arrival binds them here.
-    //   Preferences                          preferences window (PreferenceWnd)
     // The submenu titles EditRegenerate, RegeneratePuzzleAlphabeticalOrder,
     // RegeneratePuzzleWordLengthOrder and OptionsTurnGrid only open their submenus; the
     // toolbar's Regenerate does its own regeneration in the chosen order.

@@ -134,6 +134,10 @@ public:
     bool _FileQuit_Action();
     // File > Print: the crossword's print options (maker/printoptions/PrintCommands.cpp).
     bool _FilePrint_Action();
+    // File > Export As HTML > Static Web Page... and Playable Web Page...: the web page options
+    // (maker/printoptions/WebPageCommands.cpp).
+    bool _ExportAsHTMLStaticWebPage_Action();
+    bool _ExportAsHTMLPlayableWebPage_Action();
     // The empty puzzle as the document "Untitled.qz5", named in the window title.
     void startUntitledDocument();
 
@@ -226,6 +230,9 @@ public:
     bool _EditRelocateWord_Action();
     // Opens the manual mode window, with a design hint before the first word.
     bool _EditManualMode_Action();
+    // Shows the one preferences window over this window, plainly; an open one only comes to the
+    // front (maker/prefs/PreferenceCommands.cpp).
+    bool _Preferences_Action();
     // Shows the automatic-creation window, without a question.
     bool _OptionsAutoCreate_Action();
     // Shows the clue-entry window, or says that no word is placed yet.

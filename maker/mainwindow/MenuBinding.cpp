@@ -47,11 +47,9 @@ void MainWindow1::bindFileMenu()
     bind("ExportWordClueListColonSeparated", &MainWindow1::_ExportWordClueListColonSeparated_Action);
     bind("ExportFormattedClues", &MainWindow1::_ExportFormattedClues_Action);
     bind("FilePrint", &MainWindow1::_FilePrint_Action);
+    bind("ExportAsHTMLStaticWebPage", &MainWindow1::_ExportAsHTMLStaticWebPage_Action);
+    bind("ExportAsHTMLPlayableWebPage", &MainWindow1::_ExportAsHTMLPlayableWebPage_Action);
 
-    // Not bound yet, so the bar keeps them disabled: their work belongs to areas still to come,
-    // whose arrival binds them here.
-    //   ExportAsHTMLStaticWebPage,
-    //   ExportAsHTMLPlayableWebPage        web page options window (PrintHTMLWnd)
     // The submenu titles FileImportWordClue and FileExportHTML raise no command and have none.
 }
 

@@ -164,13 +164,8 @@ void readField(GlobalsModule &g, const PrefsField &field, PrefsLines &lines)
         if (const std::optional<QString> line = lines.next()) {
             g.tempsearchtime = *line;
             // Any other text is kept for the next save and leaves the effort alone.
-            int &effort = member<int>(g, field);
-            if (g.tempsearchtime == QLatin1String("Quick"))
-                effort = 2;
-            else if (g.tempsearchtime == QLatin1String("Medium"))
-                effort = 20;
-            else if (g.tempsearchtime == QLatin1String("Long"))
-                effort = 100;
+            if (const std::optional<int> effort = searchEffortOf(g.tempsearchtime))
+                member<int>(g, field) = *effort;
         } else {
             setDefault(g, field);
         }
@@ -213,6 +208,15 @@ void reportPrefsNotSaved()
 }
 
 } // namespace
+
+std::optional<int> searchEffortOf(const QString &name)
+{
+    for (const SearchTime &time : kSearchTimes) {
+        if (name == time.name)
+            return time.effort;
+    }
+    return std::nullopt;
+}
 
 const std::vector<PrefsField> &preferenceFields()
 {
@@ -258,9 +262,7 @@ const std::vector<PrefsField> &preferenceFields()
         // Title style: the four rows of its menu.
         numberField(&G::headingtype, 0, from(0, 3)),
         numberField(&G::titlesize, 32, {32, 28, 24, 20, 18, 16}),
-        textField(&G::footer,
-                  QStringLiteral("Made with Crossword Zantor, (c) the Crossword Zantor developers. All rights reserved."),
-                  PrefsKind::Footer),
+        textField(&G::footer, kDefaultFooter.toString(), PrefsKind::Footer),
         textField(&G::Playerpassword, QStringLiteral("plomek")),
         numberField(&G::searchtime, 2, {}, PrefsKind::SearchTime),
     };
@@ -317,7 +319,8 @@ bool GlobalsModule::Saveprefs()
         return false;
     }
 
-    platform::TextFileWriter out(path, platform::TextEncoding::Utf8);
+    // Line 48 holds the player password in clear: the file is its owner's alone.
+    platform::TextFileWriter out(path, platform::TextEncoding::Utf8, platform::FileAccess::OwnerOnly);
     for (const PrefsField &field : preferenceFields())
         writeField(*this, field, out);
 

@@ -11,11 +11,31 @@
 #include "platform/Colour.h"
 
 #include <QString>
+#include <QStringView>
 
+#include <array>
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace maker {
+
+// The page footer of a start without the preference file, and what the preferences window puts
+// in place of an empty footer.
+inline constexpr QStringView kDefaultFooter =
+    u"Made with Crossword Zantor, (c) the Crossword Zantor developers. All rights reserved.";
+
+// The search times the preference file and the preferences window name, in the window's order,
+// with the generator's search effort each stands for.
+struct SearchTime
+{
+    QStringView name;
+    int effort;
+};
+inline constexpr std::array<SearchTime, 3> kSearchTimes{{{u"Quick", 2}, {u"Medium", 20}, {u"Long", 100}}};
+
+// The effort of a search time, compared as written; none for any other text.
+std::optional<int> searchEffortOf(const QString &name);
 
 // How a setting stands in the file.
 enum class PrefsKind {

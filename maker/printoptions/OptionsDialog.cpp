@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QValidator>
 
 namespace maker {
 
@@ -73,7 +74,7 @@ void setAnswerSheet(bool ticked)
 
 QString onOneLine(const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n|\\x{2029}"));
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n|\\x{2028}|\\x{2029}"));
     return QString(text).replace(lineBreak, QStringLiteral(" "));
 }
 
@@ -89,6 +90,31 @@ void limitTyping(QPlainTextEdit *area, int limit)
         end.movePosition(QTextCursor::End);
         area->setTextCursor(end);
     });
+}
+
+namespace {
+
+// A line edit undoes an edit that turns its text from acceptable to invalid, and only such an
+// edit: a text set by the program may be longer and stays until the user shortens it.
+class LengthLimit final : public QValidator
+{
+public:
+    LengthLimit(int limit, QObject *parent) : QValidator(parent), limit_(limit) {}
+
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+};
+
+} // namespace
+
+void limitTyping(QLineEdit *field, int limit)
+{
+    field->setValidator(new LengthLimit(limit, field));
 }
 
 QPlainTextEdit *textArea(QWidget *parent, const char *name, const QRect &place, const QFont &font)

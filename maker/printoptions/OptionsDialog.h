@@ -79,12 +79,15 @@ bool titleFits();
 // puzzle too; either way the sheets print the puzzle's grid, not its solution.
 void setAnswerSheet(bool ticked);
 
-// Instructions print on one line: each line break (LF, CR LF, CR or a paragraph break)
-// becomes one space.
+// Instructions print on one line: each line break (LF, CR LF, CR, a line or a paragraph
+// separator) becomes one space.
 QString onOneLine(const QString &text);
 
 // Keeps the area's text within limit characters as the user types or pastes.
 void limitTyping(QPlainTextEdit *area, int limit);
+// Keeps what the user types or pastes into the field within limit characters. A longer text the
+// window put there stands; the limit holds once the user has brought the text within it.
+void limitTyping(QLineEdit *field, int limit);
 
 // A multi-line text area without scroll bars, found by name, placed as given; Tab moves on.
 QPlainTextEdit *textArea(QWidget *parent, const char *name, const QRect &place, const QFont &font);

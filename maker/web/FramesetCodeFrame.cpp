@@ -16,7 +16,7 @@ QStringList clueArray(const GlobalsModule &g, const QString &name, int count, co
     QStringList lines{name + QStringLiteral(" = new Array();")};
     for (int k = 1; k <= count; ++k) {
         const int w = words(k);
-        const QString text = clueOrHint(g, w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + u')';
+        const QString text = clueText(g, w, false) + QStringLiteral(" (") + QString::number(g.list(w).size()) + u')';
         lines << QStringLiteral("%1[%2]='%3';").arg(name).arg(numbers(k)).arg(scriptHtml(text));
     }
     return lines;

@@ -130,17 +130,12 @@ void makeHintForms()
         CrosswordSheets::ScrambleCross();
 }
 
-QString clueText(const GlobalsModule &g, int w)
-{
-    if (g.wordlisttype == 1 && g.answerlength)
-        return g.clist(w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + QStringLiteral(")");
-    return clueOrHint(g, w);
-}
-
-QString clueOrHint(const GlobalsModule &g, int w)
+QString clueText(const GlobalsModule &g, int w, bool lengthAllowed)
 {
     switch (g.wordlisttype) {
     case 1:
+        if (g.answerlength && lengthAllowed)
+            return g.clist(w) + QStringLiteral(" (") + QString::number(g.list(w).size()) + QStringLiteral(")");
         return g.clist(w);
     case 2:
     case 3:

@@ -53,9 +53,8 @@ void makeHintForms();
 // The text standing for placed word w in a page's clue lists, as stored (escape it for its
 // place): the clue for standard clues (followed by " (n)", the answer's length, when
 // Globals.answerlength is set), the hint form for anagram and mystery clues, else nothing.
-QString clueText(const GlobalsModule &g, int w);
-// The same without the answer's length: the clue, the hint form, else nothing.
-QString clueOrHint(const GlobalsModule &g, int w);
+// A page that never shows lengths passes lengthAllowed false.
+QString clueText(const GlobalsModule &g, int w, bool lengthAllowed = true);
 
 // A file name made fit for an address: every character but letters, digits and "-._~"
 // percent-encoded (UTF-8), so a space, a quote or "#" cannot cut the address short.

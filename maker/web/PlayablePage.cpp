@@ -30,19 +30,24 @@ QStringList gridArray(const GlobalsModule &g, const QString &name,
     return lines;
 }
 
-// One clue array: "Name = new Array();" then a line per entry, by clue number.
-QStringList clueArray(const GlobalsModule &g, const QString &name, int count,
+// One clue array: "Name = new Array();" then a line per entry, by clue number (the terse
+// spelling ends those without ";").
+QStringList clueArray(const GlobalsModule &g, const PlayableVariant &page, const QString &name, int count,
                       const platform::Array<int> &numbers, const platform::Array<int> &words)
 {
+    const QString end = page.spelling == Spelling::Terse ? QString() : QStringLiteral(";");
     QStringList lines{name + QStringLiteral(" = new Array();")};
     for (int k = 1; k <= count; ++k)
-        lines << QStringLiteral("%1[%2] = '%3';").arg(name).arg(numbers(k)).arg(scriptHtml(clueText(g, words(k))));
+        lines << QStringLiteral("%1[%2] = '%3'%4")
+                     .arg(name)
+                     .arg(numbers(k))
+                     .arg(scriptHtml(clueText(g, words(k), page.answerLength)), end);
     return lines;
 }
 
 } // namespace
 
-QStringList playableDataLines(const GlobalsModule &g)
+QStringList playableDataLines(const GlobalsModule &g, const PlayableVariant &page)
 {
     QStringList lines = gridArray(g, QStringLiteral("L"), [](const QString &letter, int, int) {
         return holdsLetter(letter) ? scriptString(pageUpperCase(letter)) : QString();
@@ -51,22 +56,43 @@ QStringList playableDataLines(const GlobalsModule &g)
         return holdsLetter(letter) ? QString::number(g.clnum(x, y)) : QStringLiteral("0");
     });
     lines << gridArray(g, QStringLiteral("G"), [](const QString &, int, int) { return QString(); });
-    lines << clueArray(g, QStringLiteral("A"), g.ac, g.aq, g.acl);
-    lines << clueArray(g, QStringLiteral("D"), g.dc, g.dq, g.dcl);
+    lines << clueArray(g, page, QStringLiteral("A"), g.ac, g.aq, g.acl);
+    lines << clueArray(g, page, QStringLiteral("D"), g.dc, g.dq, g.dcl);
     return lines;
+}
+
+bool exportPlayablePage(const std::function<QStringList(const GlobalsModule &)> &pageLines)
+{
+    if (!writesWebPages(Globals.worksheet))
+        return true;
+    const QString path = askForPage(QStringLiteral("Choose a location to save your Web Page"),
+                                    QStringLiteral("PlayableWebPage.html"),
+                                    QStringLiteral("Export As Playable Web Page"), documentDialogStart());
+    if (path.isEmpty())
+        return true;
+    Globals.currentdir = path;
+    Globals.solution = 0;
+    EditorRenderers::cluenum();
+    makeHintForms();
+    return savePage(path, pageLines(Globals));
 }
 
 QStringList playablePageLines(const GlobalsModule &g)
 {
-    QStringList lines = pageHeadLines(g.author, ownOrPageTitle(g));
+    return playablePageLines(g, webExportVariant(g));
+}
+
+QStringList playablePageLines(const GlobalsModule &g, const PlayableVariant &page)
+{
+    QStringList lines = headLines(page.product, page.authorContent, page.title);
     lines << browserCheckLines() << urlFunctionLines();
-    lines << playableVariableLines(g);
-    lines << playableDisplayLines(g);
-    lines << replaceStuffLines() << caseTableLines();
-    lines << playableDataLines(g);
-    lines << escapeListLines() << startUpLines() << webbleLines() << macCharTableLines() << macConversionLines()
-          << trimStringLines() << convertCaseLines() << checkingLines();
-    lines << scriptCloseLines() << framesetLines();
+    lines << playableVariableLines(page);
+    lines << playableDisplayLines(page);
+    lines << replaceStuffLines() << caseTableLines(page.spelling);
+    lines << playableDataLines(g, page);
+    lines << escapeListLines(page.spelling) << startUpLines() << webbleLines() << macCharTableLines(page.spelling)
+          << macConversionLines() << trimStringLines() << convertCaseLines() << checkingLines(page);
+    lines << scriptCloseLines() << page.framesetNote << framesetLines(page.frameRows);
     return lines;
 }
 
@@ -74,18 +100,7 @@ QStringList playablePageLines(const GlobalsModule &g)
 
 bool WebPages::ExportHTMLP2()
 {
-    if (!web::writesWebPages(Globals.worksheet))
-        return true;
-    const QString path = web::askForPage(QStringLiteral("Choose a location to save your Web Page"),
-                                         QStringLiteral("PlayableWebPage.html"),
-                                         QStringLiteral("Export As Playable Web Page"), documentDialogStart());
-    if (path.isEmpty())
-        return true;
-    Globals.currentdir = path;
-    Globals.solution = 0;
-    EditorRenderers::cluenum();
-    web::makeHintForms();
-    return web::savePage(path, web::playablePageLines(Globals));
+    return web::exportPlayablePage([](const GlobalsModule &g) { return web::playablePageLines(g); });
 }
 
 } // namespace maker

@@ -70,6 +70,15 @@ QStringList clueEntryLines(bool across)
                            .arg(across ? QStringLiteral("true") : QStringLiteral("false"))};
 }
 
+// A function's first line; the terse spelling writes its parameter list without blanks.
+QString functionHeader(const QString &name, const QString &parameters, Spelling spelling)
+{
+    QString list = parameters;
+    if (spelling == Spelling::Terse)
+        list.replace(QStringLiteral(", "), QStringLiteral(","));
+    return QStringLiteral("function %1(%2){").arg(name, list);
+}
+
 // BuildClue's entry of one direction: nothing for a number beyond the list or without a clue.
 QStringList builtClueLines(bool across)
 {
@@ -90,7 +99,25 @@ QStringList squareLines(const QString &frame)
 
 } // namespace
 
-QStringList playableVariableLines(const GlobalsModule &g)
+PlayableVariant webExportVariant(const GlobalsModule &g)
+{
+    PlayableVariant page;
+    page.product = QStringLiteral("Crossword Zantor V5");
+    page.authorContent = QStringLiteral("Created by ") + g.author;
+    page.title = ownOrPageTitle(g);
+    page.instructions = scriptHtml(g.instructions);
+    page.exerciseTitle = scriptHtml(g.Puzzletitle);
+    page.correct = QStringLiteral("Great work, the puzzle is correct. Well done.");
+    page.incorrect = QStringLiteral("Some of your answers are incorrect. The Incorrect squares have been erased.");
+    page.yourScoreIs = QStringLiteral("Your Crossword score is ");
+    page.titleRowColour = pageColour(g.HTMLBkgndHexColor);
+    page.panelColour = pageColour(g.HTMLTitleHexColor);
+    page.loading = QStringLiteral("&copy;Loading...");
+    page.frameRows = QStringLiteral("90,*");
+    return page;
+}
+
+QStringList playableVariableLines(const PlayableVariant &page)
 {
     QStringList lines = scriptLines(R"js(
 if (is.ie){
@@ -104,20 +131,20 @@ var CurrentBox = -1;
 var Feedback = '';
 var CluesAcross = 'Across:';
 var CluesDown = 'Down:';
-var Correct = 'Great work, the puzzle is correct. Well done.';
-var Incorrect = 'Some of your answers are incorrect. The Incorrect squares have been erased.';
-var GiveHint = 'A correct letter has been added.';
-var YourScoreIs = 'Your Crossword score is ';
 )js");
-    lines << QStringLiteral("var Instructions = '%1';").arg(scriptHtml(g.instructions));
+    lines << QStringLiteral("var Correct = '%1';").arg(page.correct)
+          << QStringLiteral("var Incorrect = '%1';").arg(page.incorrect)
+          << QStringLiteral("var GiveHint = 'A correct letter has been added.';")
+          << QStringLiteral("var YourScoreIs = '%1';").arg(page.yourScoreIs)
+          << QStringLiteral("var Instructions = '%1';").arg(page.instructions);
     lines << scriptLines(R"js(
 var BuiltGrid = '';
 var BuiltClues = '';
 var BuiltExercise = '';
 var Penalties = 0;
-var ExerciseSubtitle = '';
 )js");
-    lines << QStringLiteral("var ExerciseTitle = '%1';").arg(scriptHtml(g.Puzzletitle));
+    lines << QStringLiteral("var ExerciseSubtitle = '%1';").arg(page.exerciseSubtitle)
+          << QStringLiteral("var ExerciseTitle = '%1';").arg(page.exerciseTitle);
     lines << scriptLines(R"js(
 var FirstShow = true;
 var ReadingURL = '';
@@ -126,7 +153,7 @@ var CurrBoxElement = null;
 var NavBar='';
 )js");
     lines << QStringLiteral("var TitleCode = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\"#%1\">';")
-                 .arg(pageColour(g.HTMLBkgndHexColor));
+                 .arg(page.titleRowColour);
     lines << scriptLines(R"js(
 TitleCode += '<font size="+1" face="Geneva,Arial" color="#000033">' + ExerciseTitle + '</font><br />';
 TitleCode += '<font size="-1" face="Geneva,Arial" color="#000033">' + ExerciseSubtitle + '<br />';
@@ -134,7 +161,7 @@ TitleCode += '</font></td></tr>';
 )js");
     lines << QStringLiteral("var GridOpener = '<tr><td align=\"center\" valign=\"middle\" bgcolor=\"#%1\"><table "
                             "border=\"1\" cellpadding=\"0\" cellspacing=\"0\">';")
-                 .arg(pageColour(g.HTMLTitleHexColor));
+                 .arg(page.panelColour);
     lines << scriptLines(R"js(
 var GridRowOpener = '<tr>';
 var GridRowCloser = '</tr>';
@@ -145,7 +172,7 @@ var GridCloser = '</table></td></tr>';
 )js");
     lines << QStringLiteral("var Buttons = '<tr><form name=\"Buttons[Num]\" action=\"\"><td align=\"center\" "
                             "valign=\"top\" bgcolor=\"#%1\">';")
-                 .arg(pageColour(g.HTMLTitleHexColor));
+                 .arg(page.panelColour);
     lines << scriptLines(R"js(
 Buttons += '<font face="Geneva,Arial" color="#000000">';
 Buttons += '<input type="button" value="Check" onclick="parent.CheckAnswers()"></input>';
@@ -162,7 +189,7 @@ var GetAnswerCloser = '</form>';
     return lines;
 }
 
-QStringList playableDisplayLines(const GlobalsModule &g)
+QStringList playableDisplayLines(const PlayableVariant &page)
 {
     QStringList lines = scriptLines(R"js(
 function GoBack(){
@@ -207,14 +234,18 @@ OutString += GridRowCloser;
 OutString += GridCloser;
 BuiltExercise = OutString;
 }
-function WriteFeedback(Feedback){
+)js");
+    // The single-file page's own spelling of this one line.
+    lines << (page.spelling == Spelling::Terse ? QStringLiteral("function WriteFeedback(Feedback) {")
+                                               : QStringLiteral("function WriteFeedback(Feedback){"));
+    lines << scriptLines(R"js(
 if (is.CRAPBrowser){
 Feedback = ResolveAllURLs(Feedback);
 }
 )js");
     lines << framePageOpening();
     lines << QStringLiteral("Temp += NavBar;") << QStringLiteral("if (Feedback.length > 0){")
-          << QStringLiteral("Temp += '<tr><td bgcolor=\"#%1\" align=\"center\">';").arg(pageColour(g.HTMLTitleHexColor))
+          << QStringLiteral("Temp += '<tr><td bgcolor=\"#%1\" align=\"center\">';").arg(page.panelColour)
           << QStringLiteral("Temp += '<font face=\"Geneva,Arial\" size=\"-1\" color=\"#000000\">';")
           << QStringLiteral("Temp += Feedback;") << QStringLiteral("Temp += '</font></td></tr>';")
           << QStringLiteral("}");
@@ -234,13 +265,14 @@ Temp += NavBar;
     lines << QStringLiteral("if (is.CRAPBrowser){") << QStringLiteral("Temp = ResolveAllURLs(Temp);") << QStringLiteral("}");
     lines << frameWrite(QStringLiteral("BottomFrame")) << QStringLiteral("}");
 
-    lines << QStringLiteral("function BuildClue(ClueNum, x, y, Across){") << QStringLiteral("var Result = '';")
+    lines << functionHeader(QStringLiteral("BuildClue"), QStringLiteral("ClueNum, x, y, Across"), page.spelling)
+          << QStringLiteral("var Result = '';")
           << QStringLiteral("if (Across == true){") << builtClueLines(true) << QStringLiteral("}")
           << QStringLiteral("else{") << builtClueLines(false) << QStringLiteral("}")
           << squareLines(QStringLiteral("BottomFrame"))
           << QStringLiteral("Result += '<br />';") << QStringLiteral("return Result;") << QStringLiteral("}");
+    lines << functionHeader(QStringLiteral("ShowClue"), QStringLiteral("ClueNum, x, y"), page.spelling);
     lines << scriptLines(R"js(
-function ShowClue(ClueNum, x, y){
 CurrBoxElement = ClueNum;
 var Result = '';
 if (A[ClueNum] != null){
@@ -271,7 +303,9 @@ else if (Form.elements['BD' + ClueNum] != null){
 Form.elements['BD' + ClueNum].focus();
 }
 }
-function EnterAnswer(Guess, Across, AnsLength, x, y){
+)js");
+    lines << functionHeader(QStringLiteral("EnterAnswer"), QStringLiteral("Guess, Across, AnsLength, x, y"), page.spelling);
+    lines << scriptLines(R"js(
 if (FlipChars == true){
 Guess = MacStringToWin(Guess);
 }
@@ -292,7 +326,9 @@ i++;
 BuildExercise();
 DisplayExercise();
 }
-function ShowHint(Across, x, y, BoxName){
+)js");
+    lines << functionHeader(QStringLiteral("ShowHint"), QStringLiteral("Across, x, y, BoxName"), page.spelling);
+    lines << scriptLines(R"js(
 var OutString = '';
 var i = x;
 var j = y;
@@ -345,9 +381,9 @@ DisplayExercise();
 )js");
 }
 
-QStringList checkingLines()
+QStringList checkingLines(const PlayableVariant &page)
 {
-    return scriptLines(R"js(
+    QStringList lines = scriptLines(R"js(
 function CheckAnswers(){
 var AllCorrect = true;
 var TotLetters = 0;
@@ -367,6 +403,14 @@ CorrectLetters++;
 }
 }
 var Score = Math.floor(((CorrectLetters - Penalties) * 100) / TotLetters);
+)js");
+    if (page.emptyGridScoresFull)
+        lines << scriptLines(R"js(
+if (TotLetters == 0){
+Score = 100;
+}
+)js");
+    lines << scriptLines(R"js(
 var Output = '';
 if (AllCorrect == true){
 Output += Correct + '<br />';
@@ -380,12 +424,15 @@ BuildExercise();
 WriteFeedback(Output);
 DisplayExercise();
 }
-function DoNothing(){
-}
-function Blank(){
-return '<html><body>&copy;Loading...</body></html>';
-}
 )js");
+    if (page.spelling == Spelling::Terse)
+        lines << QStringLiteral("function DoNothing(){}");
+    else
+        lines << QStringLiteral("function DoNothing(){") << QStringLiteral("}");
+    lines << QStringLiteral("function Blank(){")
+          << QStringLiteral("return '<html><body>%1</body></html>';").arg(page.loading)
+          << QStringLiteral("}");
+    return lines;
 }
 
 } // namespace maker::web

@@ -71,10 +71,15 @@ QStringList scriptLines(const char *block)
 
 QStringList pageHeadLines(const QString &author, const QString &title)
 {
+    return headLines(QStringLiteral("Crossword Zantor V5"), QStringLiteral("Created by ") + author, title);
+}
+
+QStringList headLines(const QString &product, const QString &authorContent, const QString &title)
+{
     return {
-        QStringLiteral("</TITLE><META NAME= \"Crossword Zantor V5\">"),
+        QStringLiteral("</TITLE><META NAME= \"") + attribute(product) + QStringLiteral("\">"),
         QStringLiteral("<html>"),
-        QStringLiteral("<head><meta name= \"author\" content= \"Created by ") + attribute(author) +
+        QStringLiteral("<head><meta name= \"author\" content= \"") + attribute(authorContent) +
             QStringLiteral("\"></meta><meta name= \"keywords\" content= \"Crossword\"></meta>"),
         QStringLiteral("<title>"),
         html(title),
@@ -96,12 +101,13 @@ QStringList scriptCloseLines()
 )js");
 }
 
-QStringList framesetLines()
+QStringList framesetLines(const QString &rows)
 {
     // The frames start blank rather than from a javascript: address, which a page opened from
     // disk never gets past in current browsers; StartUp fills both once the frameset has loaded.
-    return scriptLines(R"js(
-<frameset rows="90,*" framespacing="0" border="0" onload="StartUp()">
+    return QStringList{QStringLiteral("<frameset rows=\"") + attribute(rows) +
+                       QStringLiteral("\" framespacing=\"0\" border=\"0\" onload=\"StartUp()\">")} +
+           scriptLines(R"js(
 <frame src="about:blank" frameborder="0" name="TopFrame"></frame>
 <frame src="about:blank" frameborder="0" name="BottomFrame"></frame>
 </frameset>
@@ -203,11 +209,12 @@ return InString;
 )js");
 }
 
-QStringList caseTableLines()
+QStringList caseTableLines(Spelling spelling)
 {
+    const QString assign = spelling == Spelling::Terse ? QStringLiteral("=") : QStringLiteral(" = ");
     return {
-        QStringLiteral("var LowerString = '%1';").arg(QLatin1String(kLowerString)),
-        QStringLiteral("var UpperString = '%1';").arg(QLatin1String(kUpperString)),
+        QStringLiteral("var LowerString%1'%2';").arg(assign, QLatin1String(kLowerString)),
+        QStringLiteral("var UpperString%1'%2';").arg(assign, QLatin1String(kUpperString)),
         QStringLiteral("LowerString = unescape(LowerString);"),
         QStringLiteral("UpperString = unescape(UpperString);"),
     };
@@ -249,8 +256,10 @@ return OutString;
 )js");
 }
 
-QStringList escapeListLines()
+QStringList escapeListLines(Spelling spelling)
 {
+    if (spelling == Spelling::Terse)
+        return {QStringLiteral("CharList = new Array()"), QStringLiteral("EscapeList = new Array()")};
     return {QStringLiteral("var CharList = new Array();"), QStringLiteral("var EscapeList = new Array();")};
 }
 
@@ -278,11 +287,13 @@ return OutString;
 )js");
 }
 
-QStringList macCharTableLines()
+QStringList macCharTableLines(Spelling spelling)
 {
     QStringList lines = piecedLiteral("MacChars", kMacChars, 4);
     lines << piecedLiteral("WinChars", kWinChars, 4);
-    lines << QStringLiteral("WinChars = unescape(WinChars);") << QStringLiteral("MacChars = unescape(MacChars);");
+    lines << QStringLiteral("WinChars = unescape(WinChars);")
+          << (spelling == Spelling::Terse ? QStringLiteral("MacChars = unescape(MacChars)")
+                                          : QStringLiteral("MacChars = unescape(MacChars);"));
     return lines;
 }
 

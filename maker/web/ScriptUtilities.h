@@ -17,16 +17,25 @@ namespace maker::web {
 // without the empty first and last that the raw text's own line breaks leave.
 QStringList scriptLines(const char *block);
 
+// How a page spells the shared lines that its own description fixes. The web export's pages
+// spell them in full; the single-file page tersely: no blanks around "=" in the case tables,
+// no "var" or closing ";" on some lines, parameter lists without blanks. Either way the lines
+// do the same.
+enum class Spelling { Full, Terse };
+
 // The lines before "<html>" through the opening of the script: the product meta line, the head
 // with the author meta element (author escaped as an attribute), the title element (title
 // escaped as HTML) and the opened script with its character-data section and comment.
 QStringList pageHeadLines(const QString &author, const QString &title);
+// The same lines for any page: the product meta name and the author meta element's content
+// as given (escaped here as an attribute), the title escaped as HTML.
+QStringList headLines(const QString &product, const QString &authorContent, const QString &title);
 // The closing of the script's comment, of its character-data section, of the script and of the
 // head, and the commented body.
 QStringList scriptCloseLines();
-// The frameset of the two frames TopFrame (90 pixels) and BottomFrame, whose load runs
-// StartUp, and the end of the page.
-QStringList framesetLines();
+// The frameset of the two frames TopFrame (rows gives its height, then the rest's: "90,*" is
+// 90 pixels) and BottomFrame, whose load runs StartUp, and the end of the page.
+QStringList framesetLines(const QString &rows = QStringLiteral("90,*"));
 
 // BrowserCheck and the object "is" made from it.
 QStringList browserCheckLines();
@@ -35,18 +44,18 @@ QStringList urlFunctionLines();
 // ReplaceStuff: every occurrence of a token replaced.
 QStringList replaceStuffLines();
 // The case tables LowerString and UpperString: their literals, then their decoding.
-QStringList caseTableLines();
+QStringList caseTableLines(Spelling spelling = Spelling::Full);
 // The same tables as the frameset's code frame writes them: each literal, with no blank around
 // its "=", followed at once by its decoding.
 QStringList caseTableEachDecodedLines();
 // ConvertCase: to lower case with direction 0, to upper case with any other.
 QStringList convertCaseLines();
 // The empty escape lists CharList and EscapeList of Webble.
-QStringList escapeListLines();
+QStringList escapeListLines(Spelling spelling = Spelling::Full);
 // Webble: each character found in CharList replaced by its EscapeList text.
 QStringList webbleLines();
 // The Mac and Windows character tables MacChars and WinChars: their pieces, then their decoding.
-QStringList macCharTableLines();
+QStringList macCharTableLines(Spelling spelling = Spelling::Full);
 // MacStringToWin and WinStringToMac.
 QStringList macConversionLines();
 // TrimString.

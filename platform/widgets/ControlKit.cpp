@@ -4,9 +4,44 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace platform {
+
+ColourSwatch::ColourSwatch(QWidget *parent) : QWidget(parent)
+{
+}
+
+void ColourSwatch::setColour(const Colour &colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void ColourSwatch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_.toQColor());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ColourSwatch::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
+}
+
+} // namespace platform
 
 namespace platform::kit {
 
@@ -82,6 +117,14 @@ QRadioButton *radioButton(QWidget *parent, const char *name, const QString &capt
                           const QFont &font)
 {
     return placed(new QRadioButton(caption, parent), name, place, font);
+}
+
+ColourSwatch *swatch(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *swatch = new ColourSwatch(parent);
+    swatch->setObjectName(QString::fromLatin1(name));
+    swatch->setGeometry(place);
+    return swatch;
 }
 
 } // namespace platform::kit

@@ -1,6 +1,7 @@
 #include "platform/widgets/DesktopDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -89,6 +90,16 @@ QString DesktopDialogs::runFileDialog(const FileDialogSpec &spec)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+std::optional<Colour> DesktopDialogs::pickColour(const QString &prompt, const Colour &start)
+{
+    QColorDialog dialog(start.toQColor(), QApplication::activeWindow());
+    dialog.setWindowTitle(prompt);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Colour::fromQColor(dialog.selectedColor());
 }
 
 } // namespace platform

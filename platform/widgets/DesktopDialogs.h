@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's message boxes and file dialogs behind the dialog seam (platform/Dialogs.h).
+// The desktop's message boxes, file dialogs and colour picker behind the dialog seam (platform/Dialogs.h).
 // Each program makes one in main() and keeps it for its whole run: while it lives, it is the
 // seam's presenter.
 
@@ -19,6 +19,7 @@ public:
     void showSimpleMessage(const QString &text) override;
     void beep() override;
     QString runFileDialog(const FileDialogSpec &spec) override;
+    std::optional<Colour> pickColour(const QString &prompt, const Colour &start) override;
 
 private:
     DialogPresenter *previous_ = nullptr;

@@ -95,3 +95,14 @@ TEST(DialogScript, PageSetupDialogsAreConfirmedUnlessACancelIsQueued)
     EXPECT_TRUE(PrintDialogs::showPageSetupDialog(printer, nullptr)); // nothing queued: confirmed
     EXPECT_EQ(script.pageSetupDialogs(), 2);
 }
+
+TEST(DialogScript, ColourPickersAnswerQueuedColoursAndCancelWhenUnscripted)
+{
+    DialogScript script;
+    script.answerColour({5, 190, 255});
+    script.cancelColour();
+    EXPECT_EQ(Dialogs::getColour("First", {1, 2, 3}), (Colour{5, 190, 255}));
+    EXPECT_EQ(Dialogs::getColour("Second", {1, 2, 3}), std::nullopt); // queued cancel
+    EXPECT_EQ(Dialogs::getColour("Third", {1, 2, 3}), std::nullopt);  // nothing queued
+    EXPECT_EQ(script.colourPrompts(), (std::vector<QString>{"First", "Second", "Third"}));
+}

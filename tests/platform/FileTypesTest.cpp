@@ -16,6 +16,7 @@ protected:
         types.add({"Crosswords", {"qz5", "qzw"}, "QZDF", "QZCR"});
         types.add({"Crossword Player File", {".qzp"}, "QZPF", "QZPR"});
         types.add({"Other", {"QZ5", "txt"}, "TEXT", "ttxt"});
+        types.add({"text/html", {"htm", "html", "html"}, "TEXT", "????"});
     }
     void TearDown() override { FileTypes::reset(); }
 };
@@ -57,6 +58,8 @@ TEST_F(FileTypesTest, FoundByNameIgnoringCaseAndMadeIntoDialogFilters)
     EXPECT_EQ(types.nameFilter({"Crosswords"}), "Crosswords (*.qz5 *.qzw)");
     EXPECT_EQ(types.nameFilter({"Crossword Player File", "Unknown", "crosswords"}),
               "Crossword Player File (*.qzp);;Crosswords (*.qz5 *.qzw)");
+    // An extension registered twice is offered once.
+    EXPECT_EQ(types.nameFilter({"text/html"}), "text/html (*.htm *.html)");
 
     FileTypes::reset();
     EXPECT_TRUE(FileTypes::instance().types().empty());

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -32,6 +35,28 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The file's permission bits, as the system holds them.
+unsigned modeOf(const QString &path)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 07777;
+    return info.st_mode & 07777;
+}
+
+// The files in folder that this process holds open, named or not, each as a path that reaches it.
+QStringList openFilesIn(const QString &folder)
+{
+    QStringList found;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : descriptors.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString link = descriptors.filePath(fd);
+        if (QFileInfo(link).symLinkTarget().startsWith(folder + '/'))
+            found << link;
+    }
+    return found;
 }
 
 } // namespace
@@ -180,6 +205,36 @@ TEST(TextFileWriter, NothingIsWrittenUnlessCommitted)
     fresh.writeLine("x");
     // not committed: no file appears
     EXPECT_FALSE(QFile::exists(dir.path("never.qz5")));
+}
+
+TEST(TextFileWriter, AnOwnerOnlyFileIsNeverReadableByOthers)
+{
+    testsupport::TempDir dir;
+    const QString fresh = dir.path("fresh");
+    const QString older = dir.path("older");
+    writeFile(older, "old\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(older).constData(), 0644), 0);
+
+    for (const QString &path : {fresh, older}) {
+        SCOPED_TRACE(path.toStdString());
+        TextFileWriter writer(path, TextEncoding::Utf8, FileAccess::OwnerOnly);
+        ASSERT_TRUE(writer.isOpen());
+        writer.writeLine("secret");
+        // The new contents wait in the folder, unnamed until the commit; they are private already.
+        const QStringList waiting = openFilesIn(dir.root());
+        ASSERT_EQ(waiting.size(), 1);
+        EXPECT_EQ(modeOf(waiting.front()), 0600u);
+        ASSERT_TRUE(writer.commit()) << writer.errorString().toStdString();
+        EXPECT_EQ(modeOf(path), 0600u);
+        EXPECT_EQ(fileBytes(path), QByteArray("secret\n"));
+    }
+
+    // Without the option the replaced file's mode stays, as before.
+    ASSERT_EQ(::chmod(QFile::encodeName(older).constData(), 0644), 0);
+    TextFileWriter usual(older);
+    usual.writeLine("public");
+    ASSERT_TRUE(usual.commit());
+    EXPECT_EQ(modeOf(older), 0644u);
 }
 
 TEST(TextFileWriter, UnopenablePathIsReportedByCommit)

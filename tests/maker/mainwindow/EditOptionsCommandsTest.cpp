@@ -359,12 +359,12 @@ TEST_F(EditOptionsCommandsTest, CopyCluesPutsTheClueListsOnTheClipboardOnceAWord
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(EditOptionsCommandsTest, CommandsOfAreasStillToComeStayDisabled)
+TEST_F(EditOptionsCommandsTest, PreferencesIsBoundAndEnabled)
 {
     enterSomeWords();
     Menu::instance()->EnableMenuItems();
     for (const char *name : {"Preferences"}) {
-        EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_TRUE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     }
 }
 

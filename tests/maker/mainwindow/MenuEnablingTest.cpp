@@ -1,5 +1,5 @@
 // The main window's menu items: an accessor for every item, which items each puzzle state
-// enables, the File items whose work is still to come, and keeping the items current after
+// enables, every File item offered with its work, and keeping the items current after
 // whatever changed the puzzle.
 #include "support/MenuFixture.h"
 
@@ -311,11 +311,9 @@ TEST_P(MenuEnablingByState, ItemsFollowTheirRules)
 INSTANTIATE_TEST_SUITE_P(States, MenuEnablingByState, ::testing::ValuesIn(kStates),
                          [](const ::testing::TestParamInfo<State> &info) { return std::string(info.param.name); });
 
-// The web pages wait for their area: with nothing behind
-// them they stay disabled whatever the puzzle, while the commands built here follow their rules.
-TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
+// Every File command has its work behind it: with words placed, each is offered.
+TEST_F(MenuEnabling, FileItemsWithTheirWorkAreOffered)
 {
-    const char *waiting[] = {"ExportAsHTMLStaticWebPage", "ExportAsHTMLPlayableWebPage"};
     const char *built[] = {"FileNew",
                            "FileOpen",
                            "AppkFileOpenV4Crosswords",
@@ -330,26 +328,15 @@ TEST_F(MenuEnabling, FileItemsWithoutTheirWorkStayDisabled)
                            "ExportWordClueListTabSeparated",
                            "ExportWordClueListColonSeparated",
                            "ExportFormattedClues",
-                           "FilePrint"};
+                           "FilePrint",
+                           "ExportAsHTMLStaticWebPage",
+                           "ExportAsHTMLPlayableWebPage"};
 
     enterSomeWords();
-    const int placed = Globals.totalwords;
-    ASSERT_GT(placed, 0);
+    ASSERT_GT(Globals.totalwords, 0);
     Menu::instance()->EnableMenuItems();
-    for (const char *name : waiting)
-        EXPECT_FALSE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char *name : built)
         EXPECT_TRUE(Menu::instance()->item(QString::fromLatin1(name))->isEnabled()) << name;
-
-    // Chosen through a stale state, they still do nothing.
-    for (const char *name : waiting) {
-        QAction *item = Menu::instance()->item(QString::fromLatin1(name));
-        item->setEnabled(true);
-        item->trigger();
-    }
-    EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_TRUE(dialogs.fileDialogs().empty());
-    EXPECT_EQ(Globals.totalwords, placed);
 }
 
 TEST_F(MenuEnabling, SaveWritesARemovalMadeAfterOpening)

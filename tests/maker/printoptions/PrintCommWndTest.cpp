@@ -236,6 +236,7 @@ TEST_F(PrintCommWndTest, EveryLineBreakBecomesOneSpace)
         {QStringLiteral("a\r\nb"), QStringLiteral("a b")},
         {QStringLiteral("a\rb"), QStringLiteral("a b")},
         {QStringLiteral("a") + QChar(0x2029) + QStringLiteral("b"), QStringLiteral("a b")},
+        {QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b"), QStringLiteral("a b")},
         {QStringLiteral("a\n\nb "), QStringLiteral("a  b ")},
     };
     for (const auto &c : cases)

@@ -5,7 +5,7 @@
 #include "maker/web/PageText.h"
 
 #include "HostileTexts.h"
-#include "NodeRunner.h"
+#include "PageScripts.h"
 #include "WebFixtures.h"
 #include "WrittenPages.h"
 
@@ -13,7 +13,6 @@
 #include "support/PlaceByHand.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ namespace {
 
 // What the script needs of a browser: its description, the sibling feedback frame and the form
 // of boxes, one box per answer letter.
-QString browserStandIn(const QString &appName, const QString &appVersion)
+QString framesStandIn(const QString &appName, const QString &appVersion)
 {
     return QStringLiteral(R"js(
 var navigator = {appName: '%1', appVersion: '%2'};
@@ -69,35 +68,13 @@ protected:
         return QString::fromUtf8(file.readAll()).split(u'\n');
     }
 
-    // The lines between the script's opening tag and the line that closes it and the head.
-    static QStringList scriptOf(const QStringList &page)
-    {
-        const qsizetype first = page.indexOf(QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">"));
-        qsizetype end = first;
-        while (end >= 0 && end < page.size() && !page.at(end).startsWith(QStringLiteral("</SCRIPT>")))
-            ++end;
-        return first < 0 || end >= page.size() ? QStringList() : page.mid(first + 1, end - first - 1);
-    }
-
-    QString scriptFile(const QString &name, const QString &text)
-    {
-        const QString file = path(name);
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text.toUtf8());
-        return file;
-    }
-
-    // Runs the script after the stand-in, then driver, which prints one JSON object.
+    // Runs the script in the stand-in with its boxes, then driver, which prints one JSON object.
     QJsonObject run(const QStringList &page, const QString &driver,
                     const QString &appName = QStringLiteral("Netscape"),
                     const QString &appVersion = QStringLiteral("5.0 (X11; Linux x86_64)"))
     {
-        const QString program = browserStandIn(appName, appVersion) + scriptOf(page).join(u'\n') + u'\n'
-                                + QLatin1String(kBoxes) + driver;
-        const webfixtures::NodeRun result = webfixtures::runNode({scriptFile(QStringLiteral("run.cjs"), program)});
-        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        return QJsonDocument::fromJson(result.out.toUtf8()).object();
+        return webfixtures::runPageScript(files.root(), page, QLatin1String(kBoxes) + driver,
+                                          framesStandIn(appName, appVersion));
     }
 };
 
@@ -107,11 +84,7 @@ TEST_F(FramesetScript, ParsesWhateverThePuzzleTextsHold)
         SCOPED_TRACE(hostile ? "hostile texts" : "plain texts");
         Globals.totalwords = 0;
         hostile ? webfixtures::catAndToHostile() : webfixtures::catAndTo();
-        const QStringList script = scriptOf(codeFrame());
-        ASSERT_GT(script.size(), 20);
-        const webfixtures::NodeRun result = webfixtures::runNode(
-            {QStringLiteral("--check"), scriptFile(QStringLiteral("page.cjs"), script.join(u'\n') + u'\n')});
-        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        webfixtures::expectScriptParses(files.root(), codeFrame());
     }
 }
 

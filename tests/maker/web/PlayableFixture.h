@@ -35,6 +35,12 @@ protected:
     {
         dialogs.answerFile(pagePath());
         EXPECT_TRUE(maker::WebPages::ExportHTMLP2());
+        return readPage();
+    }
+
+    // The written page's lines (no final empty one); none when there is no page.
+    QStringList readPage() const
+    {
         QFile file(pagePath());
         if (!file.open(QIODevice::ReadOnly))
             return {};

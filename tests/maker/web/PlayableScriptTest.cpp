@@ -5,12 +5,8 @@
 #include "maker/web/ScriptUtilities.h"
 
 #include "HostileTexts.h"
-#include "NodeRunner.h"
+#include "PageScripts.h"
 #include "PlayableFixture.h"
-
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -20,61 +16,21 @@ using namespace maker;
 
 namespace {
 
-// What the page's script needs of a browser: its description, its address and history, and
-// two frames whose documents keep what is written.
-const char *const kBrowserStandIn = R"js(
-var navigator = {appName: 'Netscape', appVersion: '5.0 (X11; Linux x86_64)'};
-var window = {location: {href: 'file:///home/solver/PlayableWebPage.html'}};
-var history = {length: 1, back: function(){}, go: function(){}};
-function StandInFrame(){
-var frame = this;
-this.html = '';
-this.document = {clear: function(){}, open: function(){ frame.html = ''; }, write: function(t){ frame.html += t; }, close: function(){}, AnswerForm: {elements: {}}};
-}
-var TopFrame = new StandInFrame();
-var BottomFrame = new StandInFrame();
-)js";
-
 using webfixtures::NodeRun;
 using webfixtures::runNode;
-
-// The lines between the script's opening and closing tags, as the browser hands them to its
-// script engine.
-QStringList scriptOf(const QStringList &page)
-{
-    qsizetype first = -1;
-    for (qsizetype i = 0; i < page.size() && first < 0; ++i)
-        if (page.at(i).startsWith(QStringLiteral("<script")))
-            first = i + 1;
-    const qsizetype end = page.indexOf(QStringLiteral("</script>"));
-    return first < 0 || end < first ? QStringList() : page.mid(first, end - first);
-}
+using webfixtures::scriptOf;
 
 class PlayableScript : public webfixtures::PlayableTest
 {
 protected:
     void SetUp() override { setOptions(); }
 
-    // Writes text as a CommonJS file (a module would refuse the script's "<!--") and gives its path.
-    QString scriptFile(const QString &name, const QString &text)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        return path;
-    }
+    QString scriptFile(const QString &name, const QString &text) { return webfixtures::scriptFile(dir.path(), name, text); }
 
-    // Runs the page's script in the browser stand-in, then driver, which prints one JSON object.
     QJsonObject runPage(const QStringList &page, const QString &driver)
     {
-        const QString program = QString::fromLatin1(kBrowserStandIn) + scriptOf(page).join(u'\n') +
-                                QStringLiteral("\n") + driver;
-        const NodeRun run = runNode({scriptFile(QStringLiteral("run.cjs"), program)});
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        return QJsonDocument::fromJson(run.out.toUtf8()).object();
+        return webfixtures::runPageScript(dir.path(), page, driver);
     }
-
 };
 
 } // namespace

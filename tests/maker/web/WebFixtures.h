@@ -44,3 +44,32 @@ inline void catAndToShaped()
 }
 
 } // namespace webfixtures
+
+namespace webfixtures {
+
+// CAT across and CAR down share number 1; TO down from the T has number 2 alone.
+//   C A T
+//   A . O
+//   R . .
+inline void sharedNumber()
+{
+    catAndTo();
+    maker::Globals.yzone = 3;
+    testsupport::placeWordByHand(QStringLiteral("CAR"), 1, 1, 1, QStringLiteral("Wheels"));
+}
+
+// The 3 x 2 puzzle with its words placed in lower case, as the maker leaves them when the
+// letter-case option is lower case.
+inline void catAndToLowerCase()
+{
+    auto &g = maker::Globals;
+    catAndTo();
+    g.lettercase = 0;
+    for (int x = 1; x <= g.xzone; ++x)
+        for (int y = 1; y <= g.yzone; ++y)
+            g.letter(x, y) = g.letter(x, y).toLower();
+    for (int w = 1; w <= g.totalwords; ++w)
+        g.list(w) = g.list(w).toLower();
+}
+
+} // namespace webfixtures
