@@ -16,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
-from pages_test import PAGES, shown  # noqa: E402
+from pages_test import PAGES, hostile_texts, shown  # noqa: E402
 
 # What the page-writing program puts in (FramesetPagesTest.cpp in maker_webpages_tests).
 INSTRUCTIONS = "Click a number to see its clue, type a letter in each box and press Check."
@@ -126,20 +126,12 @@ class FramesetTest(ServedPagesTest):
                 p.wait_feedback(CORRECT)
 
 
-def hostile_texts():
-    path = os.path.join(PAGES, "frameset-hostile.json")
-    if not PAGES or not os.path.exists(path):
-        return []
-    with open(path, encoding="utf-8") as manifest:
-        return json.load(manifest)
-
-
 @unittest.skipUnless(PAGES, "give the folder of the written pages")
 class FramesetHostileTest(ServedPagesTest):
     """Each folder holds a frameset under the base name My "x" #1 whose title, instructions and
     clues are one hostile text."""
 
-    texts = hostile_texts()
+    texts = hostile_texts("frameset-hostile.json")
 
     def test_each_text_shows_literally_and_runs_nothing(self):
         b = self.browser
