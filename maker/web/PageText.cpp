@@ -8,6 +8,7 @@
 #include "platform/FileTypes.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace maker::web {
 
@@ -115,6 +116,11 @@ QString pageColour(const QString &hex)
     return sixDigits.match(hex).hasMatch() ? hex : QStringLiteral("000000");
 }
 
+QString pageColourOrNone(const QString &hex)
+{
+    return hex.isEmpty() ? QString() : pageColour(hex);
+}
+
 QString ownOrPageTitle(const GlobalsModule &g)
 {
     return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
@@ -139,6 +145,11 @@ QString clueText(const GlobalsModule &g, int w, bool lengthAllowed)
     default:
         return QString();
     }
+}
+
+QString addressName(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
 QString webPageFilter()

@@ -39,6 +39,9 @@ QString hexText(const platform::Colour &colour);
 // A stored hex colour as a page writes it: six hexadecimal digits as they stand; anything else
 // (a colour never set) as black, so nothing but a colour ever reaches the attribute.
 QString pageColour(const QString &hex);
+// The same, but a colour never set stays empty, so its attribute reads "#" alone, as the pages
+// that have always written it so keep it.
+QString pageColourOrNone(const QString &hex);
 
 // The title a page shows where it prefers the crossword's own: Globals.savepuzzletitle, else the
 // options window's Globals.Puzzletitle (as stored; escape it for its place).
@@ -52,6 +55,10 @@ void makeHintForms();
 // Globals.answerlength is set), the hint form for anagram and mystery clues, else nothing.
 // A page that never shows lengths passes lengthAllowed false.
 QString clueText(const GlobalsModule &g, int w, bool lengthAllowed = true);
+
+// A file name made fit for an address: every character but letters, digits and "-._~"
+// percent-encoded (UTF-8), so a space, a quote or "#" cannot cut the address short.
+QString addressName(const QString &name);
 
 // The filter of the registered web page type.
 QString webPageFilter();

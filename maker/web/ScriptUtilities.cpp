@@ -220,6 +220,17 @@ QStringList caseTableLines(Spelling spelling)
     };
 }
 
+QStringList caseTableEachDecodedLines()
+{
+    // The blank that ends the second decoding has always stood there.
+    return {
+        QStringLiteral("var LowerString='%1';").arg(QLatin1String(kLowerString)),
+        QStringLiteral("LowerString = unescape(LowerString);"),
+        QStringLiteral("var UpperString='%1';").arg(QLatin1String(kUpperString)),
+        QStringLiteral("UpperString = unescape(UpperString); "),
+    };
+}
+
 QStringList convertCaseLines()
 {
     return scriptLines(R"js(

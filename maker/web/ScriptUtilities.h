@@ -45,6 +45,9 @@ QStringList urlFunctionLines();
 QStringList replaceStuffLines();
 // The case tables LowerString and UpperString: their literals, then their decoding.
 QStringList caseTableLines(Spelling spelling = Spelling::Full);
+// The same tables as the frameset's code frame writes them: each literal, with no blank around
+// its "=", followed at once by its decoding.
+QStringList caseTableEachDecodedLines();
 // ConvertCase: to lower case with direction 0, to upper case with any other.
 QStringList convertCaseLines();
 // The empty escape lists CharList and EscapeList of Webble.

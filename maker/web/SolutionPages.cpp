@@ -44,10 +44,8 @@ QString solvedCell(const GlobalsModule &g, const SolutionForm &form, int x, int 
 {
     const QString &letter = g.letter(x, y);
     const bool holds = holdsLetter(letter);
-    if (!form.cellsByShape) {
-        return holds ? letterCell("ccccff", letter)
-                     : QStringLiteral("<TD BGCOLOR=#555555 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> </CENTER></FONT></TD>");
-    }
+    if (!form.cellsByShape)
+        return solvedCellByLetter(letter, "ccccff");
     if (g.applyshape == 0) {
         return holds ? letterCell("AAFFAA", letter)
                      : QStringLiteral("<TD BGCOLOR=#000000 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> &nbsp</CENTER></FONT></TD>");
@@ -68,33 +66,53 @@ void appendAnswers(QStringList &lines, const GlobalsModule &g, int count, const 
 
 } // namespace
 
-QStringList solutionPageLines(const GlobalsModule &g, SolutionPage which)
+QStringList solutionOpeningLines(const QString &browserTitle, const QString &titleCellOpening, const QString &title)
 {
-    const SolutionForm &form = formOf(which);
-    const QString title = form.prefersOwnTitle ? ownOrPageTitle(g) : g.Puzzletitle;
-    QStringList lines{
+    return {
         QStringLiteral("<HTML>"),
         QStringLiteral("<HEAD>"),
-        QStringLiteral("<TITLE>Crossword Zantor V5.0</TITLE>"),
+        QStringLiteral("<TITLE>") + browserTitle + QStringLiteral("</TITLE>"),
         QStringLiteral("</HEAD>"),
         QStringLiteral("<BODY BGCOLOR=#FFFFFF>"),
         QStringLiteral("<CENTER>"),
         QStringLiteral("<TABLE BGCOLOR=#99CCFF WIDTH=100% BORDER=0 CELLPADDING=5 CELLSPACING=0>"),
         QStringLiteral("<TR ALIGN=CENTER>"),
-        QLatin1String(form.titleCellOpening) + QStringLiteral("<FONT SIZE=5><B> ") + html(title)
+        titleCellOpening + QStringLiteral("<FONT SIZE=5><B> ") + html(title)
             + QStringLiteral(" Solution</B></FONT><BR></B></FONT></TD>"),
         QStringLiteral("</TR>"),
         QStringLiteral("</TABLE>"),
         QStringLiteral("<P>"),
         QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3>"),
     };
+}
+
+QStringList solvedGridLines(const GlobalsModule &g, const std::function<QString(int x, int y)> &cell)
+{
+    QStringList lines;
     for (int y = 1; y <= g.yzone; ++y) {
         lines << QStringLiteral("<TR ALIGN=CENTER>");
         for (int x = 1; x <= g.xzone; ++x)
-            lines << solvedCell(g, form, x, y);
+            lines << cell(x, y);
         lines << QStringLiteral("</TR>");
     }
     lines << QStringLiteral("</TABLE>");
+    return lines;
+}
+
+QString solvedCellByLetter(const QString &letter, const char *letterColour)
+{
+    return holdsLetter(letter)
+               ? letterCell(letterColour, letter)
+               : QStringLiteral("<TD BGCOLOR=#555555 WIDTH=30 HEIGHT=30><FONT SIZE=4><CENTER> </CENTER></FONT></TD>");
+}
+
+QStringList solutionPageLines(const GlobalsModule &g, SolutionPage which)
+{
+    const SolutionForm &form = formOf(which);
+    const QString title = form.prefersOwnTitle ? ownOrPageTitle(g) : g.Puzzletitle;
+    QStringList lines = solutionOpeningLines(QStringLiteral("Crossword Zantor V5.0"),
+                                             QLatin1String(form.titleCellOpening), title);
+    lines << solvedGridLines(g, [&](int x, int y) { return solvedCell(g, form, x, y); });
 
     lines << QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>") << QStringLiteral("<TABLE WIDTH=\"700\">")
           << QStringLiteral("<TR VALIGN=TOP>") << listHeading(g, QStringLiteral("Across Answers:"));

@@ -13,6 +13,8 @@ pages the maker writes must never do either.
 import atexit
 import ctypes
 import fcntl
+import functools
+import http.server
 import json
 import os
 import pathlib
@@ -22,8 +24,10 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
+import urllib.parse
 
 CHROMIUM = "/usr/bin/chromium"
 INSTALL_HINT = "run scripts/install-deps"
@@ -260,7 +264,10 @@ class Browser:
 
     def open(self, path, settle=None):
         """Opens a file from disk and waits for its load event (and, given, for settle to hold)."""
-        url = pathlib.Path(path).resolve().as_uri()
+        self.open_url(pathlib.Path(path).resolve().as_uri(), settle)
+
+    def open_url(self, url, settle=None):
+        """Opens an address (a served page's) and waits as open does."""
         self._events.clear()
         result = self.command("Page.navigate", {"url": url})
         if result.get("errorText"):
@@ -360,6 +367,31 @@ class Browser:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class PageServer:
+    """A folder served over HTTP on the loopback interface, at a port the system picks: pages
+    whose frames write into one another need one origin, which files from disk do not share."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def url(self, *parts):
+        """The address of a file below the folder, each part percent-encoded."""
+        path = "/".join(urllib.parse.quote(part) for part in parts)
+        return f"http://127.0.0.1:{self.httpd.server_address[1]}/{path}"
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
 
 
 class BrowserTest(unittest.TestCase):

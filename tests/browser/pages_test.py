@@ -180,8 +180,9 @@ class PlayablePageTest(cdp.BrowserTest):
                 self.assertIn("Your Crossword score is  100%.", p.top_text())
 
 
-def hostile_texts():
-    path = os.path.join(PAGES, "hostile.json")
+def hostile_texts(manifest_name="hostile.json"):
+    """The folders and texts a manifest of the page-writing program lists."""
+    path = os.path.join(PAGES, manifest_name)
     if not PAGES or not os.path.exists(path):
         return []
     with open(path, encoding="utf-8") as manifest:

@@ -54,16 +54,18 @@ inline NodeRun runNode(const QStringList &arguments)
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The lines between the script's opening and closing tags, as the browser hands them to its
-// script engine.
+// The lines between the script's opening and closing tags (in either case; the closing tag
+// may begin a line), as the browser hands them to its script engine.
 inline QStringList scriptOf(const QStringList &page)
 {
     qsizetype first = -1;
     for (qsizetype i = 0; i < page.size() && first < 0; ++i)
-        if (page.at(i).startsWith(QStringLiteral("<script")))
+        if (page.at(i).startsWith(QStringLiteral("<script"), Qt::CaseInsensitive))
             first = i + 1;
-    const qsizetype end = page.indexOf(QStringLiteral("</script>"));
-    return first < 0 || end < first ? QStringList() : page.mid(first, end - first);
+    qsizetype end = first < 0 ? page.size() : first;
+    while (end < page.size() && !page.at(end).startsWith(QStringLiteral("</script>"), Qt::CaseInsensitive))
+        ++end;
+    return first < 0 || end >= page.size() ? QStringList() : page.mid(first, end - first);
 }
 
 // Writes text as a CommonJS file in folder (a module would refuse the script's "<!--") and
