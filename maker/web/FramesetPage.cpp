@@ -7,7 +7,6 @@
 #include "maker/web/PageText.h"
 #include "maker/web/WebKinds.h"
 #include "maker/web/WebPages.h"
-#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,11 +74,8 @@ QStringList feedbackFrameLines(const GlobalsModule &g)
 
 void WebPages::ExportHTMLPlayable()
 {
-    if (!web::writesWebPages(Globals.worksheet)) {
-        platform::Dialogs::showSimpleMessage(
-            QStringLiteral("Web Page Exports are only available for Standard Crossword Puzzles."));
+    if (!web::currentKindWritesWebPagesOrSay())
         return;
-    }
     const QString chosen = web::askForPage(QStringLiteral("Choose a location to save your Playable Web Page"),
                                            QString(), QStringLiteral("Export Playable Web Page"),
                                            documentDialogStart());

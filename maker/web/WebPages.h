@@ -21,8 +21,8 @@ public:
     // playable page left.
     static void ExportHTMLP2Solution();
 
-    // The further playable pages, which no command reaches yet; each writes nothing for any
-    // other puzzle kind.
+    // The further playable pages, which no command reaches. Another puzzle kind gets no page:
+    // the frameset refuses it with the web export's message, the other two say nothing.
     // A frameset of three documents (base name + "main.htm", "w.htm", "c.htm") with one letter
     // box a cell and a checking script, then its solution page.
     static void ExportHTMLPlayable();
