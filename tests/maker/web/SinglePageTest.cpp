@@ -2,6 +2,7 @@
 // arrays, grid, clue lists and buttons as the browser needs them, and the picture offered as
 // its background.
 #include "maker/model/DocumentFiles.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/web/PageText.h"
 #include "maker/web/ScriptUtilities.h"
 #include "maker/web/SinglePage.h"
@@ -308,6 +309,22 @@ G[0] = new Array('','','','');
 G[1] = new Array('','','','');
 G[2] = new Array('','','','');
 )t"));
+}
+
+TEST_F(SinglePage, WritesADocumentAsFileOpenReadsIt)
+{
+    const QString document = dir.filePath(QStringLiteral("pets.qz5"));
+    dialogs.answerFile(document);
+    ASSERT_TRUE(DocumentOps::SaveKV());
+    Globals = GlobalsModule();
+    dialogs.answerFile(document);
+    DocumentOps::LoadKV();
+    ASSERT_EQ(Globals.totalwords, 2);
+
+    const QStringList page = writePage();
+    EXPECT_TRUE(page.contains(QStringLiteral("L[0] = new Array('C','A','T');")));
+    EXPECT_TRUE(page.contains(QStringLiteral("CL[0] = new Array('1','0','2');")));
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(SinglePage, GridSquaresOpenTheirCluesAndHideTheAnswers)
