@@ -1,7 +1,6 @@
 #include "maker/web/FramesetPage.h"
 
 #include "maker/model/DocumentFiles.h"
-#include "maker/render/EditorRenderers.h"
 #include "maker/web/FramesetCodeFrame.h"
 #include "maker/web/FramesetSolution.h"
 #include "maker/web/PageText.h"
@@ -91,9 +90,7 @@ void WebPages::ExportHTMLPlayable()
         return;
     if (!web::savePage(document("w.htm"), web::feedbackFrameLines(Globals)))
         return;
-    Globals.solution = 0;
-    EditorRenderers::cluenum();
-    web::makeHintForms();
+    web::numberPuzzleForPage();
     if (!web::savePage(document("c.htm"), web::codeFrameLines(Globals, baseName)))
         return;
     web::writeFramesetSolution(baseName);

@@ -132,6 +132,13 @@ void makeHintForms()
         CrosswordSheets::ScrambleCross();
 }
 
+void numberPuzzleForPage()
+{
+    Globals.solution = 0;
+    EditorRenderers::cluenum();
+    makeHintForms();
+}
+
 QString clueText(const GlobalsModule &g, int w, bool lengthAllowed)
 {
     switch (g.wordlisttype) {
@@ -178,9 +185,7 @@ QString choosePageAndNumber(const QString &suggestedName, const QString &title)
     if (path.isEmpty())
         return path;
     Globals.currentdir = path;
-    Globals.solution = 0;
-    EditorRenderers::cluenum();
-    makeHintForms();
+    numberPuzzleForPage();
     return path;
 }
 

@@ -50,6 +50,9 @@ QString ownOrPageTitle(const GlobalsModule &g);
 // Builds the hint forms that anagram (2) and mystery (3) clues stand on, drawing new anagrams;
 // standard clues need none.
 void makeHintForms();
+// What every page writer does before it writes the puzzle: the puzzle, not its solution, is
+// being written (Globals.solution 0), the clues are numbered afresh and the hint forms made.
+void numberPuzzleForPage();
 // The text standing for placed word w in a page's clue lists, as stored (escape it for its
 // place): the clue for standard clues (followed by " (n)", the answer's length, when
 // Globals.answerlength is set), the hint form for anagram and mystery clues, else nothing.

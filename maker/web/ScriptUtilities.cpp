@@ -69,11 +69,6 @@ QStringList scriptLines(const char *block)
     return lines;
 }
 
-QStringList pageHeadLines(const QString &author, const QString &title)
-{
-    return headLines(QStringLiteral("Crossword Zantor V5"), QStringLiteral("Created by ") + author, title);
-}
-
 QStringList headLines(const QString &product, const QString &authorContent, const QString &title)
 {
     return {

@@ -24,11 +24,9 @@ QStringList scriptLines(const char *block);
 enum class Spelling { Full, Terse };
 
 // The lines before "<html>" through the opening of the script: the product meta line, the head
-// with the author meta element (author escaped as an attribute), the title element (title
-// escaped as HTML) and the opened script with its character-data section and comment.
-QStringList pageHeadLines(const QString &author, const QString &title);
-// The same lines for any page: the product meta name and the author meta element's content
-// as given (escaped here as an attribute), the title escaped as HTML.
+// with the author meta element (its content as given, escaped here as an attribute), the title
+// element (title escaped as HTML) and the opened script with its character-data section and
+// comment.
 QStringList headLines(const QString &product, const QString &authorContent, const QString &title);
 // The closing of the script's comment, of its character-data section, of the script and of the
 // head, and the commented body.
