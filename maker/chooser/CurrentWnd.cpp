@@ -98,7 +98,9 @@ void CurrentWnd::OpenButton_Action()
 
 void CurrentWnd::CurrentButton_Action()
 {
-    const PuzzleKind kind = Globals.Pworksheet;
+    // The kind the window shows, as for the other buttons: a kind button clicked in the chooser
+    // since then is only pending until its Create.
+    const PuzzleKind kind = requested_;
     reject();
     openPrintOptions(requestFromCurrent(Globals, kind));
 }

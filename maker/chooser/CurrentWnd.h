@@ -3,7 +3,8 @@
 // dictionary, a word-list file or the puzzle in the editor) before the kind's print options open.
 // The chooser's Create shows it plain. The window only shows and runs the kind's rules
 // (maker/wordlists/PuzzleRequest.h); every button closes it first, and a closed window is
-// deleted later, so the next Create makes a new one for the kind then requested.
+// deleted later, so the next Create makes a new one for the kind then requested; a Create while
+// it is open shows it again for that kind.
 
 #include "formats/PuzzleKind.h"
 #include "platform/widgets/OptionsFrame.h"
@@ -25,15 +26,16 @@ public:
     // The window while it is open, else a new one.
     static CurrentWnd *instance();
 
-    // Creation's last step: the description and the enabled buttons of the kind requested now
-    // (Globals.worksheet), fixed for the life of this window.
+    // Creation's last step, and again when a Create finds the window open: the description and
+    // the enabled buttons of the kind requested now (Globals.worksheet), which every button
+    // then acts on.
     void Event_Open();
     // Each closes the window, then goes on with the kind the window was opened for.
     // The dictionary window, run modally; its Use Wordlist hands the words over.
     void DictionaryButton_Action();
     // A word-list file for the kind, then its print options (the crossword: a new crossword).
     void OpenButton_Action();
-    // The puzzle in the editor for the kind Globals.Pworksheet names, then its print options.
+    // The puzzle in the editor for the kind, then its print options.
     void CurrentButton_Action();
     // Gives the request up: the standard crossword is the current kind again. Escape presses it.
     void CancelButton_Action();

@@ -11,7 +11,6 @@
 #include "platform/widgets/RoundRectangle.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -241,7 +240,13 @@ void MenuWnd::CreateBBtn_Action()
 {
     Globals.worksheet = Globals.Pworksheet;
     Globals.Puzzleshape = 0;
+    // A request window still open from an earlier Create shows the new kind again, so that its
+    // text, its enabled buttons and what each button does agree on the kind made now.
+    CurrentWnd *open = platform::SingleInstance<CurrentWnd>::existing();
+    const bool reused = open && !open->isClosed();
     CurrentWnd *request = CurrentWnd::instance();
+    if (reused)
+        request->Event_Open();
     request->show();
     request->raise();
     request->activateWindow();
@@ -259,11 +264,10 @@ void MenuWnd::PreviewCanvas_Paint(QPainter &g)
     g.drawImage(0, 0, backdrop_);
 }
 
-void MenuWnd::closeEvent(QCloseEvent *event)
+void MenuWnd::done(int result)
 {
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        closed_ = true;
+    closed_ = true;
+    QDialog::done(result);
 }
 
 } // namespace maker

@@ -5,6 +5,7 @@
 #include "support/PuzzleBuilding.h"
 
 #include "maker/chooser/CurrentWnd.h"
+#include "maker/chooser/MenuWnd.h"
 #include "maker/dictionary/SharedDictionary.h"
 #include "maker/dictionarywindows/DictWnd.h"
 #include "platform/widgets/Canvas.h"
@@ -39,7 +40,8 @@ bool isPrintOptions(const QWidget *w)
 {
     return w && w->isVisible()
            && (w->inherits("maker::PrintWnd") || w->inherits("maker::PrintCluelessWnd")
-               || w->inherits("maker::PrintCommWnd"));
+               || w->inherits("maker::PrintCommWnd") || w->inherits("maker::PrintJumbleWnd")
+               || w->inherits("maker::PrintScramWnd"));
 }
 
 // The control Tab moves to from control: the next in the window's focus chain that takes the
@@ -269,7 +271,7 @@ TEST_F(CurrentWndTest, OpenListKeepsTheRequestedKindWhileTheMainWindowComesToThe
 {
     const QString list = files.path(QStringLiteral("birds.txt"));
     testsupport::writeBytes(list, "owl\nheron\nswan\n");
-    for (PuzzleKind kind : {K::Clueless, K::Communicative}) {
+    for (PuzzleKind kind : {K::Clueless, K::WordJumble}) {
         SCOPED_TRACE(formats::storedNumber(kind));
         request(kind);
         // Once before the press, and again as the file dialog closes over the main window.
@@ -279,7 +281,7 @@ TEST_F(CurrentWndTest, OpenListKeepsTheRequestedKindWhileTheMainWindowComesToThe
         dialogs.answerFile(list);
 
         const Opened opened = pressAndClosePrintOptions([this] { w->OpenButton_Action(); });
-        EXPECT_EQ(opened.window, kind == K::Clueless ? "maker::PrintCluelessWnd" : "maker::PrintCommWnd");
+        EXPECT_EQ(opened.window, kind == K::Clueless ? "maker::PrintCluelessWnd" : "maker::PrintJumbleWnd");
         EXPECT_EQ(opened.kindWhileOpen, kind);
         EXPECT_EQ(Globals.fwcnt, 3);
         EXPECT_TRUE(closed());
@@ -328,6 +330,55 @@ TEST_F(CurrentWndTest, DictionaryRunsTheDictionaryWindowForTheRequestedKind)
     EXPECT_EQ(opened.window, QStringLiteral("maker::PrintCluelessWnd"));
     EXPECT_EQ(Globals.fwcnt, 1);
     EXPECT_EQ(Globals.fwords(1), QStringLiteral("OWL"));
+}
+
+// A Create while the request window is open shows it again for the new kind: its text, its
+// buttons and what each of them does agree on that kind, even after another kind button is
+// clicked without Create and the main window comes to the front.
+TEST_F(CurrentWndTest, ASecondCreateMakesTheOpenWindowServeTheNewKind)
+{
+    const QString list = files.path(QStringLiteral("birds.txt"));
+    testsupport::writeBytes(list, "owl\nheron\nswan\n");
+    const auto createFor = [this](PuzzleKind first, PuzzleKind second) {
+        maker::MenuWnd::ShowOnKind(first);
+        maker::MenuWnd *chooser = maker::MenuWnd::instance();
+        chooser->CreateBBtn->click();
+        w = CurrentWnd::instance();
+        QTest::mouseClick(chooser->kindButton(second), Qt::LeftButton);
+        chooser->CreateBBtn->click();
+        EXPECT_EQ(CurrentWnd::instance(), w) << "the same window, still open";
+        // Pending only, until its Create.
+        QTest::mouseClick(chooser->kindButton(K::CircleFindAWord), Qt::LeftButton);
+        window->Event_Activate();
+        dialogs.clear();
+    };
+
+    placeWords();
+    createFor(K::Clueless, K::WordMatch);
+    EXPECT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Create Word Match Puzzle - ")));
+    EXPECT_FALSE(w->OpenButton->isEnabled());
+    EXPECT_TRUE(w->CurrentButton->isEnabled());
+    Opened opened = pressAndClosePrintOptions([this] { w->CurrentButton_Action(); });
+    EXPECT_EQ(opened.window, QStringLiteral("maker::PrintScramWnd"));
+    EXPECT_EQ(opened.kindWhileOpen, K::WordMatch);
+    testsupport::flushDeletes();
+
+    createFor(K::Clueless, K::WordJumble);
+    EXPECT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Create Word Jumble Puzzle - ")));
+    EXPECT_TRUE(w->OpenButton->isEnabled());
+    dialogs.answerFile(list);
+    opened = pressAndClosePrintOptions([this] { w->OpenButton_Action(); });
+    EXPECT_EQ(opened.window, QStringLiteral("maker::PrintJumbleWnd"));
+    EXPECT_EQ(opened.kindWhileOpen, K::WordJumble);
+    testsupport::flushDeletes();
+
+    // The dictionary's hand-over works on the kind shown, and the clueless crossword's source
+    // stays as it was.
+    Globals.currentclueless = 1;
+    createFor(K::Clueless, K::WordJumble);
+    w->DictionaryButton_Action();
+    EXPECT_EQ(Globals.worksheet, K::WordJumble);
+    EXPECT_EQ(Globals.currentclueless, 1);
 }
 
 } // namespace
