@@ -113,7 +113,8 @@ constexpr std::array<RequestRow, 14> kRows{{
     {.kind = K::Communicative,
      .description = "Create Communicative Crossword Puzzle - Use the Current wordlist, Open a New wordlist or create a "
                     "Dictionary wordlist for this Communicative Crossword Puzzle.",
-     .instructAfterList = true,
+     // Its sheets print the crossword in the editor; a worksheet list would be read for nothing.
+     .list = L::None,
      .copy = C::PlacedWords,
      .printedCountOfPlaced = true,
      .inputCountOfPlaced = true,

@@ -32,7 +32,8 @@ const QString kOwnTitle = QStringLiteral("My own title");
 
 bool opensList(PuzzleKind kind)
 {
-    return kind != K::WordMatch && kind != K::CodeWords && kind != K::ClueJumble && kind != K::NoPeeky;
+    return kind != K::WordMatch && kind != K::CodeWords && kind != K::ClueJumble && kind != K::NoPeeky
+           && kind != K::Communicative;
 }
 
 // The title Instruct gives the kind, with the state as it is otherwise.
@@ -115,10 +116,10 @@ TEST_F(PuzzleRequest, EachKindShowsItsDescriptionAndEnablesItsButtons)
         Globals.totalwords = 0;
         const maker::RequestDisplay display = maker::requestDisplay(Globals, kind);
         EXPECT_TRUE(display.description.startsWith(QStringLiteral("Create "))) << display.description.toStdString();
-        // The text offers a new word list where Open List is there to read one; the no-peeky
-        // crossword's offers it all the same.
+        // The text offers a new word list where Open List is there to read one; the no-peeky and
+        // communicative crosswords' offer it all the same, though their sheets print the crossword.
         EXPECT_EQ(display.description.contains(QStringLiteral("Open a New wordlist")),
-                  opensList(kind) || kind == K::NoPeeky);
+                  opensList(kind) || kind == K::NoPeeky || kind == K::Communicative);
         EXPECT_EQ(display.openList, opensList(kind));
         // Only the standard crossword needs a placed word to print from the current puzzle.
         EXPECT_EQ(display.useCurrent, kind != K::Crossword);
@@ -308,7 +309,7 @@ TEST_F(PuzzleRequest, OpenListReadsTheFileForEachKind)
         EXPECT_EQ(Globals.wcnt, 0);
         const bool instructs = kind == K::Clueless || kind == K::WordScramble || kind == K::WordDefinitions
                                || kind == K::WordJumble || kind == K::CartoonJumble
-                               || kind == K::CircleFindAWord || kind == K::Communicative;
+                               || kind == K::CircleFindAWord;
         EXPECT_EQ(Globals.Puzzletitle, instructs ? titleOfKind(kind) : kOwnTitle);
         EXPECT_EQ(Globals.currentclueless, kind == K::Clueless ? 0 : 1);
         const QStringList expectedMessages = kind == K::WordScramble      ? QStringList{kScrambleNotice}
@@ -321,7 +322,7 @@ TEST_F(PuzzleRequest, OpenListReadsTheFileForEachKind)
 TEST_F(PuzzleRequest, OpenListCancelledOrRefusedTellsNothingAndOpensNothing)
 {
     const QString missing = files.path(QStringLiteral("gone.txt"));
-    for (PuzzleKind kind : {K::Crossword, K::Clueless, K::WordScramble, K::Communicative}) {
+    for (PuzzleKind kind : {K::Crossword, K::Clueless, K::WordScramble, K::CartoonJumble}) {
         for (const QString &answer : {QString(), missing}) {
             SCOPED_TRACE(testing::Message() << formats::storedNumber(kind) << " " << answer.toStdString());
             SetUp();
@@ -347,7 +348,7 @@ TEST_F(PuzzleRequest, TheRequestedKindOutlastsTheMainWindowComingToTheFront)
 {
     // The main window makes the crossword current as the file dialog closes over it.
     const QString path = wordList("owl\nheron\nswan\n");
-    for (PuzzleKind kind : {K::Clueless, K::WordJumble, K::Communicative}) {
+    for (PuzzleKind kind : {K::Clueless, K::WordJumble, K::CircleFindAWord}) {
         SCOPED_TRACE(formats::storedNumber(kind));
         SetUp();
         dialogs.clear();
