@@ -3,12 +3,13 @@
 // pending kind (Globals.Pworksheet) shown with its title, a preview of its printed sheet and its
 // description, and its button pressed. Create makes the pending kind the current one and shows
 // the puzzle request window; Cancel returns to the standard crossword. Not modal: it stays open
-// behind the request window and the print options until Cancel or its close box.
+// behind the request window and the print options until Cancel or its close box. A dialog, so
+// that assistive technology finds it as a window by its title.
 
 #include "formats/PuzzleKind.h"
 
+#include <QDialog>
 #include <QImage>
-#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -30,7 +31,7 @@ namespace maker {
 
 struct ChooserDisplay;
 
-class MenuWnd : public QWidget
+class MenuWnd : public QDialog
 {
     Q_OBJECT
 
@@ -81,7 +82,8 @@ public:
 
 protected:
     MenuWnd();
-    void closeEvent(QCloseEvent *event) override;
+    // Every way of closing (Cancel, the close box, Escape) ends here.
+    void done(int result) override;
 
 private:
     void CreateControls();

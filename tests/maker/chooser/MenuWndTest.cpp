@@ -10,6 +10,7 @@
 
 #include "support/MenuFixture.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,14 @@ TEST_F(MenuWndTest, TheWindowIsAFixedPlainWindowNamedForThePuzzles)
     EXPECT_FALSE(chooser->isModal());
     EXPECT_FALSE(chooser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(MenuWnd::instance(), chooser);
+
+    // Assistive technology finds a window by that title, not a bare pane.
+    EXPECT_TRUE(chooser->isWindow());
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(chooser);
+    ASSERT_TRUE(access);
+    EXPECT_TRUE(access->role() == QAccessible::Dialog || access->role() == QAccessible::Window)
+        << "role " << access->role();
+    EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("Crossword Zantor Puzzles"));
 }
 
 // Each kind button: caption, help tag and the kind it makes pending, in its group; a click shows
