@@ -5,6 +5,9 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -12,18 +15,31 @@ namespace {
 // the reader allocate gigabytes.
 constexpr int kAllocationLimitMB = 256;
 
-QImage readLimited(QImageReader &reader)
+// What becomes of a picture over the pixel limit.
+enum class OverLimit { Refuse, Reduce };
+
+QImage readLimited(QImageReader &reader, OverLimit overLimit)
 {
     reader.setAllocationLimit(kAllocationLimitMB);
     reader.setAutoTransform(true);
     // The header alone gives the size. A format that tells none is decoded within the allocation
     // limit, and its picture is held to the pixel limit afterwards.
     const QSize claimed = reader.size();
-    if (claimed.isValid() && !pictureSizeAllowed(claimed))
-        return QImage();
+    if (claimed.isValid() && !pictureSizeAllowed(claimed)) {
+        if (overLimit == OverLimit::Refuse)
+            return QImage();
+        // Decoded straight at the smaller size where the format can (JPEG), so that a large photo
+        // never needs its full size in memory.
+        reader.setScaledSize(sizeWithinPictureLimit(claimed));
+    }
     QImage image;
-    if (!reader.read(&image) || !pictureSizeAllowed(image.size()))
+    if (!reader.read(&image))
         return QImage();
+    if (!pictureSizeAllowed(image.size())) {
+        if (overLimit == OverLimit::Refuse || image.isNull())
+            return QImage();
+        image = image.scaled(sizeWithinPictureLimit(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return image;
 }
 } // namespace
@@ -31,6 +47,23 @@ QImage readLimited(QImageReader &reader)
 bool pictureSizeAllowed(QSize size)
 {
     return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
+QSize sizeWithinPictureLimit(QSize size)
+{
+    if (size.isEmpty() || pictureSizeAllowed(size))
+        return size;
+    const double factor = std::sqrt(double(kMaxPicturePixels) / (double(size.width()) * size.height()));
+    qint64 width = std::max<qint64>(1, qint64(size.width() * factor));
+    qint64 height = std::max<qint64>(1, qint64(size.height() * factor));
+    // Rounding, or a side held at one pixel, may leave the product over; the longer side gives.
+    if (width * height > kMaxPicturePixels) {
+        if (width >= height)
+            width = kMaxPicturePixels / height;
+        else
+            height = kMaxPicturePixels / width;
+    }
+    return QSize(int(width), int(height));
 }
 
 QByteArray PictureToJPEGString(const QImage &picture)
@@ -62,14 +95,14 @@ QImage JPEGStringToPicture(const QByteArray &bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return readLimited(reader);
+    return readLimited(reader, OverLimit::Refuse);
 }
 
 QImage ReadPictureFile(const QString &path)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return readLimited(reader);
+    return readLimited(reader, OverLimit::Reduce);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "maker/model/GraphicFileDialog.h"
 
+#include "maker/model/Globals.h"
 #include "platform/FileTypes.h"
 
 namespace maker {
@@ -14,6 +15,13 @@ platform::FileDialogSpec graphicFileDialog(const QString &initialPath)
         {QStringLiteral("image/x-pict"), QStringLiteral("image/jpeg"), QStringLiteral("image/gif"),
          QStringLiteral("image/x-bmp"), QStringLiteral("image/x-quicktime")});
     return spec;
+}
+
+void tellPictureUnreadable()
+{
+    Globals.MessageOkCancel(QStringLiteral("Graphic Error"),
+                            QStringLiteral("This file can't be read as a picture. Try a JPEG, GIF or BMP file."),
+                            QString());
 }
 
 } // namespace maker

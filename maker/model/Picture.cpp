@@ -41,9 +41,7 @@ void DocumentOps::Loadgraphic()
         picture = platform::ReadPictureFile(path);
     }
     if (picture.isNull()) {
-        Globals.MessageOkCancel(QStringLiteral("Graphic Error"),
-                                QStringLiteral("This file can't be read as a picture. Try a JPEG, GIF or BMP file."),
-                                QString());
+        tellPictureUnreadable();
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "maker/printoptions/CartoonCanvas.h"
 
 #include "maker/model/Globals.h"
+#include "maker/model/GraphicFileDialog.h"
 #include "platform/DroppedFile.h"
 #include "platform/FileTypes.h"
 #include "platform/PictureCodec.h"
@@ -38,9 +39,12 @@ bool CartoonCanvas::takes(const QMimeData *data)
 
 void CartoonCanvas::takePictureFile(const QString &path)
 {
-    // Bytes from any file: the platform's decoder refuses a picture too large to be one.
+    // Bytes from any file: the platform's decoder reads a photo over the pixel limit smaller.
     Globals.Jumbleart = platform::ReadPictureFile(path);
     update();
+    // The picture before it is gone all the same, so the user hears why the canvas is empty.
+    if (Globals.Jumbleart.isNull())
+        tellPictureUnreadable();
 }
 
 void CartoonCanvas::paintEvent(QPaintEvent *)

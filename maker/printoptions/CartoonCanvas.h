@@ -2,7 +2,7 @@
 // The cartoon jumble's picture in its print options: Globals.Jumbleart stretched to fill the
 // canvas whatever its proportions, as the sheet frames it. A picture file dropped on it (the
 // first file of the drop, of a registered picture type) replaces the picture; a file that is
-// no picture leaves none, without a word.
+// no picture leaves none, and the user is told.
 
 #include <QWidget>
 
@@ -19,8 +19,8 @@ public:
 
     // Whether a drag carries a file the canvas takes.
     static bool takes(const QMimeData *data);
-    // The picture in the file becomes the cartoon (none when the file holds no picture we can
-    // read) and shows at once.
+    // The picture in the file becomes the cartoon and shows at once; a file holding no picture
+    // we can read leaves none, with the "Graphic Error" message.
     void takePictureFile(const QString &path);
 
 protected:

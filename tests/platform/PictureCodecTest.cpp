@@ -35,18 +35,62 @@ TEST(PictureCodec, BytesThatAreNotAPictureGiveANullImage)
     EXPECT_TRUE(ReadPictureFile(dir.path("missing.png")).isNull());
 }
 
-TEST(PictureCodec, APictureClaimingMorePixelsThanTheLimitIsNoPicture)
+TEST(PictureCodec, APuzzlesPictureClaimingMorePixelsThanTheLimitIsNoPicture)
 {
-    // Headers of 8190 x 8190 pixels over a few hundred bytes, progressive and baseline: in a
-    // file's picture block and as a picture file to add or drop.
+    // Headers of 8190 x 8190 pixels over a few hundred bytes, progressive and baseline, in a
+    // file's picture block: a damaged file, refused from the header.
     for (const char *name : {"progressive-8190x8190.jpg", "baseline-8190x8190.jpg"}) {
         SCOPED_TRACE(name);
-        const QString path = QStringLiteral(FIXTURES_DIR "/") + QString::fromLatin1(name);
-        QFile file(path);
+        QFile file(QStringLiteral(FIXTURES_DIR "/") + QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        EXPECT_TRUE(JPEGStringToPicture(bytes).isNull());
-        EXPECT_TRUE(ReadPictureFile(path).isNull());
+        EXPECT_TRUE(JPEGStringToPicture(file.readAll()).isNull());
+    }
+}
+
+// A photo the user picks or drops may be larger than the limit: it is read smaller, within the
+// limit and with its proportions; the same bytes in a puzzle file are refused.
+TEST(PictureCodec, APictureFileOverTheLimitIsReadSmallerWithItsProportions)
+{
+    // One colour, so cheap to write: one pixel row more than the limit allows.
+    const int side = 5000;
+    ASSERT_EQ(qint64(side) * side, kMaxPicturePixels);
+    QImage photo(side + 1, side, QImage::Format_Indexed8);
+    photo.setColorCount(1);
+    photo.setColor(0, qRgb(10, 120, 200));
+    photo.fill(0);
+    testsupport::TempDir dir;
+    const QString path = dir.path("photo.png");
+    ASSERT_TRUE(photo.save(path, "PNG"));
+
+    const QImage read = ReadPictureFile(path);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_TRUE(pictureSizeAllowed(read.size()));
+    EXPECT_GE(read.width(), side - 2);
+    EXPECT_GE(read.height(), side - 2);
+    EXPECT_EQ(read.pixel(read.width() / 2, read.height() / 2), qRgb(10, 120, 200));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(JPEGStringToPicture(file.readAll()).isNull());
+}
+
+TEST(PictureCodec, TheReducedSizeFitsTheLimitAndKeepsTheProportions)
+{
+    struct Case
+    {
+        QSize size;
+        QSize within;
+    };
+    // A phone photo of 48 megapixels, 4:3.
+    const QSize reduced = sizeWithinPictureLimit(QSize(8000, 6000));
+    EXPECT_TRUE(pictureSizeAllowed(reduced));
+    EXPECT_GT(qint64(reduced.width()) * reduced.height(), kMaxPicturePixels * 99 / 100);
+    EXPECT_NEAR(double(reduced.width()) / reduced.height(), 4.0 / 3.0, 0.001);
+    for (const Case &c : {Case{QSize(4000, 3000), QSize(4000, 3000)}, // within: as it is
+                          Case{QSize(1, 30'000'000), QSize(1, int(kMaxPicturePixels))},
+                          Case{QSize(30'000'000, 1), QSize(int(kMaxPicturePixels), 1)}}) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
+        EXPECT_EQ(sizeWithinPictureLimit(c.size), c.within);
     }
 }
 

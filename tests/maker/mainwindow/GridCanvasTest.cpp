@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
 #include "platform/Graphics.h"
+#include "platform/PictureCodec.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -208,6 +209,20 @@ TEST_F(GridCanvasTest, APictureDropAsksProportionalOrStretchAndNeverAboutSaving)
     window->Canvas1_DropObject(filesDrag({pictureFile(QStringLiteral("other.bmp"))}).get());
     EXPECT_FALSE(Globals.stretch);
     EXPECT_EQ(script.messages().size(), 1u);
+
+    // A photo over the pixel limit is taken at a size within it, not refused as no picture.
+    QImage photo(5001, 5000, QImage::Format_Indexed8);
+    photo.setColorCount(1);
+    photo.setColor(0, qRgb(10, 120, 200));
+    photo.fill(0);
+    const QString large = temp.path(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(large));
+    script.clear();
+    script.answerMessage(QStringLiteral("Proportional"));
+    window->Canvas1_DropObject(filesDrag({large}).get());
+    EXPECT_EQ(messageTexts(script), QStringList{QStringLiteral("Keep the background graphic proportional?")});
+    EXPECT_TRUE(platform::pictureSizeAllowed(Globals.Clipart.size()));
+    EXPECT_GT(Globals.Clipart.width(), 4900);
 }
 
 TEST_F(GridCanvasTest, ADocumentDroppedWithUnsavedChangesOpensAfterThePrompt)

@@ -3,6 +3,7 @@
 #include "maker/model/Globals.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PictureCodec.h"
 #include "platform/Random.h"
 
 #include "support/RecordingView.h"
@@ -234,6 +235,27 @@ TEST_F(PictureTest, AddGraphicRemovesTheShapeAndLiesBehindTheWholeGrid)
         EXPECT_TRUE(Globals.gsavecrossword);
         EXPECT_EQ(Globals.currentgdir, path);
     }
+}
+
+// A photo over the pixel limit is taken at a size within it, not refused as no picture.
+TEST_F(PictureTest, AddGraphicTakesAPhotoOverThePixelLimitSmaller)
+{
+    QImage photo(5001, 5000, QImage::Format_Indexed8);
+    photo.setColorCount(1);
+    photo.setColor(0, qRgb(10, 120, 200));
+    photo.fill(0);
+    const QString path = files.path("photo.png");
+    ASSERT_TRUE(photo.save(path));
+
+    platform::DialogScript script;
+    script.answerFile(path);
+    script.answerMessage("Proportional");
+    DocumentOps::Loadgraphic();
+    ASSERT_EQ(script.messages().size(), 1u);
+    EXPECT_EQ(script.messages()[0].message, "Keep the background graphic proportional?");
+    EXPECT_TRUE(platform::pictureSizeAllowed(Globals.Clipart.size()));
+    EXPECT_GT(Globals.Clipart.width(), 4900);
+    EXPECT_EQ(Globals.newbmp, 1);
 }
 
 TEST_F(PictureTest, AddGraphicDialogStartsInClipArtThenAtTheLastPicture)

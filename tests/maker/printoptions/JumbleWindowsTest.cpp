@@ -13,6 +13,7 @@
 #include "maker/printoptions/CartoonJumbleWnd.h"
 #include "maker/printoptions/PrintJumbleWnd.h"
 #include "maker/wordgames/WordGameSheets.h"
+#include "platform/PictureCodec.h"
 #include "support/PuzzleBuilding.h"
 
 #include <QCoreApplication>
@@ -381,7 +382,7 @@ TEST_F(JumbleWindowsTest, TheCaptionKeeps200CharactersAndTheClueAny)
 
 // "Load Graphic": the open dialog for pictures in the clip art; the chosen picture fills the
 // canvas stretched, a cancelled dialog changes nothing, a file that is no picture leaves none
-// and says nothing.
+// and says so.
 TEST_F(JumbleWindowsTest, LoadGraphicTakesThePictureChosenStretchedToTheCanvas)
 {
     const QString picture = pictureFile(QStringLiteral("cartoon.bmp"), Qt::red, Qt::blue, "BMP");
@@ -414,10 +415,12 @@ TEST_F(JumbleWindowsTest, LoadGraphicTakesThePictureChosenStretchedToTheCanvas)
     dialogs.answerFile(broken);
     QTest::mouseClick(w->LoadBtn, Qt::LeftButton);
     EXPECT_TRUE(Globals.Jumbleart.isNull());
-    EXPECT_TRUE(dialogs.messages().empty());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Graphic Error"));
 }
 
-// A drop takes its first file alone, of a picture type; a file that is no picture leaves none.
+// A drop takes its first file alone, of a picture type, a photo over the pixel limit at a size
+// within it; a file that is no picture leaves none, and says so.
 TEST_F(JumbleWindowsTest, ADropTakesTheFirstPictureFile)
 {
     const QString first = pictureFile(QStringLiteral("first.bmp"), Qt::green, Qt::green, "BMP");
@@ -437,9 +440,21 @@ TEST_F(JumbleWindowsTest, ADropTakesTheFirstPictureFile)
     ASSERT_FALSE(Globals.Jumbleart.isNull());
     EXPECT_EQ(shownHalves(w->Canvas).first, QColor(Qt::green));
 
+    QImage photo(5001, 5000, QImage::Format_Indexed8);
+    photo.setColorCount(1);
+    photo.setColor(0, qRgb(10, 120, 200));
+    photo.fill(0);
+    const QString large = dir.path(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo.save(large, "PNG"));
+    drop(w->Canvas, {large});
+    EXPECT_TRUE(platform::pictureSizeAllowed(Globals.Jumbleart.size()));
+    EXPECT_EQ(shownHalves(w->Canvas).first, QColor(10, 120, 200));
+    EXPECT_TRUE(dialogs.messages().empty());
+
     drop(w->Canvas, {broken, first});
     EXPECT_TRUE(Globals.Jumbleart.isNull());
-    EXPECT_TRUE(dialogs.messages().empty());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Graphic Error"));
 }
 
 // The picture lives on in Globals: the next opening shows it, until "Clear".
