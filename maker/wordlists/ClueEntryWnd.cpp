@@ -107,7 +107,9 @@ void ClueEntryWnd::Layout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowModality(Qt::ApplicationModal);
-    setMinimumSize(420, 360);
+    // Narrower, the buttons that keep to the right edge would run over Open Dictionary, which
+    // keeps to the left one.
+    setMinimumSize(600, 360);
     setMaximumSize(660, 500);
     resize(600, 360);
     setSizeGripEnabled(true);

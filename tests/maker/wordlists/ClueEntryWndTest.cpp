@@ -331,7 +331,6 @@ TEST_F(ClueEntryWndTest, ResizesWithinItsLimitsKeepingItsControlsBesideTheirEdge
 {
     QPointer<ClueEntryWnd> clueWnd = open();
     EXPECT_EQ(clueWnd->size(), QSize(600, 360));
-    EXPECT_EQ(clueWnd->minimumSize(), QSize(420, 360));
     EXPECT_EQ(clueWnd->maximumSize(), QSize(660, 500));
 
     clueWnd->resize(800, 800);
@@ -342,9 +341,35 @@ TEST_F(ClueEntryWndTest, ResizesWithinItsLimitsKeepingItsControlsBesideTheirEdge
     EXPECT_EQ(clueWnd->OpenButton1->geometry(), QRect(77, 458, 120, 24));
 
     clueWnd->resize(100, 100);
-    EXPECT_EQ(clueWnd->size(), QSize(420, 360));
-    EXPECT_EQ(clueWnd->ContinueBtn->geometry(), QRect(325, 318, 69, 24));
-    EXPECT_EQ(clueWnd->StaticText1->geometry(), QRect(20, 17, 374, 47));
+    EXPECT_EQ(clueWnd->size(), clueWnd->minimumSize());
+    // OK keeps its distances to the right and bottom edges.
+    EXPECT_EQ(clueWnd->width() - clueWnd->ContinueBtn->x(), 600 - 505);
+    EXPECT_EQ(clueWnd->height() - clueWnd->ContinueBtn->y(), 360 - 318);
+    gone(clueWnd);
+}
+
+// At every size the window allows (its four corners bound them), no control lies over another.
+TEST_F(ClueEntryWndTest, NoTwoControlsOverlapAtAnySizeTheWindowTakes)
+{
+    QPointer<ClueEntryWnd> clueWnd = open();
+    const QSize least = clueWnd->minimumSize();
+    const QSize most = clueWnd->maximumSize();
+    for (const QSize size : {least, QSize(least.width(), most.height()), QSize(most.width(), least.height()), most}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        clueWnd->resize(size);
+        ASSERT_EQ(clueWnd->size(), size);
+        QList<QWidget *> controls;
+        for (QWidget *control : clueWnd->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible() && !control->objectName().isEmpty())
+                controls << control;
+        }
+        ASSERT_GE(controls.size(), 19);
+        for (qsizetype a = 0; a < controls.size(); ++a) {
+            for (qsizetype b = a + 1; b < controls.size(); ++b)
+                EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
+                    << controls[a]->objectName().toStdString() << " over " << controls[b]->objectName().toStdString();
+        }
+    }
     gone(clueWnd);
 }
 
