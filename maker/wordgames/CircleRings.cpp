@@ -4,6 +4,7 @@
 #include "maker/model/Globals.h"
 #include "maker/wordgames/CircleSheet.h"
 #include "maker/wordgames/WordGameSheets.h"
+#include "platform/MacRoman.h"
 
 namespace maker {
 
@@ -13,7 +14,10 @@ void WordGameSheets::Setcircle(GlobalsModule &g)
     g.fyzone = kCircleRings;
     DocumentOps::fillletters(g);
     const bool lower = g.flettercase == 0;
-    const auto recased = [lower](const QString &letter) { return lower ? letter.toLower() : letter.toUpper(); };
+    // One letter for one letter ("ß" stays itself), so each ring keeps one character per position.
+    const auto recased = [lower](const QString &letter) {
+        return lower ? platform::lowerMacRoman(letter) : platform::upperMacRoman(letter);
+    };
     for (int ring = 1; ring <= kCircleRings; ++ring) {
         QString text;
         for (int position = 1; position <= kCirclePositions; ++position) {

@@ -8,8 +8,6 @@
 #include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
 
-#include <algorithm>
-
 namespace maker {
 
 namespace {
@@ -58,14 +56,17 @@ void WordGameSheets::DrawClueFword(GlobalsModule &g, WordGamePage &page, platfor
 {
     const LentZones lent(g, kSide, kSide);
 
-    // One numbered line for each word with a clue, at the right of the print area, in the
-    // style the title block left.
-    const int answers = std::min(g.fwcnt - g.misscnt, kMaxAnswerLines);
+    // One line for each clue the clue list numbers, that is each placed word with a clue,
+    // under the clue's own number, at the right of the print area, in the style the title block
+    // left. A word the grid could not take has no clue on the sheet, so it gets no line.
     const int right = page.PrintAreaRight();
-    for (int k = 1; k <= answers; ++k) {
-        const int y = page.PrintAreaTop() + kAnswerLinesDrop + kAnswerLinePitch * k;
+    int k = 0;
+    for (int word = 1; word <= g.ftotalwords && k < kMaxAnswerLines; ++word) {
+        if (g.currfclues(word).isEmpty())
+            continue;
+        const int y = page.PrintAreaTop() + kAnswerLinesDrop + kAnswerLinePitch * ++k;
         surface.ForeColor(kBlack);
-        surface.DrawString(QString::number(k) + QLatin1Char('.'), right - 140, y);
+        surface.DrawString(QString::number(word) + QLatin1Char('.'), right - 140, y);
         surface.DrawLine(right - 115, y, right - 15, y);
     }
 

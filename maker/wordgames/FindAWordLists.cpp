@@ -1,7 +1,8 @@
 // The find-a-word word lists: under the puzzle, the words to look for (plain or in the chosen
 // hint form) from the page's current line down; under an answer grid, the plain words at a
-// fixed height. Both sort their entries and run them across three or four columns, breaking
-// pages only through the page's own line advance.
+// fixed height. Both sort their entries and run them across three or four columns (fewer when
+// long entries would not fit across the print area), breaking pages only through the page's
+// own line advance.
 #include "maker/model/Globals.h"
 #include "maker/wordgames/WordGameColours.h"
 #include "maker/wordgames/WordGamePage.h"
@@ -36,14 +37,16 @@ void drawHeading(const GlobalsModule &g, WordGamePage &page, platform::Graphics 
 }
 
 // The entries sorted, entry 0 the empty one that sorts first, then row by row across the
-// columns centred on that width and shifted 20 units right.
+// columns centred on that width and shifted 20 units right, as many columns as fit the print
+// area.
 void drawEntries(const GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, QStringList entries,
                  int centredOn)
 {
     entries.sort(Qt::CaseInsensitive);
     surface.TextSize(g.cluesize);
-    const auto [columns, pitch] = wordListColumns(surface, entries);
-    const int left = static_cast<int>((centredOn - columns * pitch) / 2.0 + 20);
+    const int areaRight = page.PrintAreaRight();
+    const auto [columns, pitch, left] =
+        placeWordList(wordListColumns(surface, entries), centredOn, areaRight - page.PrintAreaWidth(), areaRight);
     const int last = g.ftotalwords;
     for (int first = 1; first <= last; first += columns) {
         // A row led by an empty entry is left out without taking a line.

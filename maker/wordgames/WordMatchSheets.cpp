@@ -39,6 +39,26 @@ void drawClueOrder(GlobalsModule &g, int n)
     }
 }
 
+// The answer row's word and clue as written, each after its dash.
+QString answerWord(const QString &word)
+{
+    return QStringLiteral(" -  ") + word;
+}
+
+QString answerClue(const QString &clue)
+{
+    return QStringLiteral("- ") + clue;
+}
+
+// The answer row's height: its taller column as written, dash and all (the dash can wrap a
+// clue onto one more line), and a small gap; the fit test and the advance both use it, so no
+// row prints over the one before.
+int answerRowHeight(const platform::Graphics &surface, const QString &word, const QString &clue)
+{
+    return std::max(surface.StringHeight(answerWord(word), kWordWrap), surface.StringHeight(answerClue(clue), kClueWrap))
+           + 2;
+}
+
 } // namespace
 
 void WordGameSheets::DrawWordmatch(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface)
@@ -102,7 +122,7 @@ void WordGameSheets::DrawWordmatchSol(GlobalsModule &g, WordGamePage &page, plat
         [&](int i, int y) {
             // Every row in the clue size, the first as the rest.
             surface.TextSize(g.cluesize);
-            return y + surface.StringHeight(g.fclues(i), kClueWrap) + 2 < page.FooterTop();
+            return y + answerRowHeight(surface, g.flist(i), g.fclues(i)) < page.FooterTop();
         },
         [&] {
             nextTextSheet(g, page, SheetBreak::Framed);
@@ -115,11 +135,9 @@ void WordGameSheets::DrawWordmatchSol(GlobalsModule &g, WordGamePage &page, plat
             const int row = i <= g.ran.ubound() ? g.ran(i) : 0;
             const QString place = row > 0 ? QString::number(row) : QStringLiteral(" ");
             surface.DrawString(QLatin1Char('(') + place + QStringLiteral(") "), kNumberLeft, y);
-            const QString &word = g.flist(i);
-            const QString &clue = g.fclues(i);
-            surface.DrawString(QStringLiteral(" -  ") + word, kWordLeft, y, kWordWrap);
-            surface.DrawString(QStringLiteral("- ") + clue, width - kClueInset, y, kClueWrap);
-            return y + std::max(surface.StringHeight(word, kWordMeasure), surface.StringHeight(clue, kClueWrap)) + 2;
+            surface.DrawString(answerWord(g.flist(i)), kWordLeft, y, kWordWrap);
+            surface.DrawString(answerClue(g.fclues(i)), width - kClueInset, y, kClueWrap);
+            return y + answerRowHeight(surface, g.flist(i), g.fclues(i));
         });
 }
 

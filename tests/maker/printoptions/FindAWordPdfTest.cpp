@@ -109,3 +109,30 @@ TEST_F(WordPuzzleWindowsTest, EachKindPrintsItsSheetsAndListsToAPdf)
         expectListedAfter(answers, answerHeading, listedEntries(false, 1));
     }
 }
+
+// An entry as wide as a 25-column grid: three columns of it would run off the paper, so the
+// list takes fewer and every word is printed.
+TEST_F(WordPuzzleWindowsTest, AListWithAGridWideWordPrintsEveryWord)
+{
+    const QStringList words = {"ABCDEFGHIJKLMNOPQRSTUVWXY", "CAT", "DOG", "EMU"};
+    Globals.fwcnt = static_cast<int>(words.size());
+    for (int i = 0; i < words.size(); ++i)
+        Globals.fwords(i + 1) = words[i];
+    Globals.printclues = true;
+    Globals.printsolution = true;
+    Globals.wordlisttype = 1;
+    platform::Random::seed(5);
+    auto *w = static_cast<maker::PrintFWnd *>(open(findAWord));
+    click(w->findChild<QRadioButton *>(QLatin1String("RadioButton1")));
+    w->PopupMenu1->setCurrentIndex(1); // "Uppercase"
+    w->HorzPopupMenu2->setCurrentText(QStringLiteral("25"));
+    w->VertPopupMenu2->setCurrentText(QStringLiteral("6"));
+
+    QStringList pages = okToPdf(w);
+    ASSERT_EQ(Globals.ftotalwords, 4) << "the seeded fill places every word";
+    ASSERT_EQ(pages.size(), 2);
+    for (QString &page : pages)
+        page = page.simplified();
+    expectListedAfter(pages[0], QStringLiteral("WORDLIST"), words);
+    expectListedAfter(pages[1], QStringLiteral("WORDLIST SOLUTION"), words);
+}

@@ -52,3 +52,36 @@ TEST_F(WordPuzzleWindowsTest, EachTwoColumnKindPrintsItsSheetAndAnswerSheetToAPd
         }
     }
 }
+
+// The dash before a clue on the answer sheet can wrap it onto one more line; the next row
+// starts below that line, not on it.
+TEST_F(WordPuzzleWindowsTest, TheWordMatchAnswerRowsDoNotPrintOverEachOther)
+{
+    const QStringList words = {"HORIZON", "AURORA"};
+    const QStringList clues = {"the line at which the sky and Earth appear to meet", "the first light of day"};
+    Globals.fwcnt = static_cast<int>(words.size());
+    for (int i = 0; i < words.size(); ++i) {
+        Globals.fwords(i + 1) = words[i];
+        Globals.fclues(i + 1) = clues[i];
+    }
+    Globals.printsolution = true;
+    Globals.flettercase = 1;
+    maker::WordPuzzleOptions *w = open(kTwoColumnMembers[1]);
+
+    const QStringList pages = okToPdf(w);
+    ASSERT_GE(pages.size(), 2);
+    const QStringList lines = pages.last().split(QLatin1Char('\n'));
+    const auto lineOf = [&](const QString &text) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return i;
+        ADD_FAILURE() << "not printed: " << text.toStdString() << "\n" << pages.last().toStdString();
+        return qsizetype(-1);
+    };
+    const qsizetype meet = lineOf(QStringLiteral("meet"));
+    ASSERT_GE(meet, 0);
+    const qsizetype aurora = lineOf(QStringLiteral("AURORA"));
+    EXPECT_LT(meet, aurora) << pages.last().toStdString();
+    EXPECT_GT(lineOf(QStringLiteral("- the first light of day")), meet);
+    EXPECT_EQ(lines[meet].simplified(), QStringLiteral("meet")) << pages.last().toStdString();
+}

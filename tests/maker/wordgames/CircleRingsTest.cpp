@@ -23,10 +23,14 @@ class CircleRingsTest : public testsupport::MakerTest
 protected:
     void SetUp() override
     {
-        // PLANET round ring 2 from position 3; MOON across the rings at position 20.
+        // PLANET round ring 2 from position 3, STRASSE spelt with its sharp s (a letter with no
+        // capital of its own) round ring 3 from position 1; MOON across the rings at position 20.
         const QString planet = QStringLiteral("PLANET");
         for (int i = 0; i < planet.size(); ++i)
             Globals.fletter(3 + i, 2) = planet.mid(i, 1);
+        const QString street = QStringLiteral("STRA\u00DFE");
+        for (int i = 0; i < street.size(); ++i)
+            Globals.fletter(1 + i, 3) = street.mid(i, 1);
         const QString moon = QStringLiteral("MOON");
         for (int i = 0; i < moon.size(); ++i)
             Globals.fletter(20, 1 + i) = moon.mid(i, 1);
@@ -47,12 +51,13 @@ TEST_F(CircleRingsTest, RingsAreTheGridsRowsWithFillerLettersInTheSheetsCase)
     struct Case
     {
         int flettercase;
-        QString ring1, ring2, ring5;
+        QString ring1, ring2, ring3, ring5;
     };
+    // Every letter keeps its position: the sharp s stays one letter in either case.
     const Case cases[] = {
-        {0, "aaaaaaaaaaaaaaaaaaam", "aaplanetaaaaaaaaaaao", "aaaaaaaaaaaaaaaaaaaa"},
-        {1, "AAAAAAAAAAAAAAAAAAAM", "AAPLANETAAAAAAAAAAAO", "AAAAAAAAAAAAAAAAAAAA"},
-        {7, "AAAAAAAAAAAAAAAAAAAM", "AAPLANETAAAAAAAAAAAO", "AAAAAAAAAAAAAAAAAAAA"},
+        {0, "aaaaaaaaaaaaaaaaaaam", "aaplanetaaaaaaaaaaao", QStringLiteral("stra\u00DFeaaaaaaaaaaaaao"), "aaaaaaaaaaaaaaaaaaaa"},
+        {1, "AAAAAAAAAAAAAAAAAAAM", "AAPLANETAAAAAAAAAAAO", QStringLiteral("STRA\u00DFEAAAAAAAAAAAAAO"), "AAAAAAAAAAAAAAAAAAAA"},
+        {7, "AAAAAAAAAAAAAAAAAAAM", "AAPLANETAAAAAAAAAAAO", QStringLiteral("STRA\u00DFEAAAAAAAAAAAAAO"), "AAAAAAAAAAAAAAAAAAAA"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.flettercase);
@@ -62,6 +67,7 @@ TEST_F(CircleRingsTest, RingsAreTheGridsRowsWithFillerLettersInTheSheetsCase)
         build(0.0);
         EXPECT_EQ(Globals.circlet(1), c.ring1);
         EXPECT_EQ(Globals.circlet(2), c.ring2);
+        EXPECT_EQ(Globals.circlet(3), c.ring3);
         EXPECT_EQ(Globals.circlet(5), c.ring5);
         for (int ring = 1; ring <= 8; ++ring)
             EXPECT_EQ(Globals.circlet(ring).size(), 20) << ring;

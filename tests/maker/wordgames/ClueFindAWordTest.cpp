@@ -161,30 +161,50 @@ TEST_F(ClueFindAWordTest, AnswerSquareShowsOnlyTheWordLettersInBlack)
     EXPECT_TRUE(trace.ofKind(GraphicsTraceItem::Line).empty());
 }
 
-TEST_F(ClueFindAWordTest, AnswerLinesOneForEachCluedWordUpToThirty)
+TEST_F(ClueFindAWordTest, AnswerLinesOneForEachNumberedClueUpToThirty)
 {
+    const auto clued = [](int count) { return QStringList(count, QStringLiteral("Clue")); };
     struct Case
     {
-        int words, missing, lines;
+        const char *name;
+        QStringList clues; // of the placed words
+        int inputWords;    // the words the grid was built from
+        QStringList numbers;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{3, 5, 0}, Case{30, 0, 30}, Case{33, 2, 30}}) {
-        SCOPED_TRACE(c.words);
+    QStringList thirty;
+    for (int k = 1; k <= 30; ++k)
+        thirty << QString::number(k) + '.';
+    const Case cases[] = {
+        {"no word placed", {}, 3, {}},
+        // The fourth input word found no room in the grid: its clue is not on the sheet.
+        {"a word left out", clued(3), 4, {"1.", "2.", "3."}},
+        // The clue list numbers the clues by their word and passes over a word without one.
+        {"a word without a clue", {"Pet", "", "Farm animal"}, 3, {"1.", "3."}},
+        {"more than thirty", clued(33), 33, thirty},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         trace.clear();
-        g.fwcnt = c.words;
-        g.misscnt = c.missing;
+        setClues(c.clues);
+        g.fwcnt = c.inputWords;
+        g.misscnt = static_cast<int>(c.clues.count(QString()));
         WordGameSheets::DrawClueFword(g, *page, *surface, 50);
+
+        std::vector<GraphicsTraceItem> numbers;
+        for (const GraphicsTraceItem &item : trace.ofKind(GraphicsTraceItem::Text))
+            if (item.x == kRight - 140)
+                numbers.push_back(item);
         const auto lines = trace.ofKind(GraphicsTraceItem::Line);
-        // No words placed: the frames stand empty.
-        EXPECT_EQ(trace.texts().size(), static_cast<qsizetype>(c.lines));
-        ASSERT_EQ(lines.size(), static_cast<size_t>(c.lines));
-        if (c.lines == 0)
-            continue;
-        EXPECT_EQ(textAt("1.").x, kRight - 140);
-        EXPECT_EQ(textAt("1.").y, kTop + 111);
-        const GraphicsTraceItem &last = lines.back();
-        EXPECT_EQ(textAt(QString::number(c.lines) + '.').y, kTop + 720);
-        EXPECT_EQ(std::make_tuple(last.x, last.y, last.x2, last.y2),
-                  std::make_tuple(kRight - 115.0, kTop + 720.0, kRight - 15.0, kTop + 720.0));
+        ASSERT_EQ(numbers.size(), static_cast<std::size_t>(c.numbers.size()));
+        ASSERT_EQ(lines.size(), numbers.size());
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            // The lines stand 21 apart from 111 below the print area's top, whatever their numbers.
+            const double y = kTop + 111 + 21.0 * static_cast<double>(k);
+            EXPECT_EQ(numbers[k].text, c.numbers[static_cast<qsizetype>(k)]);
+            EXPECT_EQ(numbers[k].y, y);
+            EXPECT_EQ(std::make_tuple(lines[k].x, lines[k].y, lines[k].x2, lines[k].y2),
+                      std::make_tuple(kRight - 115.0, y, kRight - 15.0, y));
+        }
     }
 }
 

@@ -55,6 +55,28 @@ TEST(WordListColumns, TheWidestEntryChoosesThreeOrFourColumns)
     }
 }
 
+TEST(WordListColumns, AListTooWideForThePrintAreaGivesUpColumnsUntilItFits)
+{
+    // A Letter sheet's width, 612, and a print area from 18 to 594.
+    const struct
+    {
+        int widest, count, left;
+    } cases[] = {
+        {40, 4, 166},  // the rule's four columns
+        {160, 3, 41},  // three wide columns that fit
+        {175, 2, 121}, // three would end past the right edge
+        {200, 2, 96},  // three would start left of the sheet
+        {400, 1, 111}, // two would too
+        {600, 1, 11},  // one column is the least
+    };
+    for (const auto &c : cases) {
+        const maker::WordListPlacement placed = maker::placeWordList(maker::wordListColumns(c.widest), 612, 18, 594);
+        EXPECT_EQ(placed.count, c.count) << c.widest;
+        EXPECT_EQ(placed.pitch, maker::wordListColumns(c.widest).pitch) << c.widest;
+        EXPECT_EQ(placed.left, c.left) << c.widest;
+    }
+}
+
 TEST_F(FindAWordListsTest, TenShortWordsRunSortedAcrossThreeRowsOfFourColumns)
 {
     listWords(kTenWords);
@@ -171,6 +193,24 @@ TEST_F(FindAWordListsTest, TheAnswerListStandsBelowTheAnswerGridInPlainWords)
     Globals.worksheet = maker::PuzzleKind::CircleFindAWord;
     answerList();
     EXPECT_EQ(texts().front().y, 18 + 20 * 12 + 170);
+}
+
+TEST_F(FindAWordListsTest, ALongEntryTakesTheListToFewerColumnsInsideThePrintArea)
+{
+    listWords({"ABCDEFGHIJKLMNOPQRSTUVWXY", "CAT", "DOG", "EMU"});
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        page.trace.clear();
+        page.CurrentLine = 300;
+        answer ? answerList() : puzzleList();
+        EXPECT_EQ(entries(), (QStringList{"ABCDEFGHIJKLMNOPQRSTUVWXY", "CAT", "DOG", "EMU"}));
+        const auto drawn = texts();
+        for (auto entry = drawn.begin() + 1; entry != drawn.end(); ++entry) {
+            EXPECT_GE(entry->x, 18) << entry->text.toStdString();
+            EXPECT_LE(entry->x + page.surface().StringWidth(entry->text), 18 + 576) << entry->text.toStdString();
+        }
+        EXPECT_EQ(rows().size(), 2u) << "two columns";
+    }
 }
 
 TEST_F(FindAWordListsTest, ThePuzzleListPrintsInThePreferenceColoursWhenAskedTo)

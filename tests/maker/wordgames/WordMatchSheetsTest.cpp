@@ -123,6 +123,29 @@ TEST_F(WordMatchSheetsTest, ARowThatDoesNotFitMovesWholeToAFramedSheetWithoutHea
     EXPECT_EQ(textsAtX(612 - 300)[1].y, 50);
 }
 
+TEST_F(WordMatchSheetsTest, AnAnswerRowIsMeasuredAsWrittenWithTheDashBeforeItsClue)
+{
+    // The dash takes this clue onto one more line than the clue alone needs.
+    const QString horizon = QStringLiteral("the line at which the sky and Earth appear to meet");
+    const QString dashed = QStringLiteral("- ") + horizon;
+    ASSERT_GT(heightOf(dashed, 270, 12), heightOf(horizon, 270, 12));
+    listWithClues({"horizon", "aurora"}, {horizon, QStringLiteral("the first light of day")});
+
+    // The next row starts below the clue's last line.
+    drawAnswer();
+    const auto clues = textsAtX(612 - 300);
+    ASSERT_EQ(clues.size(), 2u);
+    EXPECT_EQ(clues[0].text, dashed);
+    EXPECT_EQ(clues[1].y, clues[0].y + heightOf(dashed, 270, 12) + 2);
+
+    // Room for the clue alone is not room for the row.
+    page.trace.clear();
+    page.footerTop = page.bodyTop + 80 + heightOf(horizon, 270, 12) + 3;
+    drawAnswer();
+    EXPECT_EQ(page.freshSheets, 1);
+    EXPECT_EQ(textsAtX(612 - 300)[0].y, 50);
+}
+
 TEST_F(WordMatchSheetsTest, RowsTallerThanAFreshSheetAreWrittenThereAndTheSheetsEnd)
 {
     const QString tall = QStringLiteral("a very long clue that wraps over many lines of its column ").repeated(6);
