@@ -160,12 +160,17 @@ bool gridSizeMayChange(PuzzleKind kind)
     return row && row->sizeMayChange;
 }
 
+void keepCrosswordTitle(GlobalsModule &g)
+{
+    if (g.worksheet == PuzzleKind::Crossword)
+        g.savepuzzletitle = g.Puzzletitle;
+}
+
 void keepCrosswordTitles(GlobalsModule &g)
 {
-    if (g.worksheet == PuzzleKind::Crossword) {
+    if (g.worksheet == PuzzleKind::Crossword)
         g.saveinstructions = g.instructions;
-        g.savepuzzletitle = g.Puzzletitle;
-    }
+    keepCrosswordTitle(g);
 }
 
 } // namespace maker

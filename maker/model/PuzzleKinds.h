@@ -41,5 +41,8 @@ bool gridSizeMayChange(PuzzleKind kind);
 // Documents store the crossword's own title and instructions: while the crossword is the current
 // kind, its pair is kept as well.
 void keepCrosswordTitles(GlobalsModule &g);
+// The title alone, for the web page options: their instructions are the pages' own sentence
+// (every opening puts the web default in place), never the document's.
+void keepCrosswordTitle(GlobalsModule &g);
 
 } // namespace maker

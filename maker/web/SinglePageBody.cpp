@@ -46,7 +46,8 @@ QString square(const GlobalsModule &g, int r, int c)
     return QStringLiteral("<td class=\"LetterOnlyCell\"><span id=\"L_%1\">&nbsp;</span></td>").arg(at);
 }
 
-// One clue list: its table, the heading row and a row per entry.
+// One clue list: its table, the heading row and a row per entry. A clue stands alone, whatever
+// the answer-length option: the entry box that opens beside it is the answer's length.
 QStringList clueList(const GlobalsModule &g, const QString &side, const QString &prefix, int count,
                      const platform::Array<int> &numbers, const platform::Array<int> &words)
 {
@@ -59,7 +60,7 @@ QStringList clueList(const GlobalsModule &g, const QString &side, const QString 
     for (int k = 1; k <= count; ++k)
         lines << QStringLiteral("<tr><td class=\"ClueNum\">%1. </td><td id=\"%2\" class=\"Clue\">%3</td></tr>")
                      .arg(QString::number(numbers(k)), prefix + QString::number(numbers(k)),
-                          html(clueText(g, words(k))));
+                          html(clueText(g, words(k), false)));
     lines << QStringLiteral("</tbody>") << QStringLiteral("</table>");
     return lines;
 }

@@ -84,7 +84,7 @@ void commitWebOptions(GlobalsModule &g, const ChosenOptions &chosen)
     g.wordlisttype = chosen.clueStyle;
     g.Puzzletitle = chosen.title;
     g.instructions = QString(chosen.instructions).replace(u'\'', u'-');
-    keepCrosswordTitles(g);
+    keepCrosswordTitle(g);
     g.printhtmlsol = chosen.solution;
     g.answerlength = chosen.answerLength;
 }

@@ -94,11 +94,11 @@ console.log(JSON.stringify(out));
     EXPECT_EQ(text("timerShown"), QStringLiteral("inline"));
     EXPECT_TRUE(text("across").startsWith(QStringLiteral(
         "<form method=\"post\" action=\"\" onsubmit=\"return false;\"><span class=\"ClueNum\">Across 1: </span>"
-        "Pet that purrs (3) <input ")));
+        "Pet that purrs <input ")));
     EXPECT_TRUE(text("across").contains(QStringLiteral("id=\"GA_1_0_0\" type=\"edit\" size=\"3\" maxlength=\"3\"")));
     EXPECT_TRUE(text("across").contains(QStringLiteral("onclick=\"EnterGuess(true,1,0,0,'GA_1_0_0')\">Enter</button></form>")));
     EXPECT_FALSE(text("across").contains(QStringLiteral("GD_"))) << "1 starts no down answer";
-    EXPECT_TRUE(text("down").contains(QStringLiteral("Down 2: </span>Towards (2) ")));
+    EXPECT_TRUE(text("down").contains(QStringLiteral("Down 2: </span>Towards ")));
     EXPECT_TRUE(text("down").contains(QStringLiteral("id=\"GD_2_0_2\" type=\"edit\" size=\"2\" maxlength=\"2\"")));
 
     // Nothing entered: 0, and the failed check counts against the next ones.

@@ -369,6 +369,7 @@ TEST_F(SinglePage, GridSquaresOpenTheirCluesAndHideTheAnswers)
 
 TEST_F(SinglePage, ClueListsCheckButtonFeedbackBoxAndFooter)
 {
+    ASSERT_TRUE(Globals.answerlength) << "the clues stand alone even with the answer-length option on";
     Globals.footer = QStringLiteral("<b>Home</b> & \"away\"");
     const QStringList page = writePage();
     EXPECT_EQ(joined(block(page, QStringLiteral("</table>"), 36)), linesOf(R"t(
@@ -381,7 +382,7 @@ TEST_F(SinglePage, ClueListsCheckButtonFeedbackBoxAndFooter)
 <table class="ClueList">
 <tbody id="CluesAcross">
 <tr><td colspan="2"><h3 class="ExerciseSubtitle" id="CluesAcrossLabel">Across</h3></td></tr>
-<tr><td class="ClueNum">1. </td><td id="Clue_A_1" class="Clue">Pet that purrs (3)</td></tr>
+<tr><td class="ClueNum">1. </td><td id="Clue_A_1" class="Clue">Pet that purrs</td></tr>
 </tbody>
 </table>
 </td>
@@ -389,7 +390,7 @@ TEST_F(SinglePage, ClueListsCheckButtonFeedbackBoxAndFooter)
 <table class="ClueList">
 <tbody id="CluesDown">
 <tr><td colspan="2"><h3 class="ExerciseSubtitle" id="CluesDownLabel">Down</h3></td></tr>
-<tr><td class="ClueNum">2. </td><td id="Clue_D_2" class="Clue">Towards (2)</td></tr>
+<tr><td class="ClueNum">2. </td><td id="Clue_D_2" class="Clue">Towards</td></tr>
 </tbody>
 </table>
 </td>
@@ -424,7 +425,7 @@ TEST_F(SinglePage, HostileTextsStayTextAndTheScriptParses)
         << "a page is pure ASCII";
     EXPECT_FALSE(text.contains(QStringLiteral("PWNED=1</script>")));
     for (const QString &shown : {web::html(Globals.savepuzzletitle), web::html(Globals.Puzzletitle),
-                                 web::html(Globals.instructions), web::html(Globals.clist(1) + QStringLiteral(" (3)")),
+                                 web::html(Globals.instructions), web::html(Globals.clist(1)),
                                  web::html(Globals.footer)})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("L[0] = new Array('C','\\'','T');")));

@@ -2,6 +2,8 @@
 // colour pick stores at once, and what OK and Cancel store.
 #include "maker/web/WebOptions.h"
 
+#include "maker/model/DocumentFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -148,6 +150,21 @@ TEST_F(WebOptions, OkStoresTheChoicesWithApostrophesOutOfTheInstructions)
         EXPECT_EQ(g.savepuzzletitle,
                   kind == PuzzleKind::Crossword ? g.Puzzletitle : QStringLiteral("Older title"));
     }
+}
+
+TEST_F(WebOptions, OkKeepsTheTypedTitleForTheDocumentButNotTheWebInstructions)
+{
+    g.worksheet = PuzzleKind::Crossword;
+    g.Puzzletitle = g.savepuzzletitle = QStringLiteral("Birds");
+    g.instructions = g.saveinstructions = QStringLiteral("Name each bird.");
+    const formats::PuzzleFile before = maker::puzzleFileOf(g, formats::Layout::Version6);
+    ASSERT_EQ(before.instructions, QStringLiteral("Name each bird."));
+
+    web::openWebOptions(g);
+    ok({kGrey190, kWhite, kBlack}, QStringLiteral("Birds on the web"));
+    const formats::PuzzleFile after = maker::puzzleFileOf(g, formats::Layout::Version6);
+    EXPECT_EQ(after.instructions, before.instructions) << "the web default sentence stays with the pages";
+    EXPECT_EQ(after.Puzzletitle, QStringLiteral("Birds on the web"));
 }
 
 TEST_F(WebOptions, CancelMakesTheCrosswordTheKindAndTakesNothingBack)
