@@ -1,16 +1,58 @@
-// The default dictionary, as the build makes it from WordNet: loading it whole, and searching it
-// with a pattern led by a letter (one letter's run) and with one that walks every word.
+// The default dictionary, as the build makes it from WordNet: the first load in a fresh process
+// (what the user waits for when the search window first opens), loading it again, and searching
+// it with a pattern led by a letter (one letter's run), with one that walks every word, and with
+// patterns whose cost grows with each ".*".
 #include "maker/dictionary/ADictionary.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const QString kDefaultDictionary = QStringLiteral(DEFAULT_DICTIONARY_FILE);
+// Given to this program, it loads the dictionary once, prints the nanoseconds taken and ends.
+constexpr const char *kFirstLoadArgument = "--first-load-only";
+std::string programPath;
+
+int firstLoadOnly()
+{
+    QElapsedTimer timer;
+    timer.start();
+    const maker::ADictionary dictionary(kDefaultDictionary);
+    const qint64 nanoseconds = timer.nsecsElapsed();
+    std::printf("%lld %d\n", static_cast<long long>(nanoseconds), dictionary.count());
+    return 0;
+}
+
+// Each iteration is one new process of this program that loads the dictionary once: nothing of
+// an earlier load (the allocator's free memory, Qt's first-use set-up) helps it.
+void BM_FirstLoadInAFreshProcess(benchmark::State &state)
+{
+    std::string quoted = "'";
+    for (const char c : programPath)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    const std::string command = quoted + "' " + kFirstLoadArgument;
+    int words = 0;
+    for (auto _ : state) {
+        FILE *child = popen(command.c_str(), "r");
+        long long nanoseconds = -1;
+        if (!child || std::fscanf(child, "%lld %d", &nanoseconds, &words) != 2 || pclose(child) != 0 ||
+            nanoseconds < 0) {
+            state.SkipWithError("the loading process failed");
+            break;
+        }
+        state.SetIterationTime(double(nanoseconds) / 1e9);
+    }
+    state.counters["words"] = words;
+}
+BENCHMARK(BM_FirstLoadInAFreshProcess)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void BM_LoadDefaultDictionary(benchmark::State &state)
 {
@@ -37,7 +79,22 @@ void BM_FindInDefaultDictionary(benchmark::State &state, const QString &pattern)
 }
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, letterLed, QStringLiteral("he.*"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, wholeWalk, QStringLiteral(".*ly"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, tenAnyRunsThenQ, QStringLiteral(".*").repeated(10) + QStringLiteral("q"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, vowelsInOrder, QStringLiteral(".*a.*e.*i.*o.*u.*"))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], kFirstLoadArgument) == 0)
+        return firstLoadOnly();
+    programPath = argv[0];
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

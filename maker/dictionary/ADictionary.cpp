@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -14,15 +13,100 @@ namespace maker {
 
 namespace {
 
-// UTF-8 where the bytes are valid UTF-8 (the generated dictionary, files saved on this desktop),
-// else Mac Roman, which decodes every byte.
-QString decodeDictionary(const QByteArray &bytes)
+// How the file's bytes become text: UTF-8 where the whole file is valid UTF-8 (the generated
+// dictionary, files saved on this desktop), else Mac Roman, which decodes every byte. A file of
+// ASCII alone reads the same either way, and fastest as Latin-1.
+enum class Encoding { Ascii, Utf8, MacRoman };
+
+// Whether bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing beyond U+10FFFF, no sequence cut short.
+bool isValidUtf8(const unsigned char *p, const unsigned char *end)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return platform::decodeMacRoman(bytes);
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+Encoding encodingOf(const char *begin, const char *end)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(begin);
+    const auto *stop = reinterpret_cast<const unsigned char *>(end);
+    const auto *firstHigh = std::find_if(p, stop, [](unsigned char b) { return b >= 0x80; });
+    if (firstHigh == stop)
+        return Encoding::Ascii;
+    return isValidUtf8(firstHigh, stop) ? Encoding::Utf8 : Encoding::MacRoman;
+}
+
+QString decoded(Encoding encoding, const char *data, qsizetype size)
+{
+    switch (encoding) {
+    case Encoding::Ascii:
+        return QString::fromLatin1(data, size);
+    case Encoding::Utf8:
+        return QString::fromUtf8(data, size);
+    case Encoding::MacRoman:
+        break;
+    }
+    return platform::decodeMacRoman(data, size);
+}
+
+// The length in bytes of the character that ends at end (UTF-8: back over its continuation
+// bytes) or starts at at; one byte in the other encodings.
+qsizetype lengthOfCharacterBefore(Encoding encoding, const char *begin, const char *end)
+{
+    const char *p = end - 1;
+    if (encoding == Encoding::Utf8) {
+        while (p > begin && (static_cast<unsigned char>(*p) & 0xC0) == 0x80)
+            --p;
+    }
+    return end - p;
+}
+
+qsizetype lengthOfCharacterAt(Encoding encoding, const char *at, const char *end)
+{
+    const char *p = at + 1;
+    if (encoding == Encoding::Utf8) {
+        while (p < end && (static_cast<unsigned char>(*p) & 0xC0) == 0x80)
+            ++p;
+    }
+    return p - at;
+}
+
+bool isBlankLine(const char *begin, const char *end)
+{
+    return std::all_of(begin, end, [](char c) { return c == ' ' || c == '\t'; });
 }
 
 bool isAsciiLetter(QChar c)
@@ -39,11 +123,6 @@ int slotOf(QStringView word)
     if (word.isEmpty() || !isAsciiLetter(word.front()))
         return 0;
     return (word.front().unicode() | 0x20) - 'a' + 1;
-}
-
-bool isRecordEnd(QChar c)
-{
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
 // Braces only as a count of repetitions ("{3}", "{3,}", "{3,6}"): the matcher would take an
@@ -67,7 +146,9 @@ ADictionary::ADictionary(const QString &path)
         throw platform::NilObjectError(QStringLiteral("The dictionary file is too large"));
     if (!file.open(QIODevice::ReadOnly))
         throw platform::NilObjectError(QStringLiteral("The dictionary file cannot be opened"));
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    // What the file holds, checked against the limit above: asking for the limit itself would
+    // reserve that much for every file.
+    const QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
         throw platform::NilObjectError(QStringLiteral("The dictionary file cannot be read"));
     load(bytes);
@@ -85,79 +166,77 @@ ADictionary ADictionary::fromBytes(const QByteArray &bytes)
 
 void ADictionary::load(const QByteArray &bytes)
 {
-    const QString text = decodeDictionary(bytes);
-    const qsizetype n = text.size();
+    const char *text = bytes.constData();
+    const char *const n = text + bytes.size();
+    const Encoding encoding = encodingOf(text, n);
+    // The byte order mark a text editor may put first is no part of the first word.
+    if (encoding == Encoding::Utf8 && bytes.startsWith("\xEF\xBB\xBF"))
+        text += 3;
+
     // Every record holds a colon: room for them all at once spares the map its regrowth.
     const qsizetype colons = bytes.count(':');
     QHash<QString, QString> entries;
     entries.reserve(colons);
-    QStringList order;
-    order.reserve(colons);
+    // Each new word with its letter's slot, in file order.
+    QList<std::pair<QString, int>> found;
+    found.reserve(colons);
     std::array<int, 27> counts{};
+    int skipped = 0;
 
-    qsizetype h = 0;
-    while (h < n) {
-        const qsizetype colon = text.indexOf(QLatin1Char(':'), h);
-        if (colon < 0)
-            break;
-        // The character before the colon is the separator's blank; the word is what precedes it.
-        const QStringView written = QStringView(text).mid(h, std::max<qsizetype>(0, colon - 1 - h));
-        qsizetype end = colon + 1;
-        while (end < n && !isRecordEnd(text.at(end)))
-            ++end;
-
-        // A word must begin with a letter: the index has one slot per letter and nothing else.
-        const int slot = slotOf(written);
-        if (slot == 0)
-            throw platform::NilObjectError(QStringLiteral("A dictionary word does not begin with a letter"));
-        const QString word = written.toString().toUpper();
-        // One look-up: a word met for the first time gets an entry, which the first record fills.
-        const qsizetype known = entries.size();
-        QString &definition = entries[word];
-        if (entries.size() != known) {
-            const qsizetype definitionStart = std::min(colon + 2, end);
-            // The definitions stay in the file's text, which the dictionary keeps: no copy each.
-            definition = QString::fromRawData(text.constData() + definitionStart, end - definitionStart);
-            order.append(word);
-            ++counts[size_t(slot)];
+    for (const char *h = text; h < n;) {
+        const char *end = std::find_if(h, n, [](char c) { return c == '\r' || c == '\n'; });
+        const char *colon = std::find(h, end, ':');
+        if (colon == end) {
+            if (!isBlankLine(h, end))
+                ++skipped;
+        } else {
+            // The character before the colon is the separator's blank; the word is what
+            // precedes it, the definition what follows the character after the colon.
+            const char *wordEnd = colon > h ? colon - lengthOfCharacterBefore(encoding, h, colon) : h;
+            const QString written = decoded(encoding, h, wordEnd - h);
+            // A word must begin with a letter: the index has one slot per letter and nothing else.
+            const int slot = slotOf(written);
+            if (slot == 0)
+                throw platform::NilObjectError(QStringLiteral("A dictionary word does not begin with a letter"));
+            const QString word = platform::upperMacRoman(written);
+            // One look-up: a word met for the first time gets an entry, which the first record fills.
+            const qsizetype known = entries.size();
+            QString &definition = entries[word];
+            if (entries.size() != known) {
+                const char *afterColon = colon + 1;
+                const char *definitionStart =
+                    afterColon == end ? end : afterColon + lengthOfCharacterAt(encoding, afterColon, end);
+                definition = decoded(encoding, definitionStart, end - definitionStart);
+                found.append({word, slot});
+                ++counts[size_t(slot)];
+            }
         }
-
-        if (end >= n)
+        if (end == n)
             break;
-        // A carriage return and line feed together end one record.
+        // A carriage return and line feed together end one line.
         h = end + 1;
-        if (text.at(end) == QLatin1Char('\r') && h < n && text.at(h) == QLatin1Char('\n'))
+        if (*end == '\r' && h < n && *h == '\n')
             ++h;
     }
 
+    // The words in letter order, each letter's words as the file gave them: the letter runs of
+    // the index then hold their words whatever order the file kept.
     int total = 0;
     for (size_t letter = 1; letter <= 26; ++letter) {
         total += counts[letter];
         counts[letter] = total;
     }
+    std::array<int, 27> next{};
+    std::copy(counts.begin(), counts.end() - 1, next.begin() + 1);
+    QStringList order(found.size());
+    for (auto &[word, slot] : found)
+        order[next[size_t(slot)]++] = std::move(word);
+
     ourDict = std::move(entries);
-    loadedText = text;
     wordList = std::move(order);
     wordIndex = counts;
+    skippedLines_ = skipped;
     DictionaryChanged = false;
-    rebuildSearchText();
-}
-
-void ADictionary::rebuildSearchText()
-{
-    searchText.clear();
-    wordStarts.clear();
-    wordStarts.reserve(wordList.size() + 1);
-    qsizetype length = 0;
-    for (const QString &word : std::as_const(wordList))
-        length += 1 + word.size();
-    searchText.reserve(length);
-    for (const QString &word : std::as_const(wordList)) {
-        wordStarts.append(searchText.size());
-        searchText.append(QLatin1Char(':'));
-        searchText.append(word);
-    }
-    wordStarts.append(searchText.size());
 }
 
 bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results) const
@@ -166,14 +245,14 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
     static const QRegularExpression refused(QStringLiteral("[^a-zA-Z0-9{}.,*]"));
     if (pattern.isEmpty() || pattern.contains(refused) || !bracesAreCounts(pattern))
         throw platform::RegexError(QStringLiteral("Invalid search syntax"));
-    // Each word is matched as "^" + pattern + "\b" would match it alone, in one pass over the
-    // words' text: the colon that leads every word there stands for "^", and "." (which takes
-    // anything but a line feed) may not cross into the next word. The group keeps what the
-    // matcher refuses as it is ("*ly", "{3}").
-    QString led = pattern;
-    led.replace(QLatin1Char('.'), QStringLiteral("[^:\\n]"));
-    QRegularExpression expression(QStringLiteral(":(?:") + led + QStringLiteral(")\\b"),
-                                  QRegularExpression::CaseInsensitiveOption);
+    // A run of ".*" matches what one does, but each more multiplies the matcher's work on a
+    // word that does not match.
+    static const QRegularExpression anyRun(QStringLiteral("(?:\\.\\*){2,}"));
+    QString collapsed = pattern;
+    collapsed.replace(anyRun, QStringLiteral(".*"));
+    // The group keeps what the matcher refuses as it is ("*ly", "{3}").
+    const QRegularExpression expression(QStringLiteral("^(?:") + collapsed + QStringLiteral(")\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
     if (!expression.isValid())
         throw platform::RegexError(expression.errorString());
 
@@ -184,23 +263,24 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
         first = wordIndex[size_t(slot - 1)];
         last = wordIndex[size_t(slot)];
     }
-    const qsizetype end = wordStarts.at(last);
-    QRegularExpressionMatchIterator matches = expression.globalMatch(searchText, wordStarts.at(first));
-    qsizetype word = first;
-    while (matches.hasNext()) {
-        const qsizetype at = matches.next().capturedStart();
-        if (at >= end)
-            break;
-        while (wordStarts.at(word) < at)
-            ++word;
-        results.append(wordList.at(word));
+    QStringList found;
+    for (qsizetype i = first; i < last; ++i) {
+        const QRegularExpressionMatch match = expression.match(wordList.at(i));
+        if (match.hasMatch()) {
+            found.append(wordList.at(i));
+        } else if (!match.isValid()) {
+            // The matcher gave up on this word (its work limit): the list would lack words
+            // that match, so the search fails rather than show a part of them.
+            throw platform::RegexError(QStringLiteral("The pattern is too costly to search"));
+        }
     }
+    results = std::move(found);
     return !results.isEmpty();
 }
 
 QString ADictionary::GetDefinition(const QString &word) const
 {
-    const auto found = ourDict.constFind(word.toUpper());
+    const auto found = ourDict.constFind(platform::upperMacRoman(word));
     if (found != ourDict.constEnd())
         return QString(found->constData(), found->size()); // never a view of the loaded text
     return word + QStringLiteral(" is not in this Dictionary");
@@ -208,7 +288,7 @@ QString ADictionary::GetDefinition(const QString &word) const
 
 bool ADictionary::AddToDictionary(const QString &word, const QString &definition)
 {
-    const QString key = word.toUpper();
+    const QString key = platform::upperMacRoman(word);
     const int slot = slotOf(word);
     // A colon would end the word when the dictionary is written and read back.
     if (slot == 0 || key.contains(QLatin1Char(':')) || ourDict.contains(key))
@@ -225,27 +305,25 @@ bool ADictionary::AddToDictionary(const QString &word, const QString &definition
     }
     for (size_t letter = size_t(slot); letter <= 26; ++letter)
         ++wordIndex[letter];
-    rebuildSearchText();
     DictionaryChanged = true;
     return true;
 }
 
 bool ADictionary::RemoveFromDictionary(const QString &word)
 {
-    const QString key = word.toUpper();
+    const QString key = platform::upperMacRoman(word);
     if (!ourDict.remove(key))
         return false;
     wordList.removeOne(key);
     for (size_t letter = size_t(slotOf(key)); letter >= 1 && letter <= 26; ++letter)
         --wordIndex[letter];
-    rebuildSearchText();
     DictionaryChanged = true;
     return true;
 }
 
 bool ADictionary::EditDictionaryEntry(const QString &word, const QString &text, bool rename)
 {
-    const QString key = word.toUpper();
+    const QString key = platform::upperMacRoman(word);
     const auto found = ourDict.find(key);
     if (found == ourDict.end())
         return false;

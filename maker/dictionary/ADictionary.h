@@ -3,11 +3,13 @@
 // order, and a first-letter index into them so that a pattern led by a letter searches only that
 // letter's words.
 //
-// The dictionary file is a run of records "WORD : definition", grouped by first letter A to Z.
-// A record ends at a carriage return, a line feed, or both together (a file saved on this
-// desktop loads as well as one that ends its records in carriage returns only); the last record
-// may end at the end of the file. The reader drops the one character before the record's first
-// colon and skips the one after it, whatever they are. The first record of a word wins. The
+// The dictionary file is a run of records "WORD : definition", one a line. A line ends at a
+// carriage return, a line feed, or both together (a file saved on this desktop loads as well as
+// one that ends its lines in carriage returns only); the last may end at the end of the file.
+// The reader drops the one character before the line's first colon and skips the one after it,
+// whatever they are. A line without a colon holds no record: it is skipped and counted, so the
+// user can be told. The first record of a word wins. The words are put in letter order as they
+// load (the index needs each letter's words together), each letter's words in file order. The
 // bytes are read as UTF-8 where they are valid UTF-8, else as Mac Roman.
 
 #include <QHash>
@@ -26,7 +28,8 @@ public:
 
     // Loads the dictionary file at path. Throws platform::NilObjectError when the file is
     // missing, unreadable or too large, or holds a record whose word is empty or does not begin
-    // with a letter; nothing of a failed load remains.
+    // with a letter; nothing of a failed load remains. Words are upper-cased letter by letter
+    // (platform::upperMacRoman), so a word keeps its length.
     explicit ADictionary(const QString &path);
     // An empty dictionary that keeps its words sorted as they are added.
     ADictionary();
@@ -35,10 +38,11 @@ public:
     static ADictionary fromBytes(const QByteArray &bytes);
 
     // Empties results and fills it with the words matching "^" + pattern + "\b", ignoring case,
-    // in the dictionary's order; true when any matched. A pattern led by a letter searches only
-    // that letter's words. Throws platform::RegexError for an empty pattern, one holding a
-    // character other than letters, digits and "{}.,*" or a brace outside a count ("{3,6}"),
-    // or one the matcher refuses.
+    // each word matched on its own, in the dictionary's order; true when any matched. A pattern
+    // led by a letter searches only that letter's words. Throws platform::RegexError for an
+    // empty pattern, one holding a character other than letters, digits and "{}.,*" or a brace
+    // outside a count ("{3,6}"), one the matcher refuses, and one the matcher gives up on for
+    // some word (its work limit): results then stay empty, never a part of the words.
     bool FindInDictionary(const QString &pattern, QStringList &results) const;
 
     // The definition of the word (any case), else the word followed by " is not in this
@@ -66,6 +70,8 @@ public:
     const QStringList &words() const { return wordList; }
     const std::array<int, 27> &index() const { return wordIndex; }
     int count() const { return int(wordList.size()); }
+    // The lines the load skipped for holding no colon (blank lines are not counted).
+    int skippedLines() const { return skippedLines_; }
 
 protected:
     QHash<QString, QString> ourDict;
@@ -75,15 +81,8 @@ protected:
 
 private:
     void load(const QByteArray &bytes);
-    // The words as one text, each led by a colon (which no word holds), searched in one pass;
-    // wordStarts gives each word's colon, and the text's length after the last.
-    void rebuildSearchText();
 
-    // The decoded file, which the loaded definitions view in place; they never leave the class
-    // but as copies.
-    QString loadedText;
-    QString searchText;
-    QList<qsizetype> wordStarts{0};
+    int skippedLines_ = 0;
 };
 
 } // namespace maker

@@ -6,6 +6,8 @@
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
+#include "maker/model/TypedWord.h"
+#include "maker/model/WordsNotTaken.h"
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
 #include "platform/Failures.h"
@@ -70,6 +72,19 @@ std::optional<QString> clueOf(const GlobalsModule &g, const HandOverRow &row, co
     return std::nullopt;
 }
 
+// The words the word rule takes in g's puzzle, in their order; leftOut counts the others. A
+// dictionary holds words a puzzle cannot: longer than the grid, with a blank, of one letter.
+QStringList wordsTaken(const GlobalsModule &g, const QStringList &words, int &leftOut)
+{
+    QStringList taken;
+    for (const QString &word : words) {
+        if (refusalOfWord(g, word) == WordRefusal::None)
+            taken << word;
+    }
+    leftOut = static_cast<int>(words.size() - taken.size());
+    return taken;
+}
+
 // The standard crossword's order follows the Edit menu's regenerate setting.
 void orderEnteredWords(GlobalsModule &g, BuildOrder order)
 {
@@ -81,12 +96,11 @@ void orderEnteredWords(GlobalsModule &g, BuildOrder order)
 }
 
 // Runs the row's steps; closed is set once the words went to the kind, when the dictionary
-// window's part is over.
-PuzzleKind handOver(GlobalsModule &g, const HandOverRow &row, const QStringList &words, bool wordsAndClues,
-                    bool &closed)
+// window's part is over. n is the number of words the kind took, leftOut the others.
+PuzzleKind handOver(GlobalsModule &g, const HandOverRow &row, const QStringList &listed, bool wordsAndClues,
+                    bool &closed, int &n, int &leftOut)
 {
     EditorView &view = editorView();
-    const int n = static_cast<int>(words.size());
     const bool crossword = row.target == T::EnteredWords;
 
     if (row.instruct == I::First)
@@ -104,6 +118,9 @@ PuzzleKind handOver(GlobalsModule &g, const HandOverRow &row, const QStringList 
     if (row.withdrawsRemoveGraphic)
         view.nographicselected = false;
 
+    // Judged in the puzzle the words go to: the crossword kinds' reset gives a new grid.
+    const QStringList words = wordsTaken(g, listed, leftOut);
+    n = static_cast<int>(words.size());
     for (int k = 1; k <= n; ++k) {
         const QString &word = words.at(k - 1);
         const std::optional<QString> clue = clueOf(g, row, word, wordsAndClues);
@@ -164,17 +181,29 @@ HandOverResult handOverWords(GlobalsModule &g, const QStringList &words, bool wo
                           QStringLiteral("No words found yet, click Cancel or try again."), QString());
         return {};
     }
-    // The crossword kinds replace the puzzle, so its unsaved changes are offered for saving.
-    if (row->target == T::EnteredWords && !g.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
-        return {HandOverOutcome::Cancelled, false, K::None};
+    int leftOut = 0;
+    if (row->target == T::EnteredWords) {
+        // The crossword kinds replace the puzzle, so its unsaved changes are offered for saving.
+        if (!g.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
+            return {HandOverOutcome::Cancelled, false, K::None};
+    } else if (wordsTaken(g, words, leftOut).isEmpty()) {
+        // Not one word the kind can take: its lists stay as they are.
+        tellWordsNotTaken(leftOut, 0, WordsKept::FirstInSource);
+        return {};
+    }
 
     bool closed = false;
+    std::optional<PuzzleKind> options;
+    int taken = 0;
     try {
         platform::BusyCursor busy;
-        const PuzzleKind options = handOver(g, *row, words, wordsAndClues, closed);
-        return {HandOverOutcome::HandedOver, true, options};
+        options = handOver(g, *row, words, wordsAndClues, closed, taken, leftOut);
     } catch (const platform::IndexError &) {
     } catch (const platform::NilObjectError &) {
+    }
+    if (options) {
+        tellWordsNotTaken(leftOut, taken, WordsKept::FirstInSource);
+        return {HandOverOutcome::HandedOver, true, *options};
     }
     g.MessageOkCancel(QStringLiteral("Dictionary Error"),
                       QStringLiteral("Problem Using dictionary. Please contact Vell Software."), QString());

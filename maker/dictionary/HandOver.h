@@ -18,7 +18,8 @@ using formats::PuzzleKind;
 struct GlobalsModule;
 
 enum class HandOverOutcome {
-    // Nothing handed over: no words listed (the message has been shown), or no puzzle kind.
+    // Nothing handed over: no words listed, or none a worksheet kind can take (the message has
+    // been shown), or no puzzle kind.
     Refused,
     // The puzzle had unsaved changes and the user kept it (Cancel, or a Save that did not save).
     Cancelled,
@@ -79,7 +80,8 @@ struct HandOverRow
 // Every row, one per kind.
 std::span<const HandOverRow> handOverRows();
 
-// Hands the listed words (in their order) over to g.worksheet. wordsAndClues is the window's
+// Hands the listed words (in their order) over to g.worksheet, those the word rule takes
+// (refusalOfWord); the user is told once of the others. wordsAndClues is the window's
 // "Words and Clues" choice. g is the program's state: the empty-puzzle reset and the titles
 // work on it.
 HandOverResult handOverWords(GlobalsModule &g, const QStringList &words, bool wordsAndClues);

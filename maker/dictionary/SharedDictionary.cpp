@@ -30,6 +30,20 @@ QString programFolder()
 
 const QString kLoadingError = QStringLiteral("File Loading Error");
 
+// A line without a colon holds no word and is left out of the dictionary; the user learns once
+// per load that the file was not read whole.
+void tellSkippedLines(GlobalsModule &g, const ADictionary &dictionary)
+{
+    const int skipped = dictionary.skippedLines();
+    if (skipped == 0)
+        return;
+    const QString what = skipped == 1
+                             ? QStringLiteral("1 line of the dictionary file was left out: it has")
+                             : QStringLiteral("%1 lines of the dictionary file were left out: they have").arg(skipped);
+    g.MessageOkCancel(QStringLiteral("Dictionary Error"),
+                      what + QStringLiteral(" no colon between a word and its definition."), QString());
+}
+
 } // namespace
 
 QString defaultDictionaryPath()
@@ -76,7 +90,10 @@ void loadDefaultDictionary(GlobalsModule &g, DefaultLoadCheck check)
                           QStringLiteral("Problem loading dictionary. Please locate the file 'Default Dictionary.txt' "
                                          "in the application folder."),
                           QString());
+        return;
     }
+    busy.reset();
+    tellSkippedLines(g, *g.myDictionary);
 }
 
 bool openDictionaryFile(GlobalsModule &g)
@@ -107,6 +124,7 @@ bool openDictionaryFile(GlobalsModule &g)
         return false;
     }
     g.myDictionary = std::move(opened);
+    tellSkippedLines(g, *g.myDictionary);
     return true;
 }
 

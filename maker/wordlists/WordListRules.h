@@ -5,6 +5,7 @@
 
 #include "maker/model/Globals.h"
 #include "maker/model/WordCharacters.h"
+#include "maker/model/WordsNotTaken.h"
 #include "platform/MacRoman.h"
 
 #include <QSet>
@@ -62,17 +63,6 @@ inline int keepWhatAPuzzleTakes(QStringList &words)
         words.resize(kMaxWords);
     return held;
 }
-
-// Which words a reading kept of a source that held more than a puzzle takes.
-enum class WordsKept {
-    FirstInSource,       // the first 200 in the source's order
-    FirstAlphabetically, // the first 200 once sorted
-};
-
-// Tells the user once what a reading did not take: the words the word rule left out, and, when
-// the source held more words than a puzzle takes, which of them were used. One message for
-// both; none when all were taken.
-void tellWordsNotTaken(int leftOut, int held, WordsKept kept);
 
 // A line's fields between single blanks; two blanks in a row make an empty field, and an empty
 // line is one empty field (so it is skipped without a word, never taken for several).

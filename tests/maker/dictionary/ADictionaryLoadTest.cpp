@@ -22,6 +22,7 @@ struct LoadCase
     bool loads;
     QStringList words;      // in the dictionary's order
     Definitions definitions; // word -> definition, for some of them
+    int skipped = 0;         // lines left out for holding no colon
 };
 
 class ADictionaryLoad : public testsupport::MakerTest
@@ -41,15 +42,25 @@ TEST_F(ADictionaryLoad, RecordsLoadAsTheFileFormatSays)
          {{"DOG", "a loyal friend, to the end"}}},
         {"a colon in the definition", "TIME : 10:30 or so\r", true, {"TIME"}, {{"TIME", "10:30 or so"}}},
         {"colon then the record's end", "CAT :\rDOG : friend\r", true, {"CAT", "DOG"}, {{"CAT", ""}, {"DOG", "friend"}}},
-        {"a line without a colon joins the next word", "CAT : a pet\rjunk\rDOG : friend\r", true,
-         {"CAT", "JUNK\rDOG"}, {{"JUNK\rDOG", "friend"}}},
+        {"a line without a colon is skipped", "CAT : a pet\rjunk\rDOG : friend\r", true, {"CAT", "DOG"},
+         {{"CAT", "a pet"}, {"DOG", "friend"}}, 1},
+        {"a first line without a colon", "APPLE\rBANANA : yellow\r", true, {"BANANA"}, {{"BANANA", "yellow"}}, 1},
+        {"records out of letter order", "BANANA : yellow\rAPPLE : red\rAVOCADO : green\r", true,
+         {"APPLE", "AVOCADO", "BANANA"}, {{"APPLE", "red"}, {"BANANA", "yellow"}}},
         {"words with blanks", "HEAD START : an advantage\r", true, {"HEAD START"}, {{"HEAD START", "an advantage"}}},
         {"empty file", "", true, {}, {}},
-        {"no colon at all", "just some text\r", true, {}, {}},
+        {"no colon at all", "just some text\r", true, {}, {}, 1},
+        // Blank lines hold nothing that was lost.
+        {"blank lines", "CAT : a pet\r\r  \rDOG : friend\r", true, {"CAT", "DOG"}, {{"DOG", "friend"}}},
         {"UTF-8", "CAF\xC3\x89 : coffee house\r", true, {QStringLiteral(u"CAFÉ")}, {}},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" "cat : a pet\r", true, {"CAT"}, {{"CAT", "a pet"}}},
+        // The separator's characters are whole characters, whatever their bytes.
+        {"UTF-8 letters beside the colon", "CAF\xC3\x89:\xC3\x89strong\r", true, {"CAF"}, {{"CAF", "strong"}}},
+        // Upper-casing goes letter by letter: the sharp s stays one letter.
+        {"a sharp s", "stra\xA7" "e : a street\r", true, {QStringLiteral(u"STRAßE")},
+         {{QStringLiteral(u"straße"), "a street"}}},
         {"Mac Roman", "CAF\x83 : coffee house \xD2here\xD3\r", true, {QStringLiteral(u"CAFÉ")},
          {{QStringLiteral(u"CAFÉ"), QStringLiteral(u"coffee house “here”")}}},
-        {"an empty line", "CAT : a pet\r\rDOG : friend\r", false, {}, {}},
         {"a leading digit", "CAT : a pet\r1DOG : one dog\r", false, {}, {}},
         {"a leading blank", " CAT : a pet\r", false, {}, {}},
         {"@", "@CAT : at\r", false, {}, {}},
@@ -68,6 +79,7 @@ TEST_F(ADictionaryLoad, RecordsLoadAsTheFileFormatSays)
         if (!dictionary)
             continue;
         EXPECT_EQ(dictionary->words(), c.words);
+        EXPECT_EQ(dictionary->skippedLines(), c.skipped);
         for (const auto &[word, definition] : c.definitions)
             EXPECT_EQ(dictionary->GetDefinition(word), definition) << word.toStdString();
         EXPECT_FALSE(dictionary->DictionaryChanged);
@@ -106,6 +118,15 @@ TEST_F(ADictionaryLoad, EveryLetterRunHoldsItsWords)
     EXPECT_EQ(dictionary.index()[3], 4);  // C: the duplicate COW counted once
     EXPECT_EQ(dictionary.index()[25], 4); // Y
     EXPECT_EQ(dictionary.index()[26], 5);
+}
+
+TEST_F(ADictionaryLoad, AVeryLongWordKeepsItsLength)
+{
+    // 240,000 sharp s: upper-cased one letter to one letter, so neither longer nor slower.
+    const ADictionary dictionary = ADictionary::fromBytes(QByteArray(240000, '\xA7') + " : long\r");
+    ASSERT_EQ(dictionary.count(), 1);
+    EXPECT_EQ(dictionary.words().front(), QString(240000, QChar(u'ß')));
+    EXPECT_EQ(dictionary.GetDefinition(dictionary.words().front()), "long");
 }
 
 TEST_F(ADictionaryLoad, FilesThatCannotBeLoadedFail)

@@ -91,6 +91,43 @@ TEST_F(ADictionarySearch, PatternsThatCannotBeSearchedAreRefused)
     }
 }
 
+TEST_F(ADictionarySearch, EachWordIsMatchedOnItsOwn)
+{
+    // A long word that does not match must cost the others nothing, however many ".*" lead.
+    const ADictionary three = ADictionary::fromBytes(QByteArray(40, 'A') + " : long\rEQ : a test\rIRAQ : a country\r");
+    for (const int runs : {1, 8, 10, 14}) {
+        const QString pattern = QStringLiteral(".*").repeated(runs) + QStringLiteral("q");
+        SCOPED_TRACE(pattern.toStdString());
+        QStringList results;
+        EXPECT_TRUE(three.FindInDictionary(pattern, results));
+        EXPECT_EQ(results, QStringList({"EQ", "IRAQ"}));
+    }
+    // A run of ".*" between letters still stands for any letters there.
+    QStringList results;
+    EXPECT_TRUE(three.FindInDictionary(".*.*r.*.*.*a.*q", results));
+    EXPECT_EQ(results, QStringList({"IRAQ"}));
+}
+
+TEST_F(ADictionarySearch, WordsAreFoundWhateverOrderTheFileKeptThem)
+{
+    const ADictionary unordered = ADictionary::fromBytes("BANANA : yellow\rAPPLE : red\r");
+    for (const QString word : {"apple", "banana"}) {
+        QStringList results;
+        EXPECT_TRUE(unordered.FindInDictionary(word, results)) << word.toStdString();
+        EXPECT_EQ(results, QStringList{word.toUpper()});
+    }
+}
+
+TEST_F(ADictionarySearch, AWordTheMatcherGivesUpOnFailsTheSearch)
+{
+    // The first word matches; on the second the matcher's work limit trips. A part of the words
+    // would pass for the whole answer, so the search fails and lists nothing.
+    const ADictionary costly = ADictionary::fromBytes("AAAAAAAAAB : nine\r" + QByteArray(40, 'A') + "BX : long\r");
+    QStringList results{"left over"};
+    EXPECT_THROW(costly.FindInDictionary(".*a.*a.*a.*a.*a.*a.*a.*a.*a.*b", results), platform::RegexError);
+    EXPECT_TRUE(results.isEmpty());
+}
+
 TEST_F(ADictionarySearch, AnEmptyDictionaryFindsNothing)
 {
     const ADictionary empty = ADictionary::fromBytes("");

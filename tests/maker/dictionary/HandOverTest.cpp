@@ -282,6 +282,49 @@ TEST_F(HandOverTest, NothingListedOrNoKindHandsNothingOver)
     EXPECT_EQ(Globals.wcnt, 0);
 }
 
+TEST_F(HandOverTest, WordsTheWordRuleRefusesAreLeftOutAndToldOnce)
+{
+    // A dictionary holds words no puzzle can: of one letter, with a blank, longer than any grid.
+    const QStringList listed = {QStringLiteral("ANT"), QStringLiteral("I"), QStringLiteral("ICE CREAM"),
+                                QString(36, QLatin1Char('W')), QStringLiteral("HORSE")};
+    const QString told = QStringLiteral("3 words of the list were left out.");
+    for (const PuzzleKind kind : {PuzzleKind::Crossword, PuzzleKind::NoPeeky, PuzzleKind::WordScramble,
+                                  PuzzleKind::FindAWord}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        fresh(kind);
+        dialogs.clear();
+        const maker::HandOverResult result = maker::handOverWords(Globals, listed, true);
+        EXPECT_EQ(result.outcome, HandOverOutcome::HandedOver);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(told)) << dialogs.messages()[0].explanation.toStdString();
+        if (kind == PuzzleKind::Crossword || kind == PuzzleKind::NoPeeky) {
+            EXPECT_EQ(asSet(enteredWords()), asSet({"ANT", "HORSE"}));
+        } else {
+            EXPECT_EQ(Globals.fwcnt, 2);
+            EXPECT_EQ(Globals.fwords(1), QStringLiteral("ANT"));
+            EXPECT_EQ(Globals.fwords(2), QStringLiteral("HORSE"));
+        }
+    }
+
+    // Not one word a worksheet kind can take: told, and its lists stay as they were.
+    fresh(PuzzleKind::WordScramble);
+    dialogs.clear();
+    const maker::HandOverResult result =
+        maker::handOverWords(Globals, {QStringLiteral("I"), QStringLiteral("ICE CREAM")}, true);
+    EXPECT_EQ(result.outcome, HandOverOutcome::Refused);
+    EXPECT_FALSE(result.closesWindow);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(QStringLiteral("2 words of the list were left out.")));
+    EXPECT_EQ(Globals.fwcnt, 10);
+    EXPECT_EQ(Globals.fwords(1), QStringLiteral("OLD1"));
+
+    // All taken: nothing to tell.
+    fresh(PuzzleKind::WordScramble);
+    dialogs.clear();
+    maker::handOverWords(Globals, kFound, true);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
 TEST_F(HandOverTest, AnUnsavedPuzzleIsOfferedForSavingBeforeACrosswordKindReplacesIt)
 {
     struct Case

@@ -89,6 +89,41 @@ TEST_F(SharedDictionary, AFailedDefaultLoadIsReportedAndNotTriedAgain)
     }
 }
 
+TEST_F(SharedDictionary, LinesWithoutAColonAreLeftOutAndToldOnce)
+{
+    struct Case
+    {
+        const char *name;
+        bool isDefault;
+        QByteArray bytes;
+        QString explanation;
+    };
+    const Case cases[] = {
+        {"the default", true, "APPLE\rBANANA : yellow\rjunk\r",
+         "2 lines of the dictionary file were left out: they have no colon between a word and its definition."},
+        {"one opened", false, "BANANA : yellow\rjunk\r",
+         "1 line of the dictionary file was left out: it has no colon between a word and its definition."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        maker::resetGlobals();
+        dialogs.clear();
+        const QString path = writeFile("Skipping.txt", c.bytes);
+        maker::DefaultDictionaryOverride where(path);
+        if (c.isDefault) {
+            maker::loadDefaultDictionary(Globals, DefaultLoadCheck::MissingFileFirst);
+        } else {
+            dialogs.answerFile(path);
+            EXPECT_TRUE(maker::openDictionaryFile(Globals));
+        }
+        ASSERT_TRUE(Globals.myDictionary);
+        EXPECT_EQ(Globals.myDictionary->words(), QStringList({"BANANA"}));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages().front().message, "Dictionary Error");
+        EXPECT_EQ(dialogs.messages().front().explanation, c.explanation);
+    }
+}
+
 TEST_F(SharedDictionary, ADictionaryOpenedBeforeIsKeptByTheDefaultLoad)
 {
     maker::DefaultDictionaryOverride where(good);

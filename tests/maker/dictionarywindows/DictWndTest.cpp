@@ -228,6 +228,13 @@ TEST_F(DictWndTest, AnInvalidPatternOrNoDictionaryIsReportedAndListsNothing)
     EXPECT_EQ(window->cnt, 0);
     expectOneMessage(QStringLiteral("Dictionary Error"), QStringLiteral("Invalid search syntax, try again."));
 
+    // A word the matcher gives up on makes the search fail, never look like nothing found.
+    writeDictionary(defaultFile, {"AAAAAAAAAB", QString(40, QLatin1Char('A')) + QStringLiteral("BX")});
+    Globals.myDictionary = std::make_shared<maker::ADictionary>(defaultFile);
+    EXPECT_TRUE(search(QStringLiteral(".*a.*a.*a.*a.*a.*a.*a.*a.*a.*b")).isEmpty());
+    EXPECT_EQ(window->cnt, 0);
+    expectOneMessage(QStringLiteral("Dictionary Error"), QStringLiteral("Invalid search syntax, try again."));
+
     Globals.myDictionary.reset();
     EXPECT_TRUE(search(QStringLiteral("he.*")).isEmpty());
     EXPECT_EQ(window->cnt, 0);

@@ -1,4 +1,8 @@
-#include "maker/wordlists/WordListRules.h"
+#include "maker/model/WordsNotTaken.h"
+
+#include "maker/model/Globals.h"
+
+#include <QStringList>
 
 namespace maker {
 
