@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace formats {
 
 namespace {
@@ -202,8 +204,17 @@ std::optional<QByteArray> readPuzzleFileBytes(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPuzzleFileBytes)
         return std::nullopt;
-    // A device that tells no size (a pipe) is read no further than one byte past the limit.
-    QByteArray bytes = file.read(kMaxPuzzleFileBytes + 1);
+    // A read reserves all the room it asks for, so the file is read for the size it tells,
+    // which the limit was checked against. A device that tells no size (a pipe), or a file that
+    // grew since, gives the rest in pieces, no further than one byte past the limit.
+    QByteArray bytes = file.read(file.size());
+    constexpr qint64 kPiece = 64 * 1024;
+    while (bytes.size() <= kMaxPuzzleFileBytes && (file.isSequential() || !file.atEnd())) {
+        const QByteArray piece = file.read(std::min(kPiece, kMaxPuzzleFileBytes + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxPuzzleFileBytes)
         return std::nullopt;
     return bytes;

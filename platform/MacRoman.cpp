@@ -1,5 +1,7 @@
 #include "MacRoman.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 
@@ -74,6 +76,16 @@ QString decodeMacRoman(const char *data, qsizetype size)
 QString decodeMacRoman(const QByteArray &bytes)
 {
     return decodeMacRoman(bytes.constData(), bytes.size());
+}
+
+QString decodeUtf8OrMacRoman(const QByteArray &bytes)
+{
+    // Stateless: bytes that end inside a sequence are an error, not a remainder kept for later.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeMacRoman(bytes);
 }
 
 QByteArray encodeMacRoman(const QString &text)

@@ -12,6 +12,12 @@ namespace platform {
 QString decodeMacRoman(const QByteArray &bytes);
 QString decodeMacRoman(const char *data, qsizetype size);
 
+// Text files the user brings from elsewhere (word lists, dictionaries): bytes that are valid
+// UTF-8 decode as UTF-8, a leading byte order mark dropped, since text editors on this desktop
+// save so; any other bytes as Mac OS Roman, which every byte is. The programs' own files stay
+// Mac OS Roman whatever they hold.
+QString decodeUtf8OrMacRoman(const QByteArray &bytes);
+
 // Characters Mac OS Roman cannot hold are written as '?', one per character (a character
 // outside the Basic Multilingual Plane counts as one).
 QByteArray encodeMacRoman(const QString &text);

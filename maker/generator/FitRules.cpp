@@ -10,6 +10,20 @@ namespace maker {
 
 namespace placement {
 
+bool fitrules::placedWordOfItsWayStartsOnIt(const GlobalsModule &g, bool down, int x, int y, int length)
+{
+    const int dir = down ? 1 : 2;
+    for (int i = 1; i <= g.totalwords; ++i) {
+        if (g.listd(i) != dir)
+            continue;
+        const int along = down ? g.listy(i) - y : g.listx(i) - x;
+        const bool sameLine = down ? g.listx(i) == x : g.listy(i) == y;
+        if (sameLine && along >= 0 && along < length)
+            return true;
+    }
+    return false;
+}
+
 void fitTest(GlobalsModule &g, const char32_t *word, int length, int x, int y)
 {
     // Row and column 0 lie outside the grid; a word never starts there.

@@ -16,6 +16,11 @@ namespace maker::placement {
 
 namespace fitrules {
 
+// Whether a placed word of the given direction starts on one of the length cells from (x, y)
+// that way. Asked only of a word that passed every rule while crossing a letter: the rules
+// cannot see a placed word of one letter, which leaves its cell looking like a mere crossing.
+bool placedWordOfItsWayStartsOnIt(const GlobalsModule &g, bool down, int x, int y, int length);
+
 // The rules from the start rules on, reading cell codes through code(cx, cy). word holds the
 // codes of the word's letters, followed by kEmptyCell: letter 1 of an empty word is "", which
 // only an empty cell equals.
@@ -46,10 +51,12 @@ Q_ALWAYS_INLINE void startLetterAndEndRules(GlobalsModule &g, const CellCode &co
     }
 
     // Letter walk: side rules for the later letters, then the crossing rules.
+    bool crosses = false;
     for (int k = 1; k <= length; ++k) {
         const int cx = down ? x : x + k - 1;
         const int cy = down ? y + k - 1 : y;
         const bool crossing = holds(cx, cy, k);
+        crosses = crosses || crossing;
         if (k > 1 && !crossing) {
             if (!down) {
                 if (cy > 1 && filled(cx, cy - 1))
@@ -79,6 +86,13 @@ Q_ALWAYS_INLINE void startLetterAndEndRules(GlobalsModule &g, const CellCode &co
     const int ey = down ? y + length : y;
     if (ex >= 1 && ex <= g.xzone && ey >= 1 && ey <= g.yzone && filled(ex, ey))
         return refuse(16);
+
+    // Two words of one direction never share a cell: the saved crossword would hold two answers
+    // from one start, which no reader takes. The crossing rules keep words of two letters or
+    // more apart; a word of one letter needs the placed words themselves, and the search is
+    // ended by a fit, so this runs about once a placement.
+    if (crosses && placedWordOfItsWayStartsOnIt(g, down, x, y, length))
+        return refuse(down ? 13 : 14);
 
     g.check = 1;
 }

@@ -77,10 +77,15 @@ bool readShapeFile(GlobalsModule &g, const QString &path)
         in.readLine(); // columns
         in.readLine(); // rows
         forEachMaskCell([&](int row, int column) {
-            const int value = in.readInt();
-            g.shapegrid(row, column) = value;
-            if (value == 2)
-                g.GridSelected(row, column) = true;
+            if (in.atEnd()) {
+                g.shapegrid(row, column) = 0; // missing: not set, outside the shape
+                return;
+            }
+            // Only 2 is inside; any other line, a number or not, is outside, as a save writes
+            // it. The mask goes into the crossword's cells, which hold nothing else.
+            const bool inside = in.readInt() == 2;
+            g.shapegrid(row, column) = inside ? 2 : 1;
+            g.GridSelected(row, column) = inside;
         });
     }
     g.Puzzleshape = 1;

@@ -4,9 +4,10 @@
 //
 // A shape file is 502 lines: the mask's columns ("25") and rows ("20"), then one cell a line,
 // row by row, "2" inside and "1" for every other cell. It is read as one block: the first two
-// lines are ignored, a line that holds no number gives 0, a missing line gives 0 (outside the
-// shape), and whatever follows the 502nd line is ignored, so a trailing empty line does not
-// empty the mask.
+// lines are ignored, a line holding 2 is inside and every other line (another number, or none)
+// gives 1, outside, so the mask holds only what the crossword's cells can; a missing line gives
+// 0 (not set, outside the shape), and whatever follows the 502nd line is ignored, so a
+// trailing empty line does not empty the mask.
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 #include "maker/model/TypedWord.h"
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
+#include "maker/wordlists/WordListReading.h"
 #include "maker/wordlists/WordListRules.h"
 #include "platform/BusyCursor.h"
 #include "platform/widgets/Canvas.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 #include <mutex>
+#include <optional>
 #include <set>
 
 // The trash picture is one of the toolbar's icons; their resources sit in a static library
@@ -379,8 +381,8 @@ void CreateWnd::AppendBtn_Action()
     const QString path = platform::Dialogs::getOpenFile(spec);
     if (!path.isEmpty()) {
         Globals.currentdir = path;
-        platform::TextFileReader reader;
-        if (reader.open(path, platform::TextEncoding::MacRoman)) {
+        QString readError;
+        if (const std::optional<QStringList> lines = readWordListLines(path, &readError)) {
             GlobalsModule &g = Globals;
             // A long list is checked against the rows through a set: row by row, each line
             // would cost as much as the list already read.
@@ -392,8 +394,8 @@ void CreateWnd::AppendBtn_Action()
             int leftOut = 0;
             // Words past the 200 the word list holds: counted once each, for the message.
             RowWords beyondFull;
-            while (!reader.atEnd()) {
-                const QString w = wordOfLine(reader.readLine());
+            for (const QString &line : *lines) {
+                const QString w = wordOfLine(line);
                 if (w.isEmpty())
                     continue;
                 if (!g.editlistbox) {
@@ -417,7 +419,7 @@ void CreateWnd::AppendBtn_Action()
             tellWordsNotTaken(leftOut, held, WordsKept::FirstInSource);
         } else {
             Globals.MessageOkCancel(QStringLiteral("File Error"),
-                                    QStringLiteral("The word list could not be read: ") + reader.errorString(),
+                                    QStringLiteral("The word list could not be read: ") + readError,
                                     QString());
         }
         AppendBtn->setText(QStringLiteral("Append"));

@@ -2,11 +2,10 @@
 
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/Globals.h"
-#include "maker/model/WordCharacters.h"
+#include "maker/wordlists/WordListRules.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/Dialogs.h"
-#include "platform/MacRoman.h"
 #include "platform/SingleInstance.h"
 
 #include <QHeaderView>
@@ -21,7 +20,8 @@ namespace maker {
 
 namespace {
 
-// The word rule of the import: a word of the grid is at most 20 letters and one word.
+// The layout of an import line: it has a word, of at most 20 characters and one word. A file
+// that breaks it is no word/clue file and is refused whole.
 constexpr int kMaxWordLength = 20;
 
 QFont arial12(bool bold = false)
@@ -45,16 +45,19 @@ bool holdsBlank(const QString &word)
     return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); });
 }
 
-// The word a line's first field gives, trimmed and upper-cased as the documents can hold it;
-// empty when it cannot be placed: empty, longer than the grid takes, with a blank inside, or
-// holding "~" or a control character. The length is judged first, as the field may be a whole
-// line of any length; the upper case never changes it, so the word imported keeps the rule.
+// Whether a line's first field, trimmed, breaks the layout of the file.
+bool breaksLayout(const QString &word)
+{
+    return word.isEmpty() || word.size() > kMaxWordLength || holdsBlank(word);
+}
+
+// The word a line's first field gives, by the rule every word list takes words by (2 to 25
+// characters, no "~" or control character), upper-cased; empty when the rule leaves it out.
+// A one-letter word would have the generator lay it where a crossing already stands, and the
+// crossword saved with it could not be opened again.
 QString importedWord(const QString &field)
 {
-    const QString word = field.trimmed();
-    if (word.isEmpty() || word.size() > kMaxWordLength || holdsBlank(word) || holdsNonWordCharacter(word))
-        return QString();
-    return platform::upperMacRoman(word);
+    return listWord(field.trimmed());
 }
 
 } // namespace
@@ -150,6 +153,8 @@ void ImportPreviewWnd::Event_Open()
     }
 
     int examined = 0;
+    // Words the word rule leaves out are listed but not counted as imported.
+    int leftOut = 0;
     for (int i = 0; i < lines; ++i) {
         examined = i + 1;
         const QStringList fields = importLineFields(Globals.tempwc(i));
@@ -164,17 +169,20 @@ void ImportPreviewWnd::Event_Open()
         ListBox1->setItem(row, 0, new QTableWidgetItem(fields.at(0)));
         for (int j = 0; j < fields.size(); ++j) {
             const QString part = fields.at(j).trimmed();
-            if (j == 0 && importedWord(part).isEmpty()) {
+            if (j == 0 && breaksLayout(part)) {
                 // The offending word stays the last row, as read; the count stays empty.
                 Globals.importfile = 0;
                 return;
             }
+            if (j == 0 && importedWord(part).isEmpty())
+                ++leftOut;
             ListBox1->setItem(row, j, new QTableWidgetItem(part));
         }
     }
 
-    WcountST->setText(examined == 1 ? QStringLiteral("1 word successfully imported")
-                                    : QString::number(examined) + QStringLiteral(" words successfully imported"));
+    const int imported = examined - leftOut;
+    WcountST->setText(imported == 1 ? QStringLiteral("1 word successfully imported")
+                                    : QString::number(imported) + QStringLiteral(" words successfully imported"));
 }
 
 void ImportPreviewWnd::PushButton1_Action()
@@ -194,12 +202,18 @@ void ImportPreviewWnd::PushButton1_Action()
         QString clue;
     };
     std::vector<Entry> entries;
+    int leftOut = 0;
     for (int i = 0; i <= Globals.tempwc.ubound() && static_cast<int>(entries.size()) < kMaxWords; ++i) {
         const QString &line = Globals.tempwc(i);
         if (line.isEmpty())
             continue;
         const QStringList fields = importLineFields(line);
-        entries.push_back({importedWord(fields.at(0)), fields.size() > 1 ? fields.at(1).trimmed() : QString()});
+        const QString word = importedWord(fields.at(0));
+        if (word.isEmpty()) {
+            ++leftOut;
+            continue;
+        }
+        entries.push_back({word, fields.size() > 1 ? fields.at(1).trimmed() : QString()});
     }
     // Longest first; words of equal length keep the order of the lines.
     std::stable_sort(entries.begin(), entries.end(),
@@ -212,6 +226,7 @@ void ImportPreviewWnd::PushButton1_Action()
     }
     main->nohtmlselected = true;
     main->noexportselected = true;
+    tellWordsNotTaken(leftOut, Globals.wcnt, WordsKept::FirstInSource);
 
     Globals.resetwords2();
 

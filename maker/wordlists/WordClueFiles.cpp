@@ -6,18 +6,18 @@
 #include "maker/model/Globals.h"
 #include "maker/wordlists/ClueFileDialogs.h"
 #include "maker/wordlists/ImportPreview.h"
+#include "maker/wordlists/WordListReading.h"
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace maker {
 
 namespace {
-
 
 // The import commands: ask about unsaved changes, start an untitled document and read the file
 // with the given separator (0 TAB, 1 colon). True when the question was cancelled.
@@ -78,8 +78,8 @@ void MainWindow1::LoadWordClue()
     Globals.currentdir = path;
 
     // Read before the reset: a file that cannot be read leaves the puzzle as it is.
-    platform::TextFileReader in;
-    if (!in.open(path, platform::TextEncoding::MacRoman)) {
+    const std::optional<QStringList> fileLines = readWordListLines(path);
+    if (!fileLines) {
         Globals.MessageOkCancel(QStringLiteral("File Error"),
                                 QStringLiteral("I can't open this file... is it the right format?"), QString());
         return;
@@ -92,8 +92,8 @@ void MainWindow1::LoadWordClue()
     oldwcnt = Globals.wcnt;
 
     std::vector<QString> lines;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+    for (const QString &fileLine : *fileLines) {
+        const QString line = fileLine.trimmed();
         if (!line.isEmpty())
             lines.push_back(line);
     }

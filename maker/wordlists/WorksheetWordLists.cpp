@@ -84,18 +84,23 @@ void prepareKind(GlobalsModule &g, PuzzleKind kind)
 }
 
 // Every line of 2 to 25 characters is one word, blanks inside and all; the first 200 in the
-// file's order are kept, then sorted.
+// file's order are kept, then sorted. A line holding "~" or a control character (a TAB among
+// them) is no word: it is left out, and the user is told with the rest, once. Lines of one
+// character or of more than 25 are skipped without a word, as ever.
 QStringList wordsOfLines(const QStringList &lines)
 {
     QStringList words;
+    int leftOut = 0;
     for (const QString &line : lines) {
         const QString word = listWord(line);
         if (!word.isEmpty())
             words << word;
+        else if (holdsNonWordCharacter(line))
+            ++leftOut;
     }
     const int held = keepWhatAPuzzleTakes(words);
     words.sort(Qt::CaseInsensitive);
-    tellWordsNotTaken(0, held, WordsKept::FirstInSource);
+    tellWordsNotTaken(leftOut, held, WordsKept::FirstInSource);
     return words;
 }
 

@@ -71,3 +71,24 @@ TEST(MacRoman, LowerCaseStaysWithinMacRoman)
     // Capital omega (0xBD) has no small letter in Mac Roman.
     EXPECT_EQ(platform::lowerMacRoman(QString::fromUtf8("\xCE\xA9M")), QString::fromUtf8("\xCE\xA9m"));
 }
+
+// A file saved as UTF-8 reads as written; anything that is not UTF-8 (a lone high byte, a
+// sequence cut short at the end) is Mac OS Roman, byte for byte.
+TEST(MacRoman, Utf8WhereTheBytesAreUtf8AndMacRomanElsewhere)
+{
+    const struct
+    {
+        const char *bytes;
+        const char *text; // as UTF-8
+    } cases[] = {
+        {"caf\xC3\xA9\nna\xC3\xAFve\nZo\xC3\xAB", "café\nnaïve\nZoë"},
+        {"\xEF\xBB\xBF" "caf\xC3\xA9", "café"},
+        {"CAF\x83\rNA\x95VE", "CAFÉ\rNAïVE"},
+        {"caf\xC3\xA9 and CAF\x83", "caf√© and CAFÉ"},
+        {"ends cut short \xC3", "ends cut short √"},
+        {"plain ASCII", "plain ASCII"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::decodeUtf8OrMacRoman(QByteArray(c.bytes)), QString::fromUtf8(c.text)) << c.bytes;
+}

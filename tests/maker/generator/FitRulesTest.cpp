@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"r14_same_word_same_place_across", [] { put(5, 5, "CAT"); }, "CAT", 2, 5, 5, 0, 14},
         FitCase{"r14_longer_word_over_shorter", [] { put(5, 5, "CAT"); }, "CATS", 2, 5, 5, 0, 14},
         FitCase{"r14_last_letter_crossing_then_filled", [] { put(7, 5, "TX"); }, "CAT", 2, 5, 5, 0, 14},
+        // A placed word of one letter looks like a mere crossing: the placed words tell that a
+        // word of its way lies there, at the start or further on, and only the other way fits.
+        FitCase{"r14_one_letter_word_across_at_start", [] { placeWord("A", 5, 5, 2); }, "A", 2, 5, 5, 0, 14},
+        FitCase{"r14_one_letter_word_across_further_on", [] { placeWord("A", 6, 5, 2); }, "CAT", 2, 5, 5, 0, 14},
+        FitCase{"r13_one_letter_word_down_further_on", [] { placeWord("A", 5, 6, 1); }, "CAT", 1, 5, 5, 0, 13},
+        FitCase{"one_letter_word_across_crossed_down", [] { placeWord("A", 6, 5, 2); }, "CAT", 1, 6, 4, 1, 0},
         // 15: a filled cell holding another letter.
         FitCase{"r15_other_letter", [] { put(5, 6, "X"); }, "CAT", 1, 5, 5, 0, 15},
         // 16: the cell just after the last letter; skipped at the grid's edge.

@@ -65,7 +65,7 @@ std::string dump()
 
 struct Cover
 {
-    int across = 0;     // words of two letters or more running across through the cell
+    int across = 0;     // words running across through the cell
     int down = 0;       // likewise running down
     bool anyAcross = false;
     bool anyDown = false;
@@ -95,11 +95,7 @@ void expectRebuildInvariants(const testsupport::RecordingView &view, bool sorted
                 ASSERT_EQ(g.grid(x, y), 2) << word.toStdString() << " leaves the shape";
             }
             Cover &c = cover[{x, y}];
-            // The fit rules let a later word run through a one-letter word in its own direction
-            // (a crossing is refused only when the next cell is filled), so only longer words
-            // are held to one word each way.
-            if (word.length() > 1)
-                (dir == 1 ? c.down : c.across) += 1;
+            (dir == 1 ? c.down : c.across) += 1;
             (dir == 1 ? c.anyDown : c.anyAcross) = true;
             if (c.firstWord == 0)
                 c.firstWord = i;
@@ -116,7 +112,8 @@ void expectRebuildInvariants(const testsupport::RecordingView &view, bool sorted
     }
 
     for (const auto &[pos, c] : cover) {
-        // At most one word each way through a cell: no word lies over another in its own line.
+        // At most one word each way through a cell: no word lies over another in its own line,
+        // one of a single letter included, so no two words of one direction share a start.
         ASSERT_LE(c.across, 1) << pos.first << "," << pos.second;
         ASSERT_LE(c.down, 1) << pos.first << "," << pos.second;
     }
@@ -255,4 +252,34 @@ TEST_F(GeneratorInvariants, HoldForManyRandomWordLists)
     // The lists were rich enough to exercise crossings and the unused list.
     EXPECT_GT(placedTotal, 2000);
     EXPECT_GT(unusedTotal, 500);
+}
+
+// A list of one-letter words (as a word/clue file may carry): each may cross another word, but
+// never two of one direction from one cell.
+TEST_F(GeneratorInvariants, OneLetterWordsNeverShareAStartWithAWordOfTheirWay)
+{
+    const QStringList lists[] = {
+        {"A", "A", "A"},
+        {"A", "A", "A", "A", "A", "A"},
+        {"CAT", "A", "A", "AT", "A", "TA"},
+        {"A", "AB", "A", "BA", "B", "B"},
+    };
+    for (const QStringList &words : lists) {
+        for (bool afterImport : {false, true}) {
+            SCOPED_TRACE(testing::Message() << words.join(' ').toStdString() << (afterImport ? " resetwords2" : ""));
+            resetGenerator();
+            platform::Random::seed(3);
+            Globals.xzone = 9;
+            Globals.yzone = 9;
+            for (const QString &word : words)
+                enterWord(word);
+            if (afterImport)
+                Globals.resetwords2();
+            else
+                Globals.resetwords();
+            expectRebuildInvariants(view, !afterImport, false);
+            if (HasFatalFailure())
+                return;
+        }
+    }
 }

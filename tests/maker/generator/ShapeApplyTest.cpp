@@ -5,10 +5,13 @@
 #include "GeneratorFixture.h"
 
 #include "maker/generator/ShapeApply.h"
+#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
 #include "maker/model/ShapeFile.h"
 #include "platform/Random.h"
+#include "support/TestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -131,6 +134,49 @@ TEST_F(ShapeApply, WithNoWordPlacedNothingIsPlaced)
     EXPECT_EQ(Globals.applyshape, 1);
     EXPECT_EQ(Globals.totalwords, 0);
     EXPECT_EQ(Globals.letter(10, 8), QString());
+}
+
+// Whatever numbers a shape file holds, the crossword made from it is saved and opened again:
+// the mask keeps only what the crossword's cells can hold.
+TEST_F(ShapeApply, AShapeFileOfAnyNumbersGivesACrosswordThatOpensAgain)
+{
+    // The upper half inside, the lower half a number of the table each.
+    const char *others[] = {"0", "1", "2", "3", "-7", "99999999999", "x"};
+    QByteArray bytes = "25\n20\n";
+    for (int cell = 0; cell < 500; ++cell)
+        bytes += QByteArray(cell < 250 ? "2" : others[cell % std::size(others)]) + '\n';
+    testsupport::TempDir files;
+    const QString shape = files.path(QStringLiteral("numbers.sqz"));
+    QFile out(shape);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    ASSERT_TRUE(maker::readShapeFile(Globals, shape));
+    ASSERT_TRUE(maker::applyShape(Globals));
+    ASSERT_GT(Globals.totalwords, 1);
+    for (int cell = 250; cell < 500; ++cell) {
+        const int column = 1 + cell % 25;
+        const int row = 1 + cell / 25;
+        const bool inside = std::string(others[cell % std::size(others)]) == "2";
+        EXPECT_EQ(Globals.grid(column, row), inside ? 2 : 1) << others[cell % std::size(others)];
+    }
+    const maker::GlobalsModule applied = Globals;
+
+    const QString saved = files.path(QStringLiteral("shaped.qz5"));
+    dialogs.answerFile(saved);
+    ASSERT_TRUE(maker::DocumentOps::SaveKV());
+    maker::resetGlobals();
+    maker::DocumentOps::newkv();
+    dialogs.clear();
+    Globals.OpenKV(saved);
+
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(Globals.savevolfile, saved);
+    EXPECT_EQ(Globals.applyshape, 1);
+    EXPECT_EQ(Globals.grid, applied.grid);
+    EXPECT_EQ(Globals.totalwords, applied.totalwords);
+    expectGridConsistent();
 }
 
 } // namespace

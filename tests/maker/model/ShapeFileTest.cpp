@@ -118,18 +118,24 @@ TEST_F(ShapeFileTest, AReadTakesOneBlockAfterTwoIgnoredLines)
     }
 }
 
-TEST_F(ShapeFileTest, EachLineGivesItsNumberAndOnlyATwoIsInside)
+// Only a 2 is inside; every other line is outside (1), as a save writes it, so the mask never
+// holds a value the crossword's cells cannot.
+TEST_F(ShapeFileTest, ALineOfTwoIsInsideAndAnyOtherLineOutside)
 {
+    const struct
+    {
+        const char *line;
+        int cell;
+    } cases[] = {{"0", 1}, {"1", 1}, {"2", 2}, {" 2.9 ", 2}, {"3", 1}, {"-7", 1}, {"99999999999", 1}, {"x", 1}, {"", 1}};
     QStringList cells = cellLines([](int, int) { return 2; });
-    cells[0] = QStringLiteral("x");     // no number: 0
-    cells[1] = QStringLiteral("7");     // kept as read, outside
-    cells[2] = QStringLiteral(" 2.9 "); // its whole number
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+        cells[i] = QString::fromLatin1(cases[i].line);
     ASSERT_TRUE(maker::readShapeFile(Globals, writeLines(QStringList{"25", "20"} + cells)));
-    EXPECT_EQ(Globals.shapegrid(1, 1), 0);
-    EXPECT_EQ(Globals.shapegrid(1, 2), 7);
-    EXPECT_FALSE(Globals.GridSelected(1, 2));
-    EXPECT_EQ(Globals.shapegrid(1, 3), 2);
-    EXPECT_EQ(maker::cellsInsideShape(Globals), 498);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        EXPECT_EQ(Globals.shapegrid(1, i + 1), cases[i].cell) << '"' << cases[i].line << '"';
+        EXPECT_EQ(Globals.GridSelected(1, i + 1), cases[i].cell == 2) << '"' << cases[i].line << '"';
+    }
+    EXPECT_EQ(maker::cellsInsideShape(Globals), 500 - 7);
 }
 
 TEST_F(ShapeFileTest, AnEmptyFileIsAMaskAllOutsideAndAMissingOneChangesNothing)

@@ -512,6 +512,11 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
     editor->AppendBtn->click();
     EXPECT_EQ(rows(editor), expected);
     EXPECT_EQ(Globals.wcnt, 0);
+
+    // A list saved as UTF-8 reads as written.
+    dialogs.answerFile(writeFile(QStringLiteral("utf8.txt"), "na\xC3\xAFve\n"));
+    editor->AppendBtn->click();
+    EXPECT_EQ(rows(editor), expected + QStringList{"NAIVE"});
 }
 
 TEST_F(CreateWndTest, OpenSkipsRowsEqualIgnoringCaseAndKeepsTheFileOrderOfALongList)

@@ -77,10 +77,15 @@ TEST_F(ImportPreviewTest, CheckListsTheLinesOrRefusesTheFileWhereItBreaksTheRule
          {QStringLiteral("A:a"), twenty + QStringLiteral("U :long")}, 0, {{"A", "a"}, {twenty + "U ", ""}}, ""},
         {"two words as the word", 1, {QStringLiteral("ICE CREAM:cold")}, 0, {{"ICE CREAM", ""}}, ""},
         {"an empty word", 1, {QStringLiteral(":no word")}, 0, {{"", ""}}, ""},
-        {"a cut-out marker in the word", 1, {QStringLiteral("A~B:x")}, 0, {{"A~B", ""}}, ""},
-        {"a control character in the word", 1, {QStringLiteral("A\x01" "B:x")}, 0, {{"A\x01" "B", ""}}, ""},
+        // Words the word rule leaves out are listed, but not counted: OK leaves them out.
+        {"words of one letter", 0, {QStringLiteral("A"), QStringLiteral("A\tan article"), QStringLiteral("CAT\tpet")},
+         1, {{"A", ""}, {"A", "an article"}, {"CAT", "pet"}}, "1 word successfully imported"},
+        {"a cut-out marker in the word", 1, {QStringLiteral("A~B:x")}, 1, {{"A~B", "x"}},
+         "0 words successfully imported"},
+        {"a control character in the word", 1, {QStringLiteral("A\x01" "B:x")}, 1, {{"A\x01" "B", "x"}},
+         "0 words successfully imported"},
         {"a colon in a colon file's clue: counted up to that line", 1,
-         {QStringLiteral("A:a"), QStringLiteral("CAT:ratio 1:2"), QStringLiteral("DOG:barks")}, 0, {{"A", "a"}},
+         {QStringLiteral("AN:a"), QStringLiteral("CAT:ratio 1:2"), QStringLiteral("DOG:barks")}, 0, {{"AN", "a"}},
          "2 words successfully imported"},
         {"no lines at all", 1, {}, 0, {}, ""},
     };
@@ -139,6 +144,24 @@ TEST_F(ImportPreviewTest, OkMakesTheLinesTheWordListLongestFirstAndRebuilds)
     QPointer<ImportPreviewWnd> closed = wnd;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
+}
+
+// One-letter words of a word/clue file are left out, and the user is told once.
+TEST_F(ImportPreviewTest, OkLeavesOutWhatTheWordRuleRefusesAndSaysSoOnce)
+{
+    ImportPreviewWnd *wnd = preview({QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"),
+                                     QStringLiteral("CAT\tpet"), QStringLiteral("DOG\tbarks")},
+                                    0);
+    wnd->PushButton1->click();
+
+    ASSERT_EQ(Globals.wcnt, 2);
+    EXPECT_EQ(Globals.words(1), QStringLiteral("CAT"));
+    EXPECT_EQ(Globals.clues(1), QStringLiteral("pet"));
+    EXPECT_EQ(Globals.words(2), QStringLiteral("DOG"));
+    EXPECT_TRUE(Globals.words(3).isEmpty());
+    EXPECT_EQ(Globals.totalwords, 1);
+    ASSERT_EQ(messages(), QStringList{QStringLiteral("Word List Error")});
+    EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(QStringLiteral("3 words of the list were left out.")));
 }
 
 TEST_F(ImportPreviewTest, OkWordsAreUpperCasedAndLowerCaseClueKept)

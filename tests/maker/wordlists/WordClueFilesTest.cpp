@@ -144,6 +144,15 @@ TEST_F(WordClueFilesTest, ReadingKeepsTheTrimmedNonEmptyLinesSortedAndOpensThePr
     preview->PushButton2->click();
 }
 
+TEST_F(WordClueFilesTest, AFileSavedAsUtf8ReadsAsWritten)
+{
+    Globals.sseparator = 0;
+    dialogs.answerFile(writeFile(QStringLiteral("list.txt"), "\xEF\xBB\xBFZo\xC3\xAB\ta name\ncaf\xC3\xA9\tcoffee\n"));
+    window->LoadWordClue();
+    EXPECT_EQ(tempwc(), (QStringList{QString::fromUtf8("café\tcoffee"), QString::fromUtf8("Zoë\ta name")}));
+    ImportPreviewWnd::instance()->PushButton2->click();
+}
+
 TEST_F(WordClueFilesTest, ReadingCancelledOrUnreadableLeavesThePuzzle)
 {
     placeHorseAndCat();

@@ -144,6 +144,7 @@ const ReadCase kReadCases[] = {
     {"length limits", "q\nab\nabcdefghijklmnopqrstuvwxy\nabcdefghijklmnopqrstuvwxyz\n",
      {"ABCDEFGHIJKLMNOPQRSTUVWXY", "AB"}, 0, {"AB", "ABCDEFGHIJKLMNOPQRSTUVWXY"}, 0},
     {"Mac Roman letters", "caf\x8E\nzoo\n", {"CAF\u00C9", "ZOO"}, 0, {"CAF\u00C9", "ZOO"}, 0},
+    {"a list saved as UTF-8", "caf\xC3\xA9\nzoo\n", {"CAF\u00C9", "ZOO"}, 0, {"CAF\u00C9", "ZOO"}, 0},
     {"empty lines are skipped", "\n\ncow\n\nhen\n", {"COW", "HEN"}, 0, {"COW", "HEN"}, 0},
     // The cut-out marker and control characters are no letters: their words are skipped.
     {"no cut-out marker or control character", "a~b\nowl\nc\x01t\nbat\n", {"BAT", "OWL"}, 0, {"BAT", "OWL"}, 0},

@@ -163,6 +163,26 @@ TEST_F(WorksheetWordLists, AtMost200LinesAreTakenInFileOrderThenSorted)
     EXPECT_TRUE(dialogs.messages()[0].explanation.contains(QStringLiteral("250")));
 }
 
+// A line holding "~" or a control character is no word: it is left out and the user is told,
+// once, with the count; lines too short are skipped as ever. A list saved as UTF-8 reads as
+// written.
+TEST_F(WorksheetWordLists, LinesLeftOutAreToldAndAUtf8ListReadsAsWritten)
+{
+    const QString path = files.path(QStringLiteral("list.txt"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("a~b\nice\tcream\ndog\na\ncaf\xC3\xA9\nna\xC3\xAFve\nZo\xC3\xAB\n");
+    out.close();
+
+    Globals.worksheet = PuzzleKind::WordJumble;
+    EXPECT_EQ(load(path), path);
+    EXPECT_EQ(inputList(), QStringList({QString::fromUtf8("CAFÉ"), "DOG", QString::fromUtf8("NAÏVE"),
+                                        QString::fromUtf8("ZOË")}));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Word List Error"));
+    EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(QStringLiteral("2 words of the list were left out.")));
+}
+
 TEST_F(WorksheetWordLists, CancelKeepsTheListAndStillRebuildsTheSecondGrid)
 {
     for (const KindCase &c : kKinds) {
