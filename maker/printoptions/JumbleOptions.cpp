@@ -90,6 +90,13 @@ QString JumbleOptions::checkjumble()
 
 void JumbleOptions::TestWord_Action()
 {
+    // With no word listed there is nothing to test: the answer is OK's, not an empty word's
+    // acceptance.
+    if (Globals.ftotalwords == 0) {
+        FeedbackST->clear();
+        Globals.MessageOkCancel(QStringLiteral("Printing Error"), noPuzzleExplanation(), QString());
+        return;
+    }
     FeedbackST->setText(checkjumble());
 }
 

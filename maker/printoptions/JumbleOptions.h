@@ -23,7 +23,8 @@ public:
     // The word pop-up chose the n-th word: it becomes the jumble word, and its clue replaces
     // whatever was typed in the clue field.
     void JumblePopupMenu_Change();
-    // "Test Word": the check's answer in the feedback line, which stays until the next test.
+    // "Test Word": the check's answer in the feedback line, which stays until the next test;
+    // with no word listed, OK's "Printing Error" instead.
     void TestWord_Action();
 
     // The last check accepted the jumble word.

@@ -2,7 +2,11 @@
 #include "maker/wordgames/JumbleRows.h"
 
 #include "maker/model/Globals.h"
+#include "maker/wordgames/TextSheets.h"
+#include "maker/wordgames/WordGamePage.h"
 #include "platform/Graphics.h"
+
+#include <algorithm>
 
 namespace maker {
 
@@ -24,6 +28,56 @@ std::vector<JumbleRow> jumbleRows(const GlobalsModule &g)
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+namespace {
+
+int boxesPerLine(const BoxRun &run, int right)
+{
+    return std::max(1, (right - run.left - run.width) / run.pitch + 1);
+}
+
+} // namespace
+
+BoxPlace boxPlace(const BoxRun &run, int right, int j, int y)
+{
+    const int perLine = boxesPerLine(run, right);
+    return {run.left + run.pitch * ((j - 1) % perLine), y + run.linePitch * ((j - 1) / perLine)};
+}
+
+int boxRunDrop(const BoxRun &run, int right, int count)
+{
+    return count <= 0 ? 0 : run.linePitch * ((count - 1) / boxesPerLine(run, right));
+}
+
+void nextJumbleSheet(const GlobalsModule &g, WordGamePage &page, platform::Graphics &surface)
+{
+    const QString font = surface.TextFont();
+    const double size = surface.TextSize();
+    const bool bold = surface.Bold();
+    const bool underline = surface.Underline();
+    const platform::Colour colour = surface.ForeColor();
+    nextTextSheet(g, page, SheetBreak::Framed);
+    surface.TextFont(font);
+    surface.TextSize(size);
+    surface.Bold(bold);
+    surface.Underline(underline);
+    surface.ForeColor(colour);
+}
+
+int lineWithRoom(const GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int y, int height,
+                 int restart)
+{
+    // A fresh sheet gives no more room to a block that already starts as high as it would there.
+    if (y + height <= page.FooterTop() || y <= restart)
+        return y;
+    nextJumbleSheet(g, page, surface);
+    return restart;
+}
+
+int runOnLine(const WordGamePage &page)
+{
+    return page.BodyTop() + 50;
 }
 
 void jumbleHeadingStyle(platform::Graphics &surface, const platform::Colour &colour)

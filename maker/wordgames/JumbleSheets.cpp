@@ -1,7 +1,9 @@
 // The word, clue and cartoon jumbles: each carrier word of the jumble word jumbled, with a blank
 // per letter and a box at each blank whose letter goes into the jumble word; the clue jumble
 // lists the words' clues, the cartoon jumble frames a picture and a caption beside the rows.
-// Below come the secret clue, when asked for, and the jumble word's empty boxes.
+// Below come the secret clue, when asked for, and the jumble word's empty boxes. A row or block
+// that would cross the footer band goes on a fresh sheet, and long words' blanks and boxes wrap
+// onto a further line, so everything stays inside the print area.
 #include "maker/model/Globals.h"
 #include "maker/wordgames/JumbleRows.h"
 #include "maker/wordgames/TextSheets.h"
@@ -38,9 +40,8 @@ constexpr int kClueWrap = 375;
 // Where the clue list goes on on a new sheet, its heading one line above.
 constexpr int kClueRestartLine = 120;
 constexpr int kClueHeadingAbove = 20;
-// Where the cartoon jumble goes on on a new sheet: its rows and clue below the body's top,
-// its answer line at a fixed line.
-constexpr int kCartoonRestart = 50;
+// The rows and the secret clue go on on a new sheet below the body's top; the cartoon jumble's
+// answer line at a fixed line.
 constexpr int kCartoonAnswerRestartLine = 120;
 
 struct JumbleColours
@@ -97,22 +98,6 @@ public:
 private:
     bool isCartoon() const { return layout.sheet == JumbleSheet::Cartoon; }
 
-    // The cartoon jumble's page-bottom test: past the footer the sheet goes on on the next
-    // sheet of paper, framed, at the line given.
-    int onNextSheetIfFull(int y, int restart)
-    {
-        if (page.FooterTop() >= y)
-            return y;
-        nextTextSheet(g, page, SheetBreak::Framed);
-        return restart;
-    }
-    void restoreBodyStyle()
-    {
-        surface.TextFont(g.puzzlefont);
-        jumbleBodyStyle(surface);
-        surface.ForeColor(colours.text);
-    }
-
     void drawCartoon(int top)
     {
         surface.ForeColor(colours.grid);
@@ -132,17 +117,25 @@ private:
         surface.PenHeight(1);
     }
 
+    // Each row is kept whole above the footer band: one that would cross it goes on a fresh sheet.
     int drawRows(int y)
     {
         int number = 0;
+        const int right = page.PrintAreaRight();
         for (const JumbleRow &row : jumbleRows(g)) {
             const QString &form = g.anagram(row.entry);
+            const int letters = static_cast<int>(form.size());
+            const int formHeight = surface.StringHeight(form, kRowMeasure);
+            // The cartoon writes the blanks on a line of their own below the framed form.
+            const int blanksBelow = isCartoon() ? formHeight + 15 : 0;
+            const int advance = formHeight + layout.rowAdvance + boxRunDrop(layout.blanks.run(), right, letters);
+            y = lineWithRoom(g, page, surface, y, blanksBelow + advance, runOnLine(page));
             surface.ForeColor(colours.text);
             if (isCartoon()) {
                 const int frameWidth = static_cast<int>(surface.StringWidth(form) + 50);
                 surface.DrawRect(60, y - 16, frameWidth, 20);
                 surface.DrawString(form, kFormLeft, y, kFormWrap);
-                y += surface.StringHeight(form, kRowMeasure) + 15;
+                y += blanksBelow;
             } else {
                 ++number;
                 surface.DrawString(QString::number(number) + QLatin1Char('.'), kNumberLeft, y);
@@ -150,68 +143,69 @@ private:
                 rowClues.push_back(g.jclues(row.entry));
             }
             surface.ForeColor(colours.grid);
-            drawJumbleBlanks(surface, layout.blanks, row, static_cast<int>(form.size()), y, [](int, int) {});
-            y += surface.StringHeight(form, kRowMeasure) + layout.rowAdvance;
-            if (isCartoon()) {
-                const int before = y;
-                y = onNextSheetIfFull(y, page.BodyTop() + kCartoonRestart);
-                if (y != before)
-                    restoreBodyStyle();
-            }
+            drawJumbleBlanks(surface, layout.blanks, right, row, letters, y, [](int, int, int) {});
+            y += advance;
         }
         return y;
     }
 
-    int drawClueList(int y)
+    // The heading of the clue list, on the line y or, on a sheet the list goes on on, one line
+    // above where the list goes on.
+    void drawClueListHeading(int y)
     {
         jumbleHeadingStyle(surface, colours.heading);
         surface.DrawString(kClueListHeading, 60, y);
         jumbleBodyStyle(surface);
         surface.ForeColor(colours.text);
-        y += surface.StringHeight(kClueListHeading, kRowMeasure) + 5;
+    }
+
+    int drawClueList(int y)
+    {
+        jumbleBodyStyle(surface);
+        const auto clueRoom = [&](size_t m) { return surface.StringHeight(rowClues[m], kClueWrap) + 5; };
+        // The heading goes on to the next sheet with the first clue rather than stand alone.
+        const int headingRoom = surface.StringHeight(kClueListHeading, kRowMeasure) + 5;
+        const int headingLine = lineWithRoom(g, page, surface, y, headingRoom + (rowClues.empty() ? 0 : clueRoom(0)),
+                                             kClueRestartLine - kClueHeadingAbove);
+        drawClueListHeading(headingLine);
+        y = headingLine == y ? y + headingRoom : kClueRestartLine;
         for (size_t m = 0; m < rowClues.size(); ++m) {
+            const int line = lineWithRoom(g, page, surface, y, clueRoom(m), kClueRestartLine);
+            if (line != y) {
+                surface.TextFont(g.puzzlefont);
+                drawClueListHeading(kClueRestartLine - kClueHeadingAbove);
+                y = line;
+            }
             surface.DrawString(QString::number(m + 1) + QLatin1Char('.'), kNumberLeft, y);
             surface.DrawString(rowClues[m], kFormLeft, y, kClueWrap);
-            y += surface.StringHeight(rowClues[m], kClueWrap) + 5;
-            if (page.FooterTop() < y) {
-                nextTextSheet(g, page, SheetBreak::Framed);
-                surface.TextFont(g.puzzlefont);
-                jumbleHeadingStyle(surface, colours.heading);
-                surface.DrawString(kClueListHeading, 60, kClueRestartLine - kClueHeadingAbove);
-                jumbleBodyStyle(surface);
-                y = kClueRestartLine;
-                surface.ForeColor(colours.text);
-            }
+            y += clueRoom(m);
         }
         return y;
     }
 
     int drawSecretClue(int y)
     {
+        // Only the word jumble says so when there is no clue.
+        QString clue = g.JumbleClue;
+        if (clue.isEmpty() && layout.sheet == JumbleSheet::Word)
+            clue = QStringLiteral("No Clue available.");
+        jumbleBodyStyle(surface);
+        const int headingRoom = surface.StringHeight(kSecretClueHeading, kRowMeasure) + 5;
+        const int block = headingRoom + (clue.isEmpty() ? 0 : surface.StringHeight(clue, surface.Width() - 120));
+
         if (layout.sheet == JumbleSheet::Clue) {
             jumbleHeadingStyle(surface, colours.heading);
             y += surface.StringHeight(kSecretClueHeading, kRowMeasure) + 5;
         } else {
             y += jumbleClueGap(surface);
-            if (isCartoon())
-                y = onNextSheetIfFull(y, page.BodyTop() + kCartoonRestart);
-            surface.TextFont(g.puzzlefont);
             jumbleHeadingStyle(surface, colours.heading);
         }
+        // The heading and the clue under it go on to the next sheet together.
+        y = lineWithRoom(g, page, surface, y, block, runOnLine(page));
         surface.DrawString(kSecretClueHeading, 60, y);
         jumbleBodyStyle(surface);
         surface.ForeColor(colours.text);
-        y += surface.StringHeight(kSecretClueHeading, kRowMeasure) + 5;
-        if (isCartoon()) {
-            const int before = y;
-            y = onNextSheetIfFull(y, page.BodyTop() + kCartoonRestart);
-            if (y != before)
-                restoreBodyStyle();
-        }
-        // Only the word jumble says so when there is no clue.
-        QString clue = g.JumbleClue;
-        if (clue.isEmpty() && layout.sheet == JumbleSheet::Word)
-            clue = QStringLiteral("No Clue available.");
+        y += headingRoom;
         if (!clue.isEmpty())
             surface.DrawString(clue, 60, y, surface.Width() - 120);
         return y;
@@ -223,17 +217,20 @@ private:
         // Room for the clue is kept whether it was printed or not.
         const int measure = isCartoon() ? surface.Width() - 120 : kRowMeasure;
         y += surface.StringHeight(g.JumbleClue, measure) + 5;
-        if (isCartoon())
-            y = onNextSheetIfFull(y, kCartoonAnswerRestartLine);
+        const int letters = static_cast<int>(g.Jumbleword.size());
+        const int right = page.PrintAreaRight();
+        y = lineWithRoom(g, page, surface, y, boxRunDrop(kSolutionBoxes, right, letters) + kSolutionBox,
+                         isCartoon() ? kCartoonAnswerRestartLine : runOnLine(page));
         // The word jumble's label keeps the colour of what it follows.
         if (layout.sheet != JumbleSheet::Word)
             surface.ForeColor(colours.heading);
         surface.DrawString(kSolutionLabel, 60, y + 10);
         surface.Bold(false);
         surface.ForeColor(colours.grid);
-        const int letters = static_cast<int>(g.Jumbleword.size());
-        for (int j = 1; j <= letters; ++j)
-            surface.DrawRect(kSolutionLeft + kSolutionPitch * (j - 1), y, kSolutionBox, kSolutionBox);
+        for (int j = 1; j <= letters; ++j) {
+            const BoxPlace at = boxPlace(kSolutionBoxes, right, j, y);
+            surface.DrawRect(at.x, at.y, kSolutionBox, kSolutionBox);
+        }
     }
 
     GlobalsModule &g;

@@ -26,7 +26,8 @@ public:
     // them; the surface's text style and CurrentLine are kept.
     virtual void DrawHeaderAndFooter() = 0;
     // The surface goes on to its next sheet of paper, as a sheet that runs down the page asks:
-    // the sheet drawn so far is sent, and the page's own sheet count does not change. The
+    // the sheet drawn so far is sent and the page counts the new one, so the footer's page
+    // number and the chosen page range stay right; CurrentLine goes to its first line + 20. The
     // caller draws the new sheet's border and footer (DrawHeaderAndFooter).
     virtual void NextSheetOfPaper() = 0;
 

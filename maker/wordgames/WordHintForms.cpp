@@ -5,6 +5,8 @@
 #include "maker/render/CrosswordSheets.h"
 #include "maker/wordgames/WordGameSheets.h"
 
+#include <algorithm>
+
 namespace maker {
 
 namespace {
@@ -13,6 +15,24 @@ void emptyListedForms(GlobalsModule &g)
 {
     for (int i = 1; i <= g.ftotalwords; ++i)
         g.anagram(i).clear();
+}
+
+// Whether the word holds two different characters, letter case aside: only then can its letters
+// stand in another order.
+bool canBeJumbled(const QString &word)
+{
+    const QString folded = word.toCaseFolded();
+    return std::ranges::any_of(folded, [&](QChar c) { return c != folded.front(); });
+}
+
+// A jumbled form that gives the word back is no puzzle: such a draw is drawn again.
+QString jumbledForm(const QString &word)
+{
+    QString form = CrosswordSheets::anagramForm(word);
+    if (canBeJumbled(word))
+        while (form.compare(word, Qt::CaseInsensitive) == 0)
+            form = CrosswordSheets::anagramForm(word);
+    return form;
 }
 
 } // namespace
@@ -39,7 +59,7 @@ void WordGameSheets::Scramble(GlobalsModule &g)
             break;
         const int letters = static_cast<int>(g.Jumbleword.size());
         for (int i = 1; i <= letters; ++i)
-            g.anagram(i) = CrosswordSheets::anagramForm(g.Jword(i));
+            g.anagram(i) = jumbledForm(g.Jword(i));
         break;
     }
     default:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using formats::PuzzleKind;
 using maker::Globals;
 
@@ -62,5 +64,64 @@ TEST_F(JumbleRowsTest, EachKindPrintsItsPuzzleSheetAndThenItsAnswerSheet)
         for (const QString &text :
              QStringList{"Jumble Words", "Secret Jumble Clue", "On a foot", "C", "D", "T", "O", "E"})
             EXPECT_TRUE(sheets[1].contains(text)) << text.toStdString();
+    }
+}
+
+// The longest jumble word, each letter carried by an animal, printed by the job on the report's
+// bands: the puzzle and answer sheets of every kind keep each blank, box and text inside the
+// print area and above the footer band, going on over as many sheets as they need, and each
+// prints its "Solution:" once.
+TEST_F(JumbleRowsTest, TheLongestJumbleWordStaysInsideThePrintAreaOnEverySheet)
+{
+    auto &g = Globals;
+    const QStringList animals{"Ant",  "Bear", "Cat",  "Dog",    "Eel",  "Fox",  "Goat",  "Hen",  "Ibis",
+                              "Jay",  "Kiwi", "Lion", "Mole",   "Newt", "Owl",  "Pig",   "Quail", "Rat",
+                              "Seal", "Toad", "Urchin", "Vole", "Wolf", "Xerus", "Yak"};
+    g.ftotalwords = 0;
+    for (const QString &animal : animals) {
+        g.flist(++g.ftotalwords) = animal;
+        g.fclues(g.ftotalwords) = QStringLiteral("An animal");
+    }
+    g.Jumbleword = QStringLiteral("Abcdefghijklmnopqrstuvwxy");
+    g.flist(++g.ftotalwords) = g.Jumbleword;
+    g.printfooter = true;
+    platform::Random::seed(4);
+    for (const PuzzleKind kind :
+         {PuzzleKind::WordJumble, PuzzleKind::ClueJumble, PuzzleKind::CartoonJumble, PuzzleKind::CodeWords}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        g.worksheet = kind;
+        platform::GraphicsTrace trace;
+        printtest::ReportRun report(trace);
+        report.Run(false, nullptr);
+        const maker::Page &page = *report.page();
+        ASSERT_LT(page.FooterTop(), page.PrintAreaBottom()) << "a footer band to keep clear";
+        QStringList strays;
+        int sheet = 1;
+        for (const platform::GraphicsTraceItem &item : trace.items()) {
+            double right = item.x;
+            double bottom = item.y;
+            if (item.kind == platform::GraphicsTraceItem::SheetSent) {
+                ++sheet;
+                continue;
+            }
+            if (item.kind == platform::GraphicsTraceItem::Rect) {
+                right += item.width;
+                bottom += item.height;
+            } else if (item.kind == platform::GraphicsTraceItem::Line) {
+                right = std::max(item.x, item.x2);
+                bottom = std::max(item.y, item.y2);
+            } else if (item.kind != platform::GraphicsTraceItem::Text) {
+                continue;
+            }
+            if (item.x < page.PrintAreaLeft() || right > page.PrintAreaRight() || bottom > page.FooterTop())
+                strays << QStringLiteral("sheet %1: '%2' at (%3, %4)").arg(sheet).arg(item.text).arg(item.x).arg(item.y);
+        }
+        EXPECT_EQ(strays, QStringList());
+        const std::vector<QStringList> sheets = trace.sentSheets();
+        EXPECT_GT(sheets.size(), 2u);
+        int solutions = 0;
+        for (const QStringList &texts : sheets)
+            solutions += static_cast<int>(texts.count(QStringLiteral("Solution:")));
+        EXPECT_EQ(solutions, 2) << "one on the puzzle sheets, one on the answer sheets";
     }
 }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
@@ -300,8 +301,75 @@ TEST_F(JumbleWindowsTest, OkPrintsAnAcceptedWordThroughThePrintJob)
     }
 }
 
-// With no word listed the windows show no word or clue an earlier list left behind, and OK
-// closes and says there is nothing to print.
+namespace {
+
+// A list of its own for the window to open on, with as many clues as given.
+void listWords(const QStringList &words, const QStringList &clues)
+{
+    auto &g = Globals;
+    for (int i = 0; i < words.size(); ++i) {
+        g.flist(i + 1) = words[i];
+        g.fclues(i + 1) = clues.value(i);
+    }
+    g.ftotalwords = static_cast<int>(words.size());
+}
+
+} // namespace
+
+// From the window to a PDF: the longest jumble word, each letter carried by an animal, prints
+// every row and "Solution:" on puzzle and answer sheets, going on over further sheets; code
+// words with hyphenated carriers print every row, the hyphen written on its blank.
+TEST_F(JumbleWindowsTest, LongAndHyphenatedJumblesPrintWholeToAPdf)
+{
+    static const QStringList animals{"Ant",  "Bear", "Cat",  "Dog",   "Eel",  "Fox",    "Goat", "Hen",   "Ibis",
+                                     "Jay",  "Kiwi", "Lion", "Mole",  "Newt", "Owl",    "Pig",  "Quail", "Rat",
+                                     "Seal", "Toad", "Urchin", "Vole", "Wolf", "Xerus", "Yak",  "Abcdefghijklmnopqrstuvwxy"};
+    static const QStringList treats{"Ice-cream", "T-shirt", "Cat"};
+    const struct
+    {
+        PuzzleKind kind;
+        void (*prepare)();
+        int jumbleWord; // its index in the pop-up
+        QStringList puzzle;
+        QStringList answer;
+    } cases[] = {
+        {PuzzleKind::WordJumble, [] { listWords(animals, {}); }, 25,
+         {"Jumble Words", "1.", "25.", "Secret Jumble Clue", "Solution:"},
+         {"Jumble Words", "ANT", "YAK", "25.", "Solution:"}},
+        {PuzzleKind::CodeWords, [] { listWords(treats, {"Frozen treat", "Casual top", "Pet"}); }, 2,
+         {"Code Words", "1.", "2.", "-", "Code Word Clues", "Frozen treat", "Casual top", "Solution:"},
+         {"Code Words", "-", "Solution:", "Code Table"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        dialogs.clear();
+        Globals.printsolution = true;
+        Globals.printjumblesolclue = true;
+        Globals.lettercase = 1;
+        Member m = c.kind == PuzzleKind::WordJumble ? wordJumble : kJumbleMembers[0];
+        m.prepare = c.prepare;
+        JumbleOptions *w = openJumble(m);
+        w->JumblePopupMenu->setCurrentIndex(c.jumbleWord);
+        w->EditField1->setText(QStringLiteral("Long Words"));
+        const QStringList pages = okToPdf(w);
+        EXPECT_TRUE(dialogs.messages().empty());
+        const qsizetype answerStart = pages.indexOf(QRegularExpression(QStringLiteral("^\\s*Long Words Solution")));
+        ASSERT_GT(answerStart, 0) << pages.join(QStringLiteral("\n----\n")).toStdString();
+        const QString puzzle = pages.mid(0, answerStart).join(QLatin1Char('\n'));
+        const QString answer = pages.mid(answerStart).join(QLatin1Char('\n'));
+        for (const QString &text : c.puzzle)
+            EXPECT_TRUE(puzzle.contains(text)) << text.toStdString() << "\n" << puzzle.toStdString();
+        for (const QString &text : c.answer)
+            EXPECT_TRUE(answer.contains(text)) << text.toStdString() << "\n" << answer.toStdString();
+        EXPECT_EQ(puzzle.count(QStringLiteral("Solution:")), 1);
+        EXPECT_EQ(answer.count(QStringLiteral("Solution:")), 1);
+        if (c.kind == PuzzleKind::WordJumble)
+            EXPECT_GT(pages.size(), 2) << "the long sheets go on over further sheets";
+    }
+}
+
+// With no word listed the windows show no word or clue an earlier list left behind, "Test Word"
+// says there is nothing to print, and OK closes and says so.
 TEST_F(JumbleWindowsTest, AnEmptyListShowsNoStaleWordAndOkSaysThereIsNothingToPrint)
 {
     for (const Member *m : {&wordJumble, &cartoon}) {
@@ -318,6 +386,15 @@ TEST_F(JumbleWindowsTest, AnEmptyListShowsNoStaleWordAndOkSaysThereIsNothingToPr
         EXPECT_EQ(w->JumblePopupMenu->count(), 0);
         EXPECT_TRUE(Globals.Jumbleword.isEmpty());
         EXPECT_TRUE(w->ClueField->toPlainText().isEmpty());
+
+        // "Test Word" gives OK's answer, not an empty word's acceptance, and the window stays.
+        QTest::mouseClick(w->TestButton, Qt::LeftButton);
+        EXPECT_FALSE(closed());
+        EXPECT_TRUE(w->FeedbackST->text().isEmpty());
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Printing Error"));
+        EXPECT_EQ(dialogs.messages()[0].explanation, QLatin1String(m->noPuzzle));
+        dialogs.clear();
 
         pressOk(w);
         EXPECT_TRUE(closed());

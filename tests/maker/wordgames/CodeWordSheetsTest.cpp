@@ -271,7 +271,7 @@ TEST_F(CodeWordSheetsTest, TheAnswerSheetWritesTheLettersOnTheirBlanksAndInTheBo
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table[0].x, 20);
     const double lettersLine = table[0].y + heightOf(QStringLiteral("Code Table"), 200, 14) + 15;
-    const double left = (answerPage.printAreaWidth - 520) / 2;
+    const double left = answerPage.PrintAreaRight() - answerPage.printAreaWidth + (answerPage.printAreaWidth - 520) / 2;
     std::vector<GraphicsTraceItem> cells;
     for (const GraphicsTraceItem &item : answerPage.trace.ofKind(GraphicsTraceItem::Rect))
         if (item.width == 21)
@@ -300,13 +300,13 @@ TEST_F(CodeWordSheetsTest, TheAnswerSheetWritesTheLettersOnTheirBlanksAndInTheBo
         EXPECT_EQ(item.colour, (Colour{0, 0, 0})) << item.text.toStdString();
 }
 
-TEST_F(CodeWordSheetsTest, AClueListPastTheFooterGoesOnUnderItsHeadingOnAFramedSheet)
+TEST_F(CodeWordSheetsTest, AClueThatWouldCrossTheFooterGoesOnUnderItsHeadingOnAFramedSheet)
 {
     hideTea();
-    // The first clue ends one unit past the footer.
+    // The second clue would end one unit past the footer.
     const int line = heightOf(QStringLiteral("hAt"), 200, 12);
-    const int firstClueEnd = 122 + 2 * (line + 15) + 2 * (line + 5) + 2 * (line + 5);
-    page.footerTop = firstClueEnd - 1;
+    const int secondClueEnd = 122 + 2 * (line + 15) + 2 * (line + 5) + 3 * (line + 5);
+    page.footerTop = secondClueEnd - 1;
     drawPuzzle();
 
     EXPECT_EQ(page.freshSheets, 1);
@@ -317,33 +317,56 @@ TEST_F(CodeWordSheetsTest, AClueListPastTheFooterGoesOnUnderItsHeadingOnAFramedS
     EXPECT_EQ(headings[1].fontSize, 14);
     const auto clues = textsAtX(75);
     ASSERT_EQ(clues.size(), 2u);
+    EXPECT_LE(clues[0].y, page.footerTop);
     EXPECT_EQ(clues[1].y, page.bodyTop + 50);
     EXPECT_EQ(clues[1].fontSize, 12);
     EXPECT_FALSE(clues[1].underline);
+
+    // With the rows themselves reaching the footer, the heading goes on with its first clue.
+    page.trace.clear();
+    page.footerTop = 122 + 2 * (line + 15) + 2 * (line + 5) + line;
+    drawPuzzle();
+    const auto moved = drawn(QStringLiteral("Code Word Clues"));
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].y, page.bodyTop + 30);
+    EXPECT_EQ(textsAtX(75).front().y, page.bodyTop + 50);
 }
 
-TEST_F(CodeWordSheetsTest, ACharacterWithoutANumberStopsThePuzzleSheetWithItsErrorButNotTheAnswerSheet)
+// A character without a number (a hyphen, a blank, a digit, an accented letter), in a carrier or
+// in the jumble word, is written on its blank or in its box with no number under it, and both
+// sheets go on to the end.
+TEST_F(CodeWordSheetsTest, ACharacterWithoutANumberIsWrittenInPlaceAndBothSheetsGoOn)
 {
-    hideTea(QStringLiteral("E-gg"));
-    drawPuzzle();
-
-    const auto &messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].message, QStringLiteral("Puzzle Error"));
-    EXPECT_EQ(messages[0].explanation,
-              QStringLiteral("There has been a problem creating the puzzle. (Code Words Out Of Bounds)"));
-    EXPECT_FALSE(messages[0].cancelVisible);
-    // Drawn up to the hyphen's blank, and nothing after it.
-    EXPECT_EQ(ofKind(GraphicsTraceItem::Line).size(), 3u + 2u);
-    EXPECT_TRUE(drawn(QStringLiteral("Code Word Clues")).empty());
-    EXPECT_TRUE(drawn(QStringLiteral("Solution:")).empty());
-
-    drawAnswer();
-    EXPECT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(answerPage.trace.ofKind(GraphicsTraceItem::Line).size(), 3u + 4u);
-    EXPECT_EQ(drawnOn(answerPage, QStringLiteral("-")).size(), 1u);
-    EXPECT_EQ(numbersOfLetters(answerPage, {"hAt", "E-gg"}).count(QChar('G')), 2u);
-    EXPECT_EQ(drawnOn(answerPage, QStringLiteral("Code Table")).size(), 1u);
+    // No code number is 0, so the digit cannot be taken for one.
+    for (const QString odd : {QStringLiteral("-"), QStringLiteral(" "), QStringLiteral("0"), QStringLiteral("\u00e9")}) {
+        SCOPED_TRACE(odd.toStdString());
+        page.trace.clear();
+        answerPage.trace.clear();
+        Globals.ftotalwords = 0;
+        const QString egg = QStringLiteral("E") + odd + QStringLiteral("gg");
+        listWithClues({"tea", "hAt", egg, "acE"}, {"Brewed", "Worn on the head", "Laid by a hen", "Top card"});
+        // a rides in tea, the odd character in the egg, t in hAt.
+        Globals.Jumbleword = QStringLiteral("a") + odd + QStringLiteral("t");
+        drawPuzzle();
+        drawAnswer();
+        EXPECT_TRUE(dialogs.messages().empty());
+        const QStringList rowWords{"tea", egg, "hAt"};
+        for (const FakePage *on : {&page, &answerPage}) {
+            SCOPED_TRACE(on == &page ? "puzzle sheet" : "answer sheet");
+            EXPECT_EQ(on->trace.ofKind(GraphicsTraceItem::Line).size(), 10u);
+            // Once above its blank, once in its box; numbers for the nine coded letters of the
+            // rows and the two of the jumble word only.
+            const auto written = drawnOn(*on, odd);
+            ASSERT_EQ(written.size(), 2u);
+            EXPECT_EQ(written[0].y, rowLines(*on)[1] - 3);
+            EXPECT_EQ(written[0].fontSize, 12);
+            EXPECT_EQ(written[1].y, on->trace.ofKind(GraphicsTraceItem::Rect)[1].y + 14);
+            EXPECT_EQ(numbersOfLetters(*on, rowWords).size(), 11u);
+            EXPECT_EQ(drawnOn(*on, QStringLiteral("Solution:")).size(), 1u);
+        }
+        EXPECT_EQ(drawn(QStringLiteral("Laid by a hen")).size(), 1u);
+        EXPECT_EQ(drawnOn(answerPage, QStringLiteral("Code Table")).size(), 1u);
+    }
 }
 
 TEST_F(CodeWordSheetsTest, BothSheetsReCaseTheListAndTheJumbleWordForGood)

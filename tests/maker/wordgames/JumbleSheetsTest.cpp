@@ -225,10 +225,10 @@ TEST_F(JumbleSheetsTest, TheClueJumbleListsEachRowsClueAndRunsOnUnderTheHeadingA
     EXPECT_EQ(clues, expected);
     EXPECT_EQ(page.freshSheets, 0);
 
-    // The list passes the footer after its first clue: the second goes on at 120 on a framed
-    // sheet, under the heading again one line above.
+    // The second clue would cross the footer: it goes on at 120 on a framed sheet, under the
+    // heading again one line above.
     page.trace.clear();
-    page.footerTop = static_cast<int>(firstClue) + 1;
+    page.footerTop = static_cast<int>(firstClue) + heightIn("Small bed", 375, 12) + 5;
     draw(&WordGameSheets::DrawJumbleClue);
     EXPECT_EQ(page.freshSheets, 1);
     EXPECT_EQ(page.frames, 1);
@@ -279,39 +279,61 @@ TEST_F(JumbleSheetsTest, TheCartoonFramesItsPictureAndCaptionBesideTheRows)
     EXPECT_EQ(formOf(1)->y, kTop + 30);
 }
 
-TEST_F(JumbleSheetsTest, ACartoonRowPastTheFooterEndsThePageAndTheNextStartsBelowTheBodyTop)
+// A row that would cross the footer starts a framed sheet, below its body top; the rest of the
+// sheet follows it there.
+TEST_F(JumbleSheetsTest, ARowThatWouldCrossTheFooterStartsTheNextSheetBelowTheBodyTop)
 {
     Globals.printpuzzcolour = true;
     Globals.WordlistColour = Colour{0, 0, 200};
     Globals.printjumblesolclue = false;
-    page.CurrentLine = kTop;
-    draw(&WordGameSheets::DrawJumbleCartoon);
-    const int h = heightIn(Globals.anagram(1), 200, 12);
-    const int firstRowEnd = kTop + 30 + 2 * (h + 15);
+    const struct
+    {
+        const char *name;
+        Draw sheet;
+        int firstRowOffset;
+        int rowHeight; // beyond the form's height
+    } cases[] = {
+        {"word", &WordGameSheets::DrawJumbleWord, 32, 15},
+        {"clue", &WordGameSheets::DrawJumbleClue, 42, 10},
+        // The cartoon's blanks stand on a line of their own under the form.
+        {"cartoon", &WordGameSheets::DrawJumbleCartoon, 30, 15 + 15},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        page.trace.clear();
+        page.footerTop = 738;
+        page.freshSheets = 0;
+        page.frames = 0;
+        page.CurrentLine = kTop;
+        draw(c.sheet);
+        const int h = heightIn(Globals.anagram(1), 200, 12);
+        const int rowHeight = std::string(c.name) == "cartoon" ? 2 * h + c.rowHeight : h + c.rowHeight;
+        ASSERT_EQ(formOf(3)->y, kTop + c.firstRowOffset + rowHeight);
 
-    page.trace.clear();
-    page.footerTop = firstRowEnd - 1;
-    draw(&WordGameSheets::DrawJumbleCartoon);
-    EXPECT_EQ(page.freshSheets, 1);
-    EXPECT_EQ(page.frames, 1);
-    const auto doe = formOf(3);
-    ASSERT_TRUE(doe);
-    EXPECT_EQ(doe->y, page.bodyTop + 50);
-    EXPECT_EQ(doe->fontSize, 12);
-    EXPECT_FALSE(doe->bold);
-    EXPECT_EQ(doe->colour, Globals.WordlistColour);
-    // The row, the secret clue's room and the answer line all follow on the new sheet.
-    const auto items = page.trace.items();
-    const auto pageBreak = std::ranges::find_if(items, [](const GraphicsTraceItem &item) {
-        return item.kind == GraphicsTraceItem::PageBreak;
-    });
-    ASSERT_NE(pageBreak, items.end());
-    const auto solution = std::ranges::find_if(items, [](const GraphicsTraceItem &item) {
-        return item.text == "Solution:";
-    });
-    EXPECT_GT(solution, pageBreak);
-    EXPECT_GT(std::ranges::find_if(items, [&](const GraphicsTraceItem &item) { return item.text == doe->text; }),
-              pageBreak);
+        page.trace.clear();
+        page.footerTop = kTop + c.firstRowOffset + 2 * rowHeight - 1;
+        draw(c.sheet);
+        EXPECT_EQ(page.freshSheets, 1);
+        EXPECT_EQ(page.frames, 1);
+        const auto doe = formOf(3);
+        ASSERT_TRUE(doe);
+        EXPECT_EQ(doe->y, page.bodyTop + 50);
+        EXPECT_EQ(doe->fontSize, 12);
+        EXPECT_FALSE(doe->bold);
+        EXPECT_EQ(doe->colour, Globals.WordlistColour);
+        // The row and the answer line follow on the new sheet.
+        const auto items = page.trace.items();
+        const auto pageBreak = std::ranges::find_if(items, [](const GraphicsTraceItem &item) {
+            return item.kind == GraphicsTraceItem::PageBreak;
+        });
+        ASSERT_NE(pageBreak, items.end());
+        const auto solution = std::ranges::find_if(items, [](const GraphicsTraceItem &item) {
+            return item.text == "Solution:";
+        });
+        EXPECT_GT(solution, pageBreak);
+        EXPECT_GT(std::ranges::find_if(items, [&](const GraphicsTraceItem &item) { return item.text == doe->text; }),
+                  pageBreak);
+    }
 }
 
 TEST_F(JumbleSheetsTest, TheListAndTheJumbleWordAreReCasedForGood)

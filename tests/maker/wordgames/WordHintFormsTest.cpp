@@ -58,15 +58,44 @@ TEST_F(WordHintFormsTest, JumbledFormsShuffleTheCarrierWordOfEachJumbleLetter)
     Globals.anagram(3) = QStringLiteral("STALE");
     Globals.wordlisttype = 5;
     {
-        ScriptedRandom random({0.9, 0.0, 0.5, 0.0, 0.5, 0.9, 0.9, 0.5, 0.0});
+        ScriptedRandom random({0.9, 0.0, 0.5, 0.5, 0.0, 0.9, 0.9, 0.5, 0.0});
         WordGameSheets::Scramble(Globals);
     }
-    EXPECT_EQ(forms(3), (QStringList{"TCA", "DOG", "GOD"}));
+    EXPECT_EQ(forms(3), (QStringList{"TCA", "ODG", "GOD"}));
 
     // An empty jumble word only empties the listed words' forms.
     Globals.Jumbleword.clear();
     WordGameSheets::Scramble(Globals);
     EXPECT_EQ(forms(3), (QStringList{"", "", "GOD"}));
+}
+
+// A jumbled form that gives the word back, letter case aside, is no puzzle and is drawn again;
+// a word whose letters are all one cannot differ and keeps its one draw.
+TEST_F(WordHintFormsTest, AJumbledFormThatGivesTheWordBackIsDrawnAgain)
+{
+    const struct
+    {
+        const char *word;
+        std::vector<double> fractions; // each draw's positions, then one left over
+        const char *form;
+    } cases[] = {
+        {"CAT", {0.0, 0.4, 0.7, 0.7, 0.4, 0.0, 0.5}, "TAC"},
+        {"Anna", {0.9, 0.3, 0.6, 0.0, 0.3, 0.0, 0.6, 0.9, 0.5}, "nAna"},
+        {"Zz", {0.0, 0.6, 0.5}, "Zz"},
+        {"A", {0.0, 0.5}, "A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        Globals.ftotalwords = 0;
+        listWords({QString::fromLatin1(c.word)});
+        Globals.Jumbleword = QStringLiteral("A");
+        Globals.Jword(1) = QString::fromLatin1(c.word);
+        Globals.wordlisttype = 5;
+        ScriptedRandom random(c.fractions);
+        WordGameSheets::Scramble(Globals);
+        EXPECT_EQ(Globals.anagram(1), QString::fromLatin1(c.form));
+        EXPECT_EQ(platform::Random::scriptedRemaining(), 1u);
+    }
 }
 
 TEST_F(WordHintFormsTest, OtherTypesAndAnEmptyListLeaveTheFormsAlone)
