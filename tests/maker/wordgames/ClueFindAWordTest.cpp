@@ -118,7 +118,7 @@ TEST_F(ClueFindAWordTest, PuzzleSquareShowsWordAndFillerLettersInTheGridColour)
     g.lettercase = 0;
     g.printpuzzcolour = true;
     g.PuzzleColour = Colour{27, 64, 143};
-    g.fwcnt = 1;
+    g.currfclues(1) = QStringLiteral("Pet that purrs");
     WordGameSheets::DrawClueFword(g, *page, *surface, 50);
 
     const auto frames = trace.ofKind(GraphicsTraceItem::Rect);
