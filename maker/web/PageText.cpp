@@ -19,12 +19,21 @@ bool isLineBreak(char16_t c)
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
 }
 
+// A control character (C0, DEL or C1) that is no line break: no HTML or XHTML page may hold
+// one, not even as a character reference, and a damaged document can carry them in any text.
+bool isDropped(char16_t c)
+{
+    return (c < 0x20 && c != u'\n' && c != u'\r') || (c >= 0x7f && c <= 0x9f);
+}
+
 QString htmlEscaped(const QString &text, bool quotes)
 {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
+        if (isDropped(c))
+            continue;
         if (c == u'&')
             out += QStringLiteral("&amp;");
         else if (c == u'<')
@@ -72,6 +81,8 @@ QString scriptString(const QString &text)
     out.reserve(text.size());
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
+        if (isDropped(c))
+            continue;
         switch (c) {
         case u'\\': out += QStringLiteral("\\\\"); break;
         case u'\'': out += QStringLiteral("\\'"); break;

@@ -6,7 +6,8 @@
 // Every page is pure ASCII with LF line ends. A text without any of the characters an escape
 // names passes through unchanged, byte for byte, so an ordinary title or clue reads in the page
 // exactly as typed; a hostile one (a quote, "</script>", "<!--", a line break) can neither end
-// its string nor make an element.
+// its string nor make an element. Control characters other than line breaks are dropped by
+// every escape, so none reaches a page.
 
 #include "maker/model/Globals.h"
 #include "platform/Colour.h"
@@ -17,14 +18,15 @@
 namespace maker::web {
 
 // HTML text: "&", "<" and ">" as entities, each line break (LF, CR LF, CR, U+2028, U+2029) as
-// "&#10;", and every other character beyond ASCII as "&#N;" of its code point.
+// "&#10;", other control characters dropped, and every other character beyond ASCII as "&#N;"
+// of its code point.
 QString html(const QString &text);
 // An attribute value: as html, and the quotes as "&quot;" and "&#39;" as well.
 QString attribute(const QString &text);
 // The inside of a single-quoted script string: "\", "'" and '"' behind a backslash; CR, LF,
 // U+2028 and U+2029 as "\r", "\n", "\u2028" and "\u2029"; "<", ">" and "&" as "\x3C", "\x3E"
-// and "\x26", so nothing can close the script or its comment; every other character beyond
-// ASCII as "\uXXXX".
+// and "\x26", so nothing can close the script or its comment; other control characters
+// dropped; every other character beyond ASCII as "\uXXXX".
 QString scriptString(const QString &text);
 // Text that the page's script writes into a frame as HTML: escaped as HTML, then as a script
 // string.
