@@ -38,6 +38,7 @@ QStringList framesetLines(const QString &rows = QStringLiteral("90,*"));
 // BrowserCheck and the object "is" made from it.
 QStringList browserCheckLines();
 // LocFolder, GetFolder, CombineURLs, the work list x, ResolveURLs and ResolveAllURLs.
+// CombineURLs climbs one folder for each "../" that leads the address; one further on stays.
 QStringList urlFunctionLines();
 // ReplaceStuff: every occurrence of a token replaced.
 QStringList replaceStuffLines();

@@ -141,7 +141,8 @@ var every = '';
 for (var c = 32; c <= 255; c++){
 every += String.fromCharCode(c);
 }
-console.log(JSON.stringify({upper: ConvertCase(every, 1), lower: ConvertCase('ABC', 0),
+LocFolder = '/A/B/C';
+console.log(JSON.stringify({climbed: CombineURLs('../../x.htm'), middle: CombineURLs('a/../x.htm'), upper: ConvertCase(every, 1), lower: ConvertCase('ABC', 0),
 replaced: ReplaceStuff('[x]', 7, '[x][x] and [x]'), trimmed: TrimString('  a   b  '), blank: TrimString(' \r\n '),
 folder: GetFolder('page.html'), mac: MacStringToWin('plain ~'), win: WinStringToMac('plain ~'), webble: Webble('a<b')}));
 )js"));
@@ -154,4 +155,7 @@ folder: GetFolder('page.html'), mac: MacStringToWin('plain ~'), win: WinStringTo
     EXPECT_EQ(out.value("mac").toString(), QStringLiteral("plain ~"));
     EXPECT_EQ(out.value("win").toString(), QStringLiteral("plain ~"));
     EXPECT_EQ(out.value("webble").toString(), QStringLiteral("a<b"));
+    // Only a leading "../" climbs a folder; one further on stays in the address.
+    EXPECT_EQ(out.value("climbed").toString(), QStringLiteral("/A/x.htm"));
+    EXPECT_EQ(out.value("middle").toString(), QStringLiteral("/A/B/C/a/../x.htm"));
 }
