@@ -441,13 +441,21 @@ TEST_F(SingleFilePage, MacCharactersAreConvertedOnlyByOldMacBrowsers)
         {"5.0 (Macintosh; Intel Mac OS X 10_15_7)", QStringLiteral("c") + QChar(0xE9) + QStringLiteral("t")},
         {"5.0 (X11; Linux x86_64)", QStringLiteral("c") + QChar(0xE9) + QStringLiteral("t")},
     };
+    // What the browser hands the page, every character as "\uXXXX": the Mac Roman code is a
+    // control character, which the page's own escapes would rightly drop.
+    const auto jsLiteral = [](const QString &text) {
+        QString literal = QStringLiteral("'");
+        for (const QChar c : text)
+            literal += QStringLiteral("\\u%1").arg(static_cast<uint>(c.unicode()), 4, 16, QLatin1Char('0'));
+        return literal + u'\'';
+    };
     for (const Browser &b : browsers) {
         SCOPED_TRACE(b.appVersion);
         const QJsonObject out = run(QStringLiteral(R"js(
 EnterAnswer(%1, true, 3, 0, 0);
 console.log(JSON.stringify({row: G[0].join(''), flip: FlipChars}));
 )js")
-                                        .arg(QStringLiteral("'") + web::scriptString(b.typed) + QStringLiteral("'")),
+                                        .arg(jsLiteral(b.typed)),
                                     webfixtures::browserStandIn(QLatin1String(b.appVersion)));
         EXPECT_EQ(out.value("row").toString(), QString::fromUtf8("C\u00c9T"));
     }
