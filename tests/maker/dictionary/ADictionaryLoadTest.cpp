@@ -122,10 +122,10 @@ TEST_F(ADictionaryLoad, EveryLetterRunHoldsItsWords)
 
 TEST_F(ADictionaryLoad, AVeryLongWordKeepsItsLength)
 {
-    // 240,000 sharp s: upper-cased one letter to one letter, so neither longer nor slower.
-    const ADictionary dictionary = ADictionary::fromBytes(QByteArray(240000, '\xA7') + " : long\r");
+    // A and 240,000 sharp s: upper-cased one letter to one letter, so neither longer nor slower.
+    const ADictionary dictionary = ADictionary::fromBytes("a" + QByteArray(240000, '\xA7') + " : long\r");
     ASSERT_EQ(dictionary.count(), 1);
-    EXPECT_EQ(dictionary.words().front(), QString(240000, QChar(u'ß')));
+    EXPECT_EQ(dictionary.words().front(), QStringLiteral("A") + QString(240000, QChar(u'ß')));
     EXPECT_EQ(dictionary.GetDefinition(dictionary.words().front()), "long");
 }
 
