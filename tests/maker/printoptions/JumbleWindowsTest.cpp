@@ -20,11 +20,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 using formats::PuzzleKind;
@@ -353,7 +353,10 @@ TEST_F(JumbleWindowsTest, LongAndHyphenatedJumblesPrintWholeToAPdf)
         w->EditField1->setText(QStringLiteral("Long Words"));
         const QStringList pages = okToPdf(w);
         EXPECT_TRUE(dialogs.messages().empty());
-        const qsizetype answerStart = pages.indexOf(QRegularExpression(QStringLiteral("^\\s*Long Words Solution")));
+        const auto answerPage = std::ranges::find_if(pages, [](const QString &page) {
+            return page.simplified().startsWith(QLatin1String("Long Words Solution"));
+        });
+        const qsizetype answerStart = answerPage == pages.end() ? -1 : answerPage - pages.begin();
         ASSERT_GT(answerStart, 0) << pages.join(QStringLiteral("\n----\n")).toStdString();
         const QString puzzle = pages.mid(0, answerStart).join(QLatin1Char('\n'));
         const QString answer = pages.mid(answerStart).join(QLatin1Char('\n'));

@@ -338,7 +338,7 @@ TEST_F(CodeWordSheetsTest, AClueThatWouldCrossTheFooterGoesOnUnderItsHeadingOnAF
 TEST_F(CodeWordSheetsTest, ACharacterWithoutANumberIsWrittenInPlaceAndBothSheetsGoOn)
 {
     // No code number is 0, so the digit cannot be taken for one.
-    for (const QString odd : {QStringLiteral("-"), QStringLiteral(" "), QStringLiteral("0"), QStringLiteral("\u00e9")}) {
+    for (const QString &odd : {QStringLiteral("-"), QStringLiteral(" "), QStringLiteral("0"), QStringLiteral("\u00e9")}) {
         SCOPED_TRACE(odd.toStdString());
         page.trace.clear();
         answerPage.trace.clear();

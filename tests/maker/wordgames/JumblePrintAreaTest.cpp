@@ -133,9 +133,10 @@ TEST_F(JumblePrintAreaTest, EverySheetStaysInsideThePrintAreaAndPrintsEveryRowAn
             EXPECT_EQ(on->frames, on->freshSheets) << "each sheet it goes on on is framed";
             // Every carrier's row: a blank per letter.
             EXPECT_EQ(static_cast<int>(on->trace.ofKind(GraphicsTraceItem::Line).size()), blanks);
-            if (c.numbered)
+            if (c.numbered) {
                 for (int m = 1; m <= kAnimals.size(); ++m)
                     EXPECT_GE(count(*on, QString::number(m) + QLatin1Char('.')), 1) << m;
+            }
             EXPECT_EQ(count(*on, QStringLiteral("Solution:")), 1);
             // A box for every letter, on two lines: the first from the usual place, the second
             // under it from the same place.
