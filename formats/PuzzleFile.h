@@ -89,7 +89,9 @@ struct ReadRules
 };
 
 // The fields every layout holds the same way, taken from a program's puzzle, which names them as
-// the value does; each program sets the rest as its files carry them.
+// the value does; each program sets the rest as its files carry them. putSharedFields is the way
+// back in: each grid and word array is replaced whole, so nothing of the puzzle before stays
+// beside what the file holds.
 template <typename Puzzle>
 void takeSharedFields(PuzzleFile &f, const Puzzle &p)
 {
@@ -107,6 +109,25 @@ void takeSharedFields(PuzzleFile &f, const Puzzle &p)
     f.clist = p.clist;
     f.Playerpassword = p.Playerpassword;
     f.gposition = p.gposition;
+}
+
+template <typename Puzzle>
+void putSharedFields(Puzzle &p, const PuzzleFile &f)
+{
+    p.xzone = f.xzone;
+    p.yzone = f.yzone;
+    p.direction = f.direction;
+    p.totalwords = f.totalwords;
+    p.author = f.author;
+    p.letter = f.letter;
+    p.grid = f.grid;
+    p.list = f.list;
+    p.listd = f.listd;
+    p.listx = f.listx;
+    p.listy = f.listy;
+    p.clist = f.clist;
+    p.Playerpassword = f.Playerpassword;
+    p.gposition = f.gposition;
 }
 
 // The largest puzzle file either program reads: the largest picture it takes at 4 bytes a

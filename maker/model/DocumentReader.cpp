@@ -39,34 +39,21 @@ void takeAsTheMakerReads(formats::PuzzleFile &f)
 // nothing of the puzzle before stays beside what the file holds.
 void putIntoPuzzle(formats::PuzzleFile &f, GlobalsModule &g)
 {
-    g.xzone = f.xzone;
-    g.yzone = f.yzone;
+    formats::putSharedFields(g, f);
     g.worksheet = f.kind;
-    g.direction = f.direction;
-    g.totalwords = f.totalwords;
-    g.author = f.author;
     g.Puzzletitle = f.Puzzletitle;
     g.instructions = f.instructions;
     // The crossword's own title and instructions, so that saving again keeps the file's.
     g.savepuzzletitle = f.Puzzletitle;
     g.saveinstructions = f.instructions;
     g.applyshape = f.applyshape;
-    g.letter = std::move(f.letter);
-    g.grid = std::move(f.grid);
     g.shapegrid = std::move(f.shapegrid);
     g.pletter = platform::Grid<QString>(25, 20);
-    g.list = std::move(f.list);
-    g.listd = std::move(f.listd);
-    g.listx = std::move(f.listx);
-    g.listy = std::move(f.listy);
-    g.clist = std::move(f.clist);
     g.wcnt = f.wcnt;
     g.words = std::move(f.words);
     g.clues = std::move(f.clues);
     g.ucnt = f.ucnt;
     g.ulist = std::move(f.ulist);
-    g.Playerpassword = f.Playerpassword;
-    g.gposition = f.gposition;
     if (f.newbmp)
         g.newbmp = *f.newbmp;
     if (f.stretch)

@@ -3,22 +3,13 @@
 #include "Globals.h"
 
 #include "platform/Dialogs.h"
+#include "platform/MessageOkCancel.h"
 
 namespace maker {
 
 void GlobalsModule::MessageOkCancel(const QString &message, const QString &explanation, const QString &cancel)
 {
-    platform::MessageDialogSpec spec;
-    spec.message = message;
-    spec.explanation = explanation;
-    spec.icon = platform::MessageDialogSpec::Note;
-    spec.actionCaption = QStringLiteral("OK");
-    // The third text only switches the cancel button on; its own text is never shown.
-    if (!cancel.isEmpty()) {
-        spec.cancelVisible = true;
-        spec.cancelCaption = QStringLiteral("Cancel");
-    }
-    platform::Dialogs::showMessage(spec);
+    platform::MessageOkCancel(message, explanation, cancel);
 }
 
 int GlobalsModule::MessageSelect(const QString &message, const QString &explanation, const QString &cancel,

@@ -1,6 +1,7 @@
 #include "maker/printoptions/PrintOptionsTable.h"
 
 #include "formats/KindTable.h"
+#include "maker/mainwindow/MainWindow1.h"
 #include "maker/printoptions/CartoonJumbleWnd.h"
 #include "maker/printoptions/PrintCFWnd.h"
 #include "maker/printoptions/PrintCircleWnd.h"
@@ -10,8 +11,7 @@
 #include "maker/printoptions/PrintJumbleWnd.h"
 #include "maker/printoptions/PrintScramWnd.h"
 #include "maker/printoptions/PrintWnd.h"
-
-#include <QApplication>
+#include "platform/SingleInstance.h"
 
 #include <array>
 
@@ -112,11 +112,9 @@ bool showPrintOptions(PuzzleKind kind, QWidget *within)
 
 QWidget *editorWindow()
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("maker::MainWindow1"))
-            return window;
-    }
-    return nullptr;
+    // The window its own accessor made, without making one: the print options open without an
+    // editor window too.
+    return platform::SingleInstance<MainWindow1>::existing();
 }
 
 bool hidesAnswerLengths(PuzzleKind kind)

@@ -32,8 +32,8 @@ const PrintOptionsRow *printOptionsOf(PuzzleKind kind);
 // the kind has none.
 bool showPrintOptions(PuzzleKind kind, QWidget *within);
 
-// The editor window, found without reaching into its area, for the print options to open
-// within; null while there is none.
+// The editor window, for the print options to open within; null while there is none (none is
+// made for them).
 QWidget *editorWindow();
 
 // Whether the kind's print options leave out the answers' lengths.

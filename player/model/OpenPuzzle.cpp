@@ -11,6 +11,7 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "platform/MessageOkCancel.h"
 
 #include <QFileInfo>
 
@@ -80,34 +81,21 @@ void putIntoPuzzle(formats::PuzzleFile &f, GlobalsModule &g, PlayerView &view)
     view.playgrid.fill(0);
     forgetCurrentAnswer(view);
 
-    g.xzone = f.xzone;
-    g.yzone = f.yzone;
+    formats::putSharedFields(g, f);
     g.worksheet = f.kind;
-    g.direction = f.direction;
-    g.totalwords = f.totalwords;
-    g.author = f.author;
     g.Puzzletitle = f.Puzzletitle;
     g.instructions = f.instructions;
     g.saveinstructions = f.instructions;
     for (int y = 1; y <= f.yzone; ++y) {
         for (int x = 1; x <= f.xzone; ++x) {
             // A document's blocked cells hold no letter of the puzzle.
-            const bool blocked = f.layout != formats::Layout::PlayerFile && f.grid(x, y) == 1;
-            g.letter(x, y) = blocked ? QStringLiteral("~") : f.letter(x, y);
+            if (f.layout != formats::Layout::PlayerFile && f.grid(x, y) == 1)
+                g.letter(x, y) = QStringLiteral("~");
             g.pletter(x, y) = f.pletter(x, y);
-            g.grid(x, y) = f.grid(x, y);
         }
     }
-    for (int i = 1; i <= f.totalwords; ++i) {
-        g.list(i) = f.list(i);
-        g.listd(i) = f.listd(i);
-        g.listx(i) = f.listx(i);
-        g.listy(i) = f.listy(i);
-        g.clist(i) = f.clist(i);
+    for (int i = 1; i <= f.totalwords; ++i)
         g.clues(i) = f.clist(i);
-    }
-    g.Playerpassword = f.Playerpassword;
-    g.gposition = f.gposition;
     g.Clipart = f.Clipart;
     g.ClipartJPEG = f.ClipartJPEG;
     g.newbmp = g.Clipart.isNull() ? 0 : 1;
@@ -177,17 +165,7 @@ void PuzzleOps::LoadPlayer2()
 
 void PuzzleOps::MessageOkCancel(const QString &message, const QString &explanation, const QString &cancel)
 {
-    platform::MessageDialogSpec spec;
-    spec.message = message;
-    spec.explanation = explanation;
-    spec.icon = platform::MessageDialogSpec::Note;
-    spec.actionCaption = QStringLiteral("OK");
-    // The third text only switches the cancel button on; its own text is never shown.
-    if (!cancel.isEmpty()) {
-        spec.cancelVisible = true;
-        spec.cancelCaption = QStringLiteral("Cancel");
-    }
-    platform::Dialogs::showMessage(spec);
+    platform::MessageOkCancel(message, explanation, cancel);
 }
 
 } // namespace player

@@ -12,10 +12,11 @@
 namespace testsupport {
 
 // Puts the maker back as a fresh run finds it: the shared state, the random source, the file
-// types, the clipboard and the preference file as at start, and no window. The puzzle is reset
-// before the windows are closed, so that no close is refused by a question about saving. Answers
-// the windows that were still open and had to be deleted: each refused its close (still shown,
-// or still there although a close deletes it).
+// types, the clipboard and the preference file as at start, and no window (in the window tests'
+// programs; the core's make none and link no window). The puzzle is reset before the windows are
+// closed, so that no close is refused by a question about saving. Answers the windows that were
+// still open and had to be deleted: each refused its close (still shown, or still there although
+// a close deletes it).
 QStringList resetMaker();
 
 // A test on a fresh maker, with its own dialog script (every dialog answered, nothing waits).

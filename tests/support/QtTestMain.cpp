@@ -1,6 +1,8 @@
-// Test entry point: a QApplication for the widget tests, and a dialog script that stays
-// active for the whole run, so that no dialog can ever wait for a click.
+// Test entry point: a QApplication for the widget tests, a dialog script that stays active for
+// the whole run, so that no dialog can ever wait for a click, and the fixtures' window closer.
 #include "platform/Dialogs.h"
+#include "support/TestSupport.h"
+#include "support/WindowSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +21,7 @@ int main(int argc, char **argv)
         qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     platform::DialogScript unscripted;
+    testsupport::installWindowCloser(testsupport::closeOwnWindows);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,8 @@
 #include "TestSupport.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QProcess>
-#include <QWidget>
 
 #include <csignal>
 
@@ -26,30 +24,7 @@ FileSizeLimit::~FileSizeLimit()
 }
 
 namespace {
-
-QList<QPointer<QWidget>> ownWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    // The core's test programs run without a QApplication: they have no windows.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->parentWidget())
-            windows << widget;
-    }
-    return windows;
-}
-
-QString describe(const QWidget *window)
-{
-    QString text = QString::fromLatin1(window->metaObject()->className());
-    if (!window->objectName().isEmpty())
-        text += QStringLiteral(" \"%1\"").arg(window->objectName());
-    if (!window->windowTitle().isEmpty())
-        text += QStringLiteral(" titled \"%1\"").arg(window->windowTitle());
-    return text;
-}
-
+WindowCloser g_closer = nullptr;
 } // namespace
 
 void flushDeletes()
@@ -59,23 +34,15 @@ void flushDeletes()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void installWindowCloser(WindowCloser closer)
+{
+    g_closer = closer;
+}
+
 QStringList closeAllWindows(const std::function<void()> &resetState)
 {
     resetState();
-    for (const QPointer<QWidget> &window : ownWindows()) {
-        if (window)
-            window->close();
-    }
-    flushDeletes();
-
-    QStringList refused;
-    const QList<QPointer<QWidget>> left = ownWindows();
-    for (const QPointer<QWidget> &window : left) {
-        if (window && (window->isVisible() || window->testAttribute(Qt::WA_DeleteOnClose)))
-            refused << describe(window);
-    }
-    for (const QPointer<QWidget> &window : left)
-        delete window.data();
+    const QStringList refused = g_closer ? g_closer() : QStringList();
     flushDeletes();
     resetState();
     return refused;

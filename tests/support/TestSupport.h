@@ -45,8 +45,14 @@ void flushDeletes();
 // window closed, the deletions run, the windows still there deleted (they hide on close and
 // would keep their state into the next test), and resetState again, as closing may have
 // touched the state. Answers the windows that refused their close: still shown, or still there
-// although a close deletes them.
+// although a close deletes them. The windows are closed by the closer the window test programs
+// install (support/WindowSupport.h); the core's test programs make no window and link no widget,
+// so there only the state is reset.
 QStringList closeAllWindows(const std::function<void()> &resetState);
+
+// Closes, deletes and answers the windows that refused their close, for closeAllWindows.
+using WindowCloser = QStringList (*)();
+void installWindowCloser(WindowCloser closer);
 
 // The text of each page of a PDF file, as pdftotext reads it back (poppler-utils); empty when
 // the file is missing or unreadable.
