@@ -1,6 +1,5 @@
 #include "MacRoman.h"
 
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -78,14 +77,56 @@ QString decodeMacRoman(const QByteArray &bytes)
     return decodeMacRoman(bytes.constData(), bytes.size());
 }
 
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = p + bytes.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
 QString decodeUtf8OrMacRoman(const QByteArray &bytes)
 {
-    // Stateless: bytes that end inside a sequence are an error, not a remainder kept for later.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeMacRoman(bytes);
+    if (!isValidUtf8(bytes))
+        return decodeMacRoman(bytes);
+    // A text editor's byte order mark is no part of the text.
+    QByteArrayView text(bytes);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    return QString::fromUtf8(text);
 }
 
 QByteArray encodeMacRoman(const QString &text)

@@ -5,6 +5,7 @@
 // character and encodes back to the same byte.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace platform {
@@ -17,6 +18,9 @@ QString decodeMacRoman(const char *data, qsizetype size);
 // save so; any other bytes as Mac OS Roman, which every byte is. The programs' own files stay
 // Mac OS Roman whatever they hold.
 QString decodeUtf8OrMacRoman(const QByteArray &bytes);
+// The test it makes: well-formed UTF-8, with no stray continuation byte, no overlong form, no
+// surrogate, nothing beyond U+10FFFF and no sequence cut short.
+bool isValidUtf8(QByteArrayView bytes);
 
 // Characters Mac OS Roman cannot hold are written as '?', one per character (a character
 // outside the Basic Multilingual Plane counts as one).

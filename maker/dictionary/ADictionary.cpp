@@ -18,47 +18,6 @@ namespace {
 // ASCII alone reads the same either way, and fastest as Latin-1.
 enum class Encoding { Ascii, Utf8, MacRoman };
 
-// Whether bytes are well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing beyond U+10FFFF, no sequence cut short.
-bool isValidUtf8(const unsigned char *p, const unsigned char *end)
-{
-    while (p < end) {
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        }
-        p += length;
-    }
-    return true;
-}
-
 Encoding encodingOf(const char *begin, const char *end)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(begin);
@@ -66,7 +25,7 @@ Encoding encodingOf(const char *begin, const char *end)
     const auto *firstHigh = std::find_if(p, stop, [](unsigned char b) { return b >= 0x80; });
     if (firstHigh == stop)
         return Encoding::Ascii;
-    return isValidUtf8(firstHigh, stop) ? Encoding::Utf8 : Encoding::MacRoman;
+    return platform::isValidUtf8(QByteArrayView(firstHigh, stop)) ? Encoding::Utf8 : Encoding::MacRoman;
 }
 
 QString decoded(Encoding encoding, const char *data, qsizetype size)
