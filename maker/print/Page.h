@@ -66,7 +66,7 @@ struct HeaderFooter
 class Page : public WordGamePage
 {
 public:
-    Page(const GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
+    Page(GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
          Printer &printer);
     // Lets go of the surface: the sheet drawn last is printed when its number lies in the
     // chosen range, and the job's output is complete.
@@ -74,8 +74,9 @@ public:
     Page(const Page &) = delete;
     Page &operator=(const Page &) = delete;
 
-    // The state printed.
-    const GlobalsModule &state;
+    // The state printed. Not const: a puzzle sheet leaves its hint forms, letter codes and clue
+    // order there for the answer sheet of the same job.
+    GlobalsModule &state;
     // The surface of the job; null once the chosen range is used up.
     platform::Graphics *g = nullptr;
 
