@@ -87,7 +87,9 @@ public:
     // file that cannot be written).
     bool Finish();
 
-    // ---- Geometry (Part: page geometry, bands and line advance) ----
+    // ---- Geometry ----
+    // The margins and bands in inches, and the positions worked out from them in units of the
+    // surface, so that every sheet lays itself out on the same print area whatever the printer.
     double Spacing = 1.0;
     double LeftMargin = 1.0;
     double BottomMargin = 1.0;
@@ -167,7 +169,9 @@ public:
     // Moves a column cursor down by the height of the text in the column.
     void NextLineColumn(const QString &columnName, const QString &text);
 
-    // ---- Drawing (Part: page text, column and border drawing) ----
+    // ---- Drawing ----
+    // Text on the line cursor, the clue columns and each sheet's frame, all placed within the
+    // print area worked out above.
     // One condensed line on CurrentLine at the print area's left, centre or right.
     void DrawLeft(const QString &text);
     void DrawCenter(const QString &text);
