@@ -83,11 +83,16 @@ inline void placeWord(int k, const QString &word, int dir, int x, int y, const Q
 }
 
 // CAT across and COW down from (1,1), WEB across at (1,3): across 1 CAT, 2 WEB; down 1 COW.
-inline void smallCrossword(maker::GlobalsModule &g = maker::Globals)
+inline void smallCrosswordIn(maker::GlobalsModule &g)
 {
     placeWord(1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("Pet that purrs"), g);
     placeWord(2, QStringLiteral("COW"), 1, 1, 1, QStringLiteral("Farm animal"), g);
     placeWord(3, QStringLiteral("WEB"), 2, 1, 3, QStringLiteral("Spider's home"), g);
+}
+
+inline void smallCrossword()
+{
+    smallCrosswordIn(maker::Globals);
 }
 
 // A printer whose paper is Letter (612 x 792) with its printable area 18 units in from every
