@@ -19,29 +19,29 @@ namespace {
 
 // The text that stands for each placed word in the lists (entry 0 unused): its clue, or under
 // the anagram and missing-letters types its hint form, made anew for every job.
-std::vector<QString> clueCopy()
+std::vector<QString> clueCopy(GlobalsModule &state)
 {
-    const bool hintForms = Globals.wordlisttype == 2 || Globals.wordlisttype == 3;
+    const bool hintForms = state.wordlisttype == 2 || state.wordlisttype == 3;
     if (hintForms) {
-        EditorRenderers::cluenum();
-        CrosswordSheets::ScrambleCross();
+        EditorRenderers::cluenum(state);
+        CrosswordSheets::ScrambleCross(state);
     }
-    std::vector<QString> copy(static_cast<std::size_t>(Globals.totalwords) + 1);
-    for (int i = 1; i <= Globals.totalwords; ++i)
-        copy[static_cast<std::size_t>(i)] = hintForms ? Globals.anagram(i) : Globals.clist(i);
+    std::vector<QString> copy(static_cast<std::size_t>(state.totalwords) + 1);
+    for (int i = 1; i <= state.totalwords; ++i)
+        copy[static_cast<std::size_t>(i)] = hintForms ? state.anagram(i) : state.clist(i);
     return copy;
 }
 
 // An entry's text: a clue is marked " [x2]" when its answer has a hyphen and, with the answer
 // length on, followed by the answer's length; a hint form stands alone.
-QString entryText(const std::vector<QString> &copy, int word)
+QString entryText(const GlobalsModule &state, const std::vector<QString> &copy, int word)
 {
     QString text = copy[static_cast<std::size_t>(word)];
-    if (Globals.wordlisttype != 2 && Globals.wordlisttype != 3) {
-        const QString &answer = Globals.list(word);
+    if (state.wordlisttype != 2 && state.wordlisttype != 3) {
+        const QString &answer = state.list(word);
         if (answer.contains(u'-'))
             text += QStringLiteral(" [x2]");
-        if (Globals.answerlength)
+        if (state.answerlength)
             text += QStringLiteral(" (") + QString::number(answer.size()) + QLatin1Char(')');
     }
     // An empty entry still takes its line.
@@ -55,14 +55,14 @@ struct ClueList
     const platform::Array<int> &words;
 };
 
-ClueList acrossList()
+ClueList acrossList(const GlobalsModule &state)
 {
-    return {Globals.ac, Globals.aq, Globals.acl};
+    return {state.ac, state.aq, state.acl};
 }
 
-ClueList downList()
+ClueList downList(const GlobalsModule &state)
 {
-    return {Globals.dc, Globals.dq, Globals.dcl};
+    return {state.dc, state.dq, state.dcl};
 }
 
 // The job cannot go on: the chosen range is used up, or the user stopped it. No sheet will be
@@ -89,9 +89,9 @@ void drawEntry(Page &page, int numberColumn, int &cursor, int limit, const QStri
         text = longestFittingStart(*page.g, text, page.ColumnWidthPixels, limit - 1 - cursor);
         h = limit - 1 - cursor;
     }
-    page.g->ForeColor(sheetColour(Globals.WordlistHeadingColour));
+    page.g->ForeColor(sheetColour(page.state, page.state.WordlistHeadingColour));
     page.DrawColumn(numberColumn, number);
-    page.g->ForeColor(sheetColour(Globals.WordlistColour));
+    page.g->ForeColor(sheetColour(page.state, page.state.WordlistColour));
     page.DrawColumn(numberColumn + 1, text);
     cursor += h;
 }
@@ -107,7 +107,7 @@ void printOneColumnList(Page &page, Printer &printer, const std::vector<QString>
     for (int k = 1; k <= list.count;) {
         if (jobOver(page, printer))
             return;
-        const QString text = entryText(copy, list.words(k));
+        const QString text = entryText(page.state, copy, list.words(k));
         const int h = page.GetCluePosition(text);
         if (takesEntry(page, page.CurrentLineAcross, h, page.BodyBottom())) {
             drawEntry(page, 1, page.CurrentLineAcross, page.BodyBottom(), entryNumber(list, k), text, h);
@@ -122,14 +122,14 @@ void printOneColumnList(Page &page, Printer &printer, const std::vector<QString>
 
 void PrintPages::printcrossclues21(Page &page, Printer &printer)
 {
-    const std::vector<QString> copy = clueCopy();
+    const std::vector<QString> copy = clueCopy(page.state);
     if (!page.g)
         return;
-    page.g->TextFont(Globals.cluefont);
-    page.g->TextSize(Globals.cluesize);
+    page.g->TextFont(page.state.cluefont);
+    page.g->TextSize(page.state.cluesize);
 
-    const ClueList across = acrossList();
-    const ClueList down = downList();
+    const ClueList across = acrossList(page.state);
+    const ClueList down = downList(page.state);
     int a = 1;
     int d = 1;
     // An entry's cursor may end up to 9 units below the body's last row in this layout.
@@ -140,7 +140,7 @@ void PrintPages::printcrossclues21(Page &page, Printer &printer)
 
         if (a <= across.count && !page.acrosscomplete) {
             if (page.PrintAcross) {
-                const QString text = entryText(copy, across.words(a));
+                const QString text = entryText(page.state, copy, across.words(a));
                 const int h = page.GetCluePosition(text);
                 if (takesEntry(page, page.CurrentLineAcross, h, limit())) {
                     drawEntry(page, 1, page.CurrentLineAcross, limit(), entryNumber(across, a), text, h);
@@ -160,7 +160,7 @@ void PrintPages::printcrossclues21(Page &page, Printer &printer)
 
         if (d <= down.count && !page.downcomplete) {
             if (page.PrintDown) {
-                const QString text = entryText(copy, down.words(d));
+                const QString text = entryText(page.state, copy, down.words(d));
                 const int h = page.GetCluePosition(text);
                 if (takesEntry(page, page.CurrentLineDown, h, limit())) {
                     drawEntry(page, 3, page.CurrentLineDown, limit(), entryNumber(down, d), text, h);
@@ -179,29 +179,30 @@ void PrintPages::printcrossclues21(Page &page, Printer &printer)
 
 void PrintPages::printcrossclues1(Page &page, Printer &printer)
 {
-    const std::vector<QString> copy = clueCopy();
+    const GlobalsModule &state = page.state;
+    const std::vector<QString> copy = clueCopy(page.state);
     if (!page.g)
         return;
 
-    printOneColumnList(page, printer, copy, acrossList());
+    printOneColumnList(page, printer, copy, acrossList(state));
     if (jobOver(page, printer))
         return;
 
     // Two lines of clue text, the down heading (in the colour last set), and one more line.
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
-    page.FontSize(Globals.cluesize + 2);
+    page.FontSize(state.cluesize + 2);
     page.FontBold(true);
     page.FontUnderline(true);
     page.heading = true;
-    page.DrawColumn(2, Globals.downtitle);
+    page.DrawColumn(2, state.downtitle);
     page.heading = false;
     page.FontUnderline(false);
-    page.FontSize(Globals.cluesize);
+    page.FontSize(state.cluesize);
     page.FontBold(false);
     page.NextLineColumn(QStringLiteral("Across"), QStringLiteral("Test"));
 
-    printOneColumnList(page, printer, copy, downList());
+    printOneColumnList(page, printer, copy, downList(state));
 }
 
 } // namespace maker

@@ -14,28 +14,33 @@ const QChar kLineEnd(u'\n');
 
 // "1.  Clue (3)": two spaces after the point, however empty the clue; every character of the
 // answer, a hyphen included, counts in its length.
-QString entryLine(int number, int word)
+QString entryLine(const GlobalsModule &state, int number, int word)
 {
-    return QString::number(number) + QStringLiteral(".  ") + Globals.clist(word) + QStringLiteral(" (")
-           + QString::number(Globals.list(word).size()) + QLatin1Char(')') + kLineEnd;
+    return QString::number(number) + QStringLiteral(".  ") + state.clist(word) + QStringLiteral(" (")
+           + QString::number(state.list(word).size()) + QLatin1Char(')') + kLineEnd;
 }
 
 } // namespace
 
-QString PrintPages::ClueListText()
+QString PrintPages::ClueListText(GlobalsModule &state)
 {
-    if (Globals.totalwords <= 0)
+    if (state.totalwords <= 0)
         return QString();
-    EditorRenderers::cluenum();
+    EditorRenderers::cluenum(state);
 
     QString text = QStringLiteral("ACROSS CLUES") + kLineEnd + kLineEnd;
-    for (int k = 1; k <= Globals.ac; ++k)
-        text += entryLine(Globals.aq(k), Globals.acl(k));
+    for (int k = 1; k <= state.ac; ++k)
+        text += entryLine(state, state.aq(k), state.acl(k));
     text += kLineEnd + QStringLiteral("========================") + kLineEnd + kLineEnd + QStringLiteral("DOWN CLUES")
             + kLineEnd + kLineEnd;
-    for (int k = 1; k <= Globals.dc; ++k)
-        text += entryLine(Globals.dq(k), Globals.dcl(k));
+    for (int k = 1; k <= state.dc; ++k)
+        text += entryLine(state, state.dq(k), state.dcl(k));
     return text;
+}
+
+QString PrintPages::ClueListText()
+{
+    return ClueListText(Globals);
 }
 
 } // namespace maker

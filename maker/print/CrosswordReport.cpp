@@ -20,7 +20,7 @@ void CrosswordReport::DefineMargins()
 // The answer sheet carries no date: only a job that starts on the puzzle sheet gets one.
 void CrosswordReport::DefineHeaders()
 {
-    if (!Globals.PrintDate || Globals.solution != 0)
+    if (!myState.PrintDate || myState.solution != 0)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
@@ -32,10 +32,10 @@ void CrosswordReport::DefineHeaders()
 
 void CrosswordReport::DefineFooters()
 {
-    if (!Globals.printfooter || Globals.solution != 0)
+    if (!myState.printfooter || myState.solution != 0)
         return;
     myPage->Footer.Height = 0.5;
-    myPage->Footer.TextCenter = Globals.footer;
+    myPage->Footer.TextCenter = myState.footer;
     myPage->Footer.FontSize = 9;
 }
 
@@ -47,14 +47,14 @@ void CrosswordReport::DefineColumns()
         page.AddColumn(name, width, pad);
         page.Columns.back().Alignment = alignment;
     };
-    if (Globals.cluecolumns == 1) {
+    if (myState.cluecolumns == 1) {
         addColumn(QString(), 0.5, 0, 2);
-        addColumn(Globals.acrosstitle, 6.5, 0.1, 0);
-    } else if (Globals.cluecolumns == 2 || Globals.cluecolumns == 3) {
+        addColumn(myState.acrosstitle, 6.5, 0.1, 0);
+    } else if (myState.cluecolumns == 2 || myState.cluecolumns == 3) {
         addColumn(QString(), 0.5, 0, 2);
-        addColumn(Globals.acrosstitle, 3.3, 0.1, 0);
+        addColumn(myState.acrosstitle, 3.3, 0.1, 0);
         addColumn(QString(), 0.45, 0, 2);
-        addColumn(Globals.downtitle, 3.3, 0.1, 0);
+        addColumn(myState.downtitle, 3.3, 0.1, 0);
     }
     page.CurrentLineAcross = page.CurrentLine;
     page.CurrentLineDown = page.CurrentLine;

@@ -22,7 +22,7 @@ const QString kPageNumber = QStringLiteral("*PageNumber*");
 
 } // namespace
 
-Page::Page(const GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
+Page::Page(GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
            Printer &printer)
     : state(state), g(surface.get()), mSurface(std::move(surface)), mPrinter(printer), mHeight(pageHeight),
       mWidth(pageWidth)

@@ -66,7 +66,7 @@ struct HeaderFooter
 class Page : public WordGamePage
 {
 public:
-    Page(const GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
+    Page(GlobalsModule &state, std::unique_ptr<platform::Graphics> surface, int pageHeight, int pageWidth,
          Printer &printer);
     // Lets go of the surface: the sheet drawn last is printed when its number lies in the
     // chosen range, and the job's output is complete.
@@ -74,8 +74,9 @@ public:
     Page(const Page &) = delete;
     Page &operator=(const Page &) = delete;
 
-    // The state printed.
-    const GlobalsModule &state;
+    // The state printed. Not const: a puzzle sheet leaves its hint forms, letter codes and clue
+    // order there for the answer sheet of the same job.
+    GlobalsModule &state;
     // The surface of the job; null once the chosen range is used up.
     platform::Graphics *g = nullptr;
 
@@ -86,7 +87,9 @@ public:
     // file that cannot be written).
     bool Finish();
 
-    // ---- Geometry (Part: page geometry, bands and line advance) ----
+    // ---- Geometry ----
+    // The margins and bands in inches, and the positions worked out from them in units of the
+    // surface, so that every sheet lays itself out on the same print area whatever the printer.
     double Spacing = 1.0;
     double LeftMargin = 1.0;
     double BottomMargin = 1.0;
@@ -166,7 +169,9 @@ public:
     // Moves a column cursor down by the height of the text in the column.
     void NextLineColumn(const QString &columnName, const QString &text);
 
-    // ---- Drawing (Part: page text, column and border drawing) ----
+    // ---- Drawing ----
+    // Text on the line cursor, the clue columns and each sheet's frame, all placed within the
+    // print area worked out above.
     // One condensed line on CurrentLine at the print area's left, centre or right.
     void DrawLeft(const QString &text);
     void DrawCenter(const QString &text);

@@ -20,44 +20,45 @@ namespace {
 
 void crosswordSheet(Page &page, int x)
 {
-    CrosswordSheets::DrawCrossword(page.area(), *page.g, x);
+    CrosswordSheets::DrawCrossword(page.state, page.area(), *page.g, x);
 }
 
 void noPeekySheet(Page &page, int x)
 {
-    CrosswordSheets::DrawCrosswordNoPeeky(page.area(), *page.g, x);
+    CrosswordSheets::DrawCrosswordNoPeeky(page.state, page.area(), *page.g, x);
 }
 
 // The circle's rings are built anew for each puzzle sheet; the answer sheet of the same job
 // reads the rings that build left. The word list goes below the circle, never over it.
 void circlePuzzleSheet(Page &page, int x)
 {
-    WordGameSheets::Setcircle(Globals);
-    WordGameSheets::DrawPCircle(Globals, page, *page.g, x);
-    if (!Globals.printclues)
+    WordGameSheets::Setcircle(page.state);
+    WordGameSheets::DrawPCircle(page.state, page, *page.g, x);
+    if (!page.state.printclues)
         return;
     moveBelowCircle(page);
     // Either line advance may have used up the chosen page range.
     if (!page.g)
         return;
-    CircleListGrid grid(Globals);
-    WordGameSheets::WordlistF(Globals, page, *page.g);
+    CircleListGrid grid(page.state);
+    WordGameSheets::WordlistF(page.state, page, *page.g);
 }
 
 void circleAnswerSheet(Page &page, int x)
 {
-    WordGameSheets::DrawPCircleSol(Globals, page, *page.g, x);
-    CircleListGrid grid(Globals);
-    WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
+    WordGameSheets::DrawPCircleSol(page.state, page, *page.g, x);
+    CircleListGrid grid(page.state);
+    WordGameSheets::WordlistFSol(page.state, page, *page.g, x);
 }
 
 // One communicative grid of the sheet type, moved past, and the partner's writing lines
 // ruled below it as far as the sheet has room, in the colour the grid left.
 void communicativeGrid(Page &page, int x, int sheetType)
 {
-    CrosswordSheets::DrawCrosswordCom(page.area(), *page.g, x, sheetType);
-    page.CurrentLine = static_cast<int>(page.CurrentLine + Globals.yzone * 20 + 20
-                                        - (Globals.xblankcntop + Globals.xblankcntbottom) * 20 * Globals.scalecrossy);
+    CrosswordSheets::DrawCrosswordCom(page.state, page.area(), *page.g, x, sheetType);
+    const GlobalsModule &state = page.state;
+    page.CurrentLine = static_cast<int>(page.CurrentLine + state.yzone * 20 + 20
+                                        - (state.xblankcntop + state.xblankcntbottom) * 20 * state.scalecrossy);
     page.NextLine(1);
     if (!page.g)
         return;
@@ -77,20 +78,20 @@ void secondCommunicativeSheet(Page &page, int x)
         return;
     platform::Graphics &g = *page.g;
     page.DrawHeaderAndFooter();
-    applyTitleStyle(g);
-    g.ForeColor(sheetColour(Globals.HeaderColour));
-    page.FontSize(Globals.titlesize);
-    page.FontName(Globals.titlefont);
-    drawTitle(page, Globals.Puzzletitle);
+    applyTitleStyle(page.state, g);
+    g.ForeColor(sheetColour(page.state, page.state.HeaderColour));
+    page.FontSize(page.state.titlesize);
+    page.FontName(page.state.titlefont);
+    drawTitle(page, page.state.Puzzletitle);
     page.FontSize(12);
     page.FontBold(false);
     page.FontUnderline(false);
-    g.ForeColor(sheetColour(Globals.InstructionColour));
+    g.ForeColor(sheetColour(page.state, page.state.InstructionColour));
     page.NextLine(1.5);
-    if (!Globals.instructions.isEmpty()) {
+    if (!page.state.instructions.isEmpty()) {
         page.FontItalic(true);
         page.FontName(QStringLiteral("Arial"));
-        page.DrawCenterInstruct(Globals.instructions);
+        page.DrawCenterInstruct(page.state.instructions);
         page.FontItalic(false);
         page.NextLine(1);
     }
@@ -98,14 +99,14 @@ void secondCommunicativeSheet(Page &page, int x)
         communicativeGrid(page, x, 4);
 }
 
-// Globals.Communicative: 1 the across answers' sheet, 2 the down answers' sheet, 3 both, the
+// Communicative: 1 the across answers' sheet, 2 the down answers' sheet, 3 both, the
 // down answers on a second sheet; any other value draws nothing.
 void communicativeSheets(Page &page, int x)
 {
-    switch (Globals.Communicative) {
+    switch (page.state.Communicative) {
     case 1:
     case 2:
-        communicativeGrid(page, x, Globals.Communicative);
+        communicativeGrid(page, x, page.state.Communicative);
         break;
     case 3:
         communicativeGrid(page, x, 3);
@@ -117,21 +118,21 @@ void communicativeSheets(Page &page, int x)
     }
 }
 
-// The answer sheet the crossword kinds share, in the style Globals.solutiontype chooses:
+// The answer sheet the crossword kinds share, in the style solutiontype chooses:
 // 0 the full grid and the answers as text, 1 the small grid with the answers, 2 the text only.
 void crosswordAnswerSheet(Page &page, int x)
 {
     platform::Graphics &g = *page.g;
-    switch (Globals.solutiontype) {
+    switch (page.state.solutiontype) {
     case 0:
-        CrosswordSheets::DrawCrosswordSol(g, x);
-        CrosswordSheets::DrawCrosswordSolText(g);
+        CrosswordSheets::DrawCrosswordSol(page.state, g, x);
+        CrosswordSheets::DrawCrosswordSolText(page.state, g);
         break;
     case 1:
-        CrosswordSheets::DrawCrosswordSolSmall(g, x);
+        CrosswordSheets::DrawCrosswordSolSmall(page.state, g, x);
         break;
     case 2:
-        CrosswordSheets::DrawCrosswordSolText(g);
+        CrosswordSheets::DrawCrosswordSolText(page.state, g);
         break;
     default:
         break;
@@ -141,122 +142,122 @@ void crosswordAnswerSheet(Page &page, int x)
 // The find-a-word grid; the report moves below it and prints its word list.
 void findAWordSheet(Page &page, int x)
 {
-    WordGameSheets::DrawStandard(Globals, page, *page.g, x);
+    WordGameSheets::DrawStandard(page.state, page, *page.g, x);
 }
 
 // The answer grid and, at its fixed height below it, the plain word list.
 void findAWordAnswerSheet(Page &page, int x)
 {
-    WordGameSheets::DrawStandardSol(Globals, page, *page.g, x);
-    WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
+    WordGameSheets::DrawStandardSol(page.state, page, *page.g, x);
+    WordGameSheets::WordlistFSol(page.state, page, *page.g, x);
 }
 
 // The clue find-a-word's square with its answer lines; the report prints the clues or the word
 // list below it.
 void clueFindAWordSheet(Page &page, int x)
 {
-    WordGameSheets::DrawClueFword(Globals, page, *page.g, x);
+    WordGameSheets::DrawClueFword(page.state, page, *page.g, x);
 }
 
 // The clue find-a-word's answer square and the placed words listed below it.
 void clueFindAWordAnswerSheet(Page &page, int x)
 {
-    WordGameSheets::DrawClueFwordSol(Globals, *page.g, x);
-    WordGameSheets::WordlistFSol(Globals, page, *page.g, x);
+    WordGameSheets::DrawClueFwordSol(page.state, *page.g, x);
+    WordGameSheets::WordlistFSol(page.state, page, *page.g, x);
 }
 
 // The two-column word games place their own rows and run on over further sheets themselves.
 void wordScrambleSheet(Page &page, int x)
 {
-    WordGameSheets::DrawWordScramble(Globals, page, *page.g, x);
+    WordGameSheets::DrawWordScramble(page.state, page, *page.g, x);
 }
 
 void wordScrambleAnswerSheet(Page &page, int)
 {
-    WordGameSheets::DrawWordScrambleSol(Globals, page, *page.g);
+    WordGameSheets::DrawWordScrambleSol(page.state, page, *page.g);
 }
 
 void wordMatchSheet(Page &page, int)
 {
-    WordGameSheets::DrawWordmatch(Globals, page, *page.g);
+    WordGameSheets::DrawWordmatch(page.state, page, *page.g);
 }
 
 // Reads the clue order the puzzle sheet of the same job drew.
 void wordMatchAnswerSheet(Page &page, int)
 {
-    WordGameSheets::DrawWordmatchSol(Globals, page, *page.g);
+    WordGameSheets::DrawWordmatchSol(page.state, page, *page.g);
 }
 
 void definitionsSheet(Page &page, int)
 {
-    WordGameSheets::DrawDefinitions(Globals, page, *page.g);
+    WordGameSheets::DrawDefinitions(page.state, page, *page.g);
 }
 
 void definitionsAnswerSheet(Page &page, int)
 {
-    WordGameSheets::DrawDefinitionsSol(Globals, page, *page.g);
+    WordGameSheets::DrawDefinitionsSol(page.state, page, *page.g);
 }
 
 // A fresh letter code for each puzzle sheet; the answer sheet shows the code its puzzle sheet
 // of the same job drew.
 void codeWordsSheet(Page &page, int)
 {
-    WordGameSheets::DrawCodeWords(Globals, page, *page.g);
+    WordGameSheets::DrawCodeWords(page.state, page, *page.g);
 }
 
 void codeWordsAnswerSheet(Page &page, int)
 {
-    WordGameSheets::DrawCodeWordsSol(Globals, page, *page.g);
+    WordGameSheets::DrawCodeWordsSol(page.state, page, *page.g);
 }
 
 // The jumbles choose and jumble their words anew on each puzzle sheet and run on over further
 // sheets themselves; the answer sheet of the same job reads what the puzzle sheet left.
 void wordJumbleSheet(Page &page, int)
 {
-    WordGameSheets::DrawJumbleWord(Globals, page, *page.g);
+    WordGameSheets::DrawJumbleWord(page.state, page, *page.g);
 }
 
 void wordJumbleAnswerSheet(Page &page, int)
 {
-    WordGameSheets::DrawJumbleWordSol(Globals, page, *page.g);
+    WordGameSheets::DrawJumbleWordSol(page.state, page, *page.g);
 }
 
 void clueJumbleSheet(Page &page, int)
 {
-    WordGameSheets::DrawJumbleClue(Globals, page, *page.g);
+    WordGameSheets::DrawJumbleClue(page.state, page, *page.g);
 }
 
 void clueJumbleAnswerSheet(Page &page, int)
 {
-    WordGameSheets::DrawJumbleClueSol(Globals, page, *page.g);
+    WordGameSheets::DrawJumbleClueSol(page.state, page, *page.g);
 }
 
 void cartoonJumbleSheet(Page &page, int)
 {
-    WordGameSheets::DrawJumbleCartoon(Globals, page, *page.g);
+    WordGameSheets::DrawJumbleCartoon(page.state, page, *page.g);
 }
 
 void cartoonJumbleAnswerSheet(Page &page, int)
 {
-    WordGameSheets::DrawJumbleCartoonSol(Globals, page, *page.g);
+    WordGameSheets::DrawJumbleCartoonSol(page.state, page, *page.g);
 }
 
 // The code cracker prints the current crossword in code, or its own generated grid; the answer
 // sheet shows the code its puzzle sheet of the same job drew.
 void cluelessSheet(Page &page, int x)
 {
-    if (Globals.currentclueless != 0)
-        WordGameSheets::DrawCurrentClueless(Globals, page, *page.g, x);
+    if (page.state.currentclueless != 0)
+        WordGameSheets::DrawCurrentClueless(page.state, page, *page.g, x);
     else
-        WordGameSheets::DrawClueless(Globals, page, *page.g, x);
+        WordGameSheets::DrawClueless(page.state, page, *page.g, x);
 }
 
 void cluelessAnswerSheet(Page &page, int x)
 {
-    if (Globals.currentclueless != 0)
-        WordGameSheets::DrawCurrentCluelessSol(Globals, page, *page.g, x);
+    if (page.state.currentclueless != 0)
+        WordGameSheets::DrawCurrentCluelessSol(page.state, page, *page.g, x);
     else
-        WordGameSheets::DrawCluelessSol(Globals, page, *page.g, x);
+        WordGameSheets::DrawCluelessSol(page.state, page, *page.g, x);
 }
 
 using K = PuzzleKind;
@@ -294,11 +295,11 @@ const PuzzleKindSheets *sheetsOfKind(PuzzleKind kind)
 
 void PrintPages::drawpgrid(Page &page, int x)
 {
-    const PuzzleKindSheets *sheets = sheetsOfKind(Globals.worksheet);
+    const PuzzleKindSheets *sheets = sheetsOfKind(page.state.worksheet);
     // Once the chosen page range is used up there is nothing left to draw on.
     if (!sheets || !page.g)
         return;
-    const auto sheet = Globals.solution == 0 ? sheets->puzzleSheet : sheets->answerSheet;
+    const auto sheet = page.state.solution == 0 ? sheets->puzzleSheet : sheets->answerSheet;
     if (sheet)
         sheet(page, x);
 }

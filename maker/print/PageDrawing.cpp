@@ -233,7 +233,7 @@ void Page::DrawBorder(int n)
     if (state.printborder) {
         g->PenWidth(2);
         g->PenHeight(2);
-        g->ForeColor(sheetColour(state.BorderColour));
+        g->ForeColor(sheetColour(state, state.BorderColour));
         g->DrawRoundRect(PrintAreaLeft(), HeaderTop(), PrintAreaWidth(),
                          PrintAreaHeight() - (state.printfooter ? 11 : 4), 20, 20);
         g->PenWidth(1);
@@ -246,7 +246,7 @@ void Page::DrawBorder(int n)
         g->ForeColor(kWhite);
         const FooterBox box = footerBox(*this);
         g->FillRect(box.x, box.y, box.width, box.height);
-        g->ForeColor(sheetColour(state.BorderColour));
+        g->ForeColor(sheetColour(state, state.BorderColour));
         g->DrawRect(box.x, box.y, box.width, box.height);
     }
 }

@@ -1,6 +1,6 @@
 // The clue lists drawn straight on a surface, without the print engine's Page: columns 170
 // units apart from below the grid, new columns and pages started here, on the printer's next
-// sheet or, in picture mode, on the four page pictures of the shared state.
+// sheet or, in picture mode, on the four page pictures of the state.
 #include "maker/model/Globals.h"
 #include "maker/print/PrintColours.h"
 #include "maker/print/PrintPages.h"
@@ -24,36 +24,36 @@ constexpr int kLaterColumnTop = 70;    // where the columns of later pages start
 
 // The text that stands for each placed word (entry 0 unused): its clue, or under the anagram
 // and missing-letters types its hint form, made anew; nothing under any other type.
-std::vector<QString> shownTexts()
+std::vector<QString> shownTexts(GlobalsModule &state)
 {
-    const bool hintForms = Globals.wordlisttype == 2 || Globals.wordlisttype == 3;
+    const bool hintForms = state.wordlisttype == 2 || state.wordlisttype == 3;
     if (hintForms) {
-        EditorRenderers::cluenum();
-        CrosswordSheets::ScrambleCross();
+        EditorRenderers::cluenum(state);
+        CrosswordSheets::ScrambleCross(state);
     }
-    std::vector<QString> shown(static_cast<std::size_t>(qMax(0, Globals.totalwords)) + 1);
-    for (int i = 1; i <= Globals.totalwords; ++i) {
-        if (Globals.wordlisttype == 1)
-            shown[static_cast<std::size_t>(i)] = Globals.clist(i);
+    std::vector<QString> shown(static_cast<std::size_t>(qMax(0, state.totalwords)) + 1);
+    for (int i = 1; i <= state.totalwords; ++i) {
+        if (state.wordlisttype == 1)
+            shown[static_cast<std::size_t>(i)] = state.clist(i);
         else if (hintForms)
-            shown[static_cast<std::size_t>(i)] = Globals.anagram(i);
+            shown[static_cast<std::size_t>(i)] = state.anagram(i);
     }
     return shown;
 }
 
-// The page picture of that page count in picture mode: Globals.tempic to tempic4; null for
+// The page picture of that page count in picture mode: state.tempic to tempic4; null for
 // any other count.
-QImage *pagePicture(int count)
+QImage *pagePicture(GlobalsModule &state, int count)
 {
     switch (count) {
     case 1:
-        return &Globals.tempic;
+        return &state.tempic;
     case 2:
-        return &Globals.tempic2;
+        return &state.tempic2;
     case 3:
-        return &Globals.tempic3;
+        return &state.tempic3;
     case 4:
-        return &Globals.tempic4;
+        return &state.tempic4;
     default:
         return nullptr;
     }
@@ -62,42 +62,43 @@ QImage *pagePicture(int count)
 class PicturePageClues
 {
 public:
-    explicit PicturePageClues(platform::Graphics &g)
-        : g_(&g), shown_(shownTexts()), pageBottom_(g.Height() - (Globals.printfooter ? 30 : 20))
+    PicturePageClues(GlobalsModule &state, platform::Graphics &surface)
+        : state_(state), g_(&surface), shown_(shownTexts(state)),
+          pageBottom_(surface.Height() - (state.printfooter ? 30 : 20))
     {
-        x0_ = static_cast<int>((g.Width() - 520) / 2.0 + 20);
-        y0_ = static_cast<int>((Globals.yzone - 1) * 20 * Globals.scalecrossy
-                               + (Globals.instructions.isEmpty() ? 100 : 140));
+        x0_ = static_cast<int>((surface.Width() - 520) / 2.0 + 20);
+        y0_ = static_cast<int>((state_.yzone - 1) * 20 * state_.scalecrossy
+                               + (state_.instructions.isEmpty() ? 100 : 140));
     }
 
     int run()
     {
         platform::Graphics &g = *g_;
-        g.TextFont(Globals.cluefont);
+        g.TextFont(state_.cluefont);
         g.TextSize(12);
         g.ForeColor(headingColour());
         y_ = y0_;
         x_ = x0_;
         g.Underline(true);
-        g.DrawString(Globals.acrosstitle, x_, y_, kWrap);
+        g.DrawString(state_.acrosstitle, x_, y_, kWrap);
         g.Underline(false);
         g.ForeColor(entryColour());
         y_ += 20;
-        g.TextSize(Globals.cluesize);
+        g.TextSize(state_.cluesize);
         // A page that ended in the across list goes on with the down list where it stands.
-        if (printList(Globals.ac, Globals.aq, Globals.acl) == Stop::Job)
+        if (printList(state_.ac, state_.aq, state_.acl) == Stop::Job)
             return y_;
 
         drawDownHeading();
-        printList(Globals.dc, Globals.dq, Globals.dcl);
+        printList(state_.dc, state_.dq, state_.dcl);
         return y_;
     }
 
 private:
     enum class Stop { None, Page, Job };
 
-    static platform::Colour headingColour() { return sheetColour(Globals.WordlistHeadingColour); }
-    static platform::Colour entryColour() { return sheetColour(Globals.WordlistColour); }
+    platform::Colour headingColour() const { return sheetColour(state_, state_.WordlistHeadingColour); }
+    platform::Colour entryColour() const { return sheetColour(state_, state_.WordlistColour); }
 
     // Drawn in the current column with no test against the page bottom.
     void drawDownHeading()
@@ -106,23 +107,23 @@ private:
         g.ForeColor(headingColour());
         g.TextSize(12);
         g.Underline(true);
-        const int h = g.StringHeight(Globals.downtitle, kWrap);
+        const int h = g.StringHeight(state_.downtitle, kWrap);
         y_ += h + 2;
-        g.DrawString(Globals.downtitle, x_, y_, kWrap);
+        g.DrawString(state_.downtitle, x_, y_, kWrap);
         g.Underline(false);
         y_ += h + 2;
         g.ForeColor(entryColour());
-        g.TextFont(Globals.cluefont);
-        g.TextSize(Globals.cluesize);
+        g.TextFont(state_.cluefont);
+        g.TextSize(state_.cluesize);
     }
 
     QString entryText(int word) const
     {
-        const QString &answer = Globals.list(word);
+        const QString &answer = state_.list(word);
         QString text = shown_[static_cast<std::size_t>(word)];
         if (answer.contains(u'-'))
             text += QStringLiteral(" [x2]");
-        if (Globals.answerlength)
+        if (state_.answerlength)
             text += QStringLiteral(" (") + QString::number(answer.size()) + QLatin1Char(')');
         return text;
     }
@@ -175,10 +176,10 @@ private:
         platform::Graphics &g = *g_;
         g.ForeColor(headingColour());
         // At clue size 16 the numbers stay at 12.
-        g.TextSize(Globals.cluesize == 16 ? 12 : Globals.cluesize);
+        g.TextSize(state_.cluesize == 16 ? 12 : state_.cluesize);
         g.DrawString(number, x_ - 20, y_, 0);
         g.ForeColor(entryColour());
-        g.TextSize(Globals.cluesize);
+        g.TextSize(state_.cluesize);
         g.DrawString(text, x_, y_, kWrap);
     }
 
@@ -191,29 +192,30 @@ private:
         x_ += kColumnStep;
         if (x_ > kLastColumnX) {
             x_ = x0_;
-            if (Globals.preview == 0)
+            if (state_.preview == 0)
                 g_->NextPage();
             ++pcnt_;
-            if (Globals.preview == 1) {
-                ++Globals.totalpages;
-                QImage *picture = pagePicture(Globals.totalpages);
+            if (state_.preview == 1) {
+                ++state_.totalpages;
+                QImage *picture = pagePicture(state_, state_.totalpages);
                 if (!picture || picture->isNull())
                     return Stop::Page;
                 pictureSurface_ = std::make_unique<platform::Graphics>(*picture);
                 g_ = pictureSurface_.get();
             }
             platform::Graphics &g = *g_;
-            g.ForeColor(sheetColour(Globals.BorderColour));
-            if (Globals.printborder)
+            g.ForeColor(sheetColour(state_, state_.BorderColour));
+            if (state_.printborder)
                 g.DrawRoundRect(10, 10, g.Width() - 20, g.Height() - 20, 20, 20);
             y_ = kLaterColumnTop;
         }
         // The font is not set again: a page picture's surface keeps its own.
         g_->ForeColor(entryColour());
-        g_->TextSize(Globals.cluesize);
+        g_->TextSize(state_.cluesize);
         return Stop::None;
     }
 
+    GlobalsModule &state_;
     platform::Graphics *g_;
     std::unique_ptr<platform::Graphics> pictureSurface_;
     const std::vector<QString> shown_;
@@ -227,9 +229,9 @@ private:
 
 } // namespace
 
-int PrintPages::printcrossclues31(platform::Graphics &g)
+int PrintPages::printcrossclues31(GlobalsModule &state, platform::Graphics &surface)
 {
-    return PicturePageClues(g).run();
+    return PicturePageClues(state, surface).run();
 }
 
 } // namespace maker

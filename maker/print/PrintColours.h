@@ -7,9 +7,9 @@
 
 namespace maker {
 
-inline platform::Colour sheetColour(const platform::Colour &colour)
+inline platform::Colour sheetColour(const GlobalsModule &state, const platform::Colour &colour)
 {
-    return Globals.printpuzzcolour ? colour : platform::Colour{0, 0, 0};
+    return state.printpuzzcolour ? colour : platform::Colour{0, 0, 0};
 }
 
 } // namespace maker

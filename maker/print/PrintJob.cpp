@@ -14,19 +14,16 @@ namespace {
 class StartedKindReport final : public CrosswordReport
 {
 public:
-    explicit StartedKindReport(GlobalsModule &state) : CrosswordReport(state), state_(state), kind_(state.worksheet)
-    {
-    }
+    explicit StartedKindReport(GlobalsModule &state) : CrosswordReport(state), kind_(state.worksheet) {}
 
 protected:
     void DefineMargins() override
     {
-        state_.worksheet = kind_;
+        myState.worksheet = kind_;
         CrosswordReport::DefineMargins();
     }
 
 private:
-    GlobalsModule &state_;
     const PuzzleKind kind_;
 };
 

@@ -13,6 +13,7 @@ class Graphics;
 
 namespace maker {
 
+struct GlobalsModule;
 class Page;
 class Printer;
 
@@ -26,8 +27,8 @@ public:
     // The print-option windows' hidden Preview button: does nothing.
     static void PrintPreviewPuzzle();
 
-    // Draws the puzzle sheet (Globals.solution 0) or the answer sheet of the current kind on
-    // the page; x is the left of the 500-unit band centred on the sheet.
+    // Draws the puzzle sheet (solution 0) or the answer sheet of the page's state's kind on the
+    // page; x is the left of the 500-unit band centred on the sheet.
     static void drawpgrid(Page &page, int x);
 
     // The crossword's clue lists: across then down in one column stream, or side by side.
@@ -38,16 +39,18 @@ public:
 
     // The clue-list text for the clipboard: the across and then the down entries, numbered
     // afresh, each with its stored clue and its answer's length, under fixed headings, every
-    // line ending in LF. Empty when no word is placed: there is nothing to copy.
+    // line ending in LF. Empty when no word is placed: there is nothing to copy. It numbers the
+    // clues in the state.
+    static QString ClueListText(GlobalsModule &state);
     static QString ClueListText();
 
-    // The clue lists drawn straight on g in columns 170 units apart below the grid, with no
-    // Page: new columns and new pages are started here, on the printer's next sheet or, in
-    // picture mode (Globals.preview 1), on the page pictures Globals.tempic to tempic4.
+    // The clue lists drawn straight on the surface in columns 170 units apart below the grid,
+    // with no Page: new columns and new pages are started here, on the printer's next sheet or,
+    // in picture mode (state.preview 1), on the page pictures state.tempic to tempic4.
     // Returns the line where it stopped. It always ends: a released surface, a stopped job, a
     // missing page picture or a fifth page end it, and an entry too tall for any column is
     // drawn cut to the room at the top of a later page's column.
-    static int printcrossclues31(platform::Graphics &g);
+    static int printcrossclues31(GlobalsModule &state, platform::Graphics &surface);
 };
 
 } // namespace maker

@@ -62,12 +62,12 @@ int Printer::TopOffset() const
                             - mPrinterSetup->paperRect(QPrinter::Point).top());
 }
 
-std::unique_ptr<Page> Printer::StartPrinting(const GlobalsModule &state)
+std::unique_ptr<Page> Printer::StartPrinting(GlobalsModule &state)
 {
     return openJob(state);
 }
 
-std::unique_ptr<Page> Printer::StartPrintingWithDialog(const GlobalsModule &state, QWidget *parent)
+std::unique_ptr<Page> Printer::StartPrintingWithDialog(GlobalsModule &state, QWidget *parent)
 {
     // The dialog stands on its own, as it always has; the parent is not passed on.
     Q_UNUSED(parent);
@@ -86,7 +86,7 @@ void Printer::EndPrinting()
     mFinished = true;
 }
 
-std::unique_ptr<Page> Printer::openJob(const GlobalsModule &state)
+std::unique_ptr<Page> Printer::openJob(GlobalsModule &state)
 {
     std::unique_ptr<platform::Graphics> surface =
         mSurface ? mSurface(*mPrinterSetup) : platform::printerSheets(*mPrinterSetup);

@@ -55,8 +55,8 @@ public:
     // Open a job printing state with the settings as they are, or after the print dialog
     // (shown on its own; the parent is accepted and not used). Nothing when the dialog is
     // cancelled.
-    std::unique_ptr<Page> StartPrinting(const GlobalsModule &state);
-    std::unique_ptr<Page> StartPrintingWithDialog(const GlobalsModule &state, QWidget *parent);
+    std::unique_ptr<Page> StartPrinting(GlobalsModule &state);
+    std::unique_ptr<Page> StartPrintingWithDialog(GlobalsModule &state, QWidget *parent);
     // The page-setup dialog, attached to the parent; the settings keep what it leaves.
     void PageSetup(QWidget *parent);
     void EndPrinting();
@@ -66,7 +66,7 @@ public:
     void DrawOn(SurfaceMaker surface) { mSurface = std::move(surface); }
 
 private:
-    std::unique_ptr<Page> openJob(const GlobalsModule &state);
+    std::unique_ptr<Page> openJob(GlobalsModule &state);
 
     std::unique_ptr<QPrinter> mPrinterSetup;
     bool mFinished = true;

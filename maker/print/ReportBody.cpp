@@ -25,15 +25,15 @@ void moveBelowPuzzle(Page &page, SheetAdvance advance)
 {
     switch (advance) {
     case SheetAdvance::TrimmedGrid:
-        page.CurrentLine = static_cast<int>((page.CurrentLine + Globals.yzone * 20 + 15)
-                                            - (Globals.xblankcntop + Globals.xblankcntbottom) * 20
-                                                  * Globals.scalecrossy);
+        page.CurrentLine = static_cast<int>((page.CurrentLine + page.state.yzone * 20 + 15)
+                                            - (page.state.xblankcntop + page.state.xblankcntbottom) * 20
+                                                  * page.state.scalecrossy);
         break;
     case SheetAdvance::FullGrid:
-        page.CurrentLine = page.CurrentLine + Globals.yzone * 20 + 15;
+        page.CurrentLine = page.CurrentLine + page.state.yzone * 20 + 15;
         break;
     case SheetAdvance::SecondGrid:
-        page.CurrentLine = page.CurrentLine + Globals.fyzone * 20;
+        page.CurrentLine = page.CurrentLine + page.state.fyzone * 20;
         page.NextLine(1.5);
         break;
     case SheetAdvance::None:
@@ -46,18 +46,18 @@ void drawColumnHeadings(Page &page)
 {
     page.CurrentLineAcross = page.CurrentLine;
     page.CurrentLineDown = page.CurrentLine;
-    page.FontName(Globals.cluefont);
-    page.FontSize(Globals.cluesize + 2);
+    page.FontName(page.state.cluefont);
+    page.FontSize(page.state.cluesize + 2);
     page.FontBold(true);
     page.FontUnderline(true);
     page.heading = true;
     if (page.g)
-        page.g->ForeColor(sheetColour(Globals.WordlistHeadingColour));
+        page.g->ForeColor(sheetColour(page.state, page.state.WordlistHeadingColour));
     for (int i = 1; i <= static_cast<int>(page.Columns.size()); ++i)
         page.DrawColumn(i, page.Columns[i - 1].Name);
     page.heading = false;
     page.FontUnderline(false);
-    page.FontSize(Globals.cluesize);
+    page.FontSize(page.state.cluesize);
     page.FontBold(false);
     page.NextLine(1.5);
     page.CurrentLineAcross = page.CurrentLine;
@@ -72,10 +72,10 @@ void drawClueFindAWordList(Page &page)
 {
     // The clues stand in from the print area's left.
     page.area();
-    if (Globals.wordlisttype == 2 || Globals.wordlisttype == 3)
-        WordGameSheets::WordlistCF(Globals, page, *page.g);
-    else if (Globals.wordlisttype == 4)
-        WordGameSheets::PrintFclueClues(Globals, page, *page.g);
+    if (page.state.wordlisttype == 2 || page.state.wordlisttype == 3)
+        WordGameSheets::WordlistCF(page.state, page, *page.g);
+    else if (page.state.wordlisttype == 4)
+        WordGameSheets::PrintFclueClues(page.state, page, *page.g);
 }
 
 } // namespace
@@ -85,53 +85,54 @@ void CrosswordReport::DrawBody()
     Page &page = *myPage;
     if (!myPrinter->isPrinting() || !page.g)
         return;
-    const PuzzleKindSheets *sheets = sheetsOfKind(Globals.worksheet);
+    const PuzzleKindSheets *sheets = sheetsOfKind(myState.worksheet);
     const bool crosswordLists = sheets && sheets->lists == SheetLists::CrosswordClues;
 
     // A picture sits 3 units further left in the puzzle grid.
-    const int x = gridOffset(*page.g) - (Globals.newbmp == 1 ? 3 : 0);
+    const int x = gridOffset(*page.g) - (myState.newbmp == 1 ? 3 : 0);
     PrintPages::drawpgrid(page, x);
     if (sheets)
         moveBelowPuzzle(page, sheets->advance);
 
-    if (Globals.printclues && crosswordLists) {
+    if (myState.printclues && crosswordLists) {
         drawColumnHeadings(page);
-        if (Globals.cluecolumns == 1)
+        if (myState.cluecolumns == 1)
             PrintPages::printcrossclues1(page, *myPrinter);
-        else if (Globals.cluecolumns == 2)
+        else if (myState.cluecolumns == 2)
             PrintPages::printcrossclues21(page, *myPrinter);
     }
 
-    if (Globals.printclues && sheets && sheets->lists == SheetLists::ClueFindAWord && page.g)
+    if (myState.printclues && sheets && sheets->lists == SheetLists::ClueFindAWord && page.g)
         drawClueFindAWordList(page);
 
-    if (Globals.printwordlist && crosswordLists) {
+    if (myState.printwordlist && crosswordLists) {
         // Without clues the word list starts below the grid.
-        if (!Globals.printclues) {
+        if (!myState.printclues) {
             page.CurrentLineAcross = page.CurrentLine;
             page.CurrentLineDown = page.CurrentLine;
         }
         PrintPages::WordlistPuzzle1(page, *myPrinter);
     }
 
-    if (Globals.printclues && sheets && sheets->lists == SheetLists::FindAWordWords && page.g)
-        WordGameSheets::WordlistF(Globals, page, *page.g);
+    if (myState.printclues && sheets && sheets->lists == SheetLists::FindAWordWords && page.g)
+        WordGameSheets::WordlistF(myState, page, *page.g);
 
-    if (Globals.printsolution && page.g) {
+    if (myState.printsolution && page.g) {
         // The answer sheet is the next page, which the report gives no border, header line or
         // footer.
         // Both get their job values back however the answer sheet ends.
         struct AnswerSheetState
         {
-            bool footer = Globals.printfooter;
+            GlobalsModule &state;
+            bool footer = state.printfooter;
             ~AnswerSheetState()
             {
-                Globals.printfooter = footer;
-                Globals.solution = 0;
+                state.printfooter = footer;
+                state.solution = 0;
             }
-        } restore;
-        Globals.printfooter = false;
-        Globals.solution = 1;
+        } restore{myState};
+        myState.printfooter = false;
+        myState.solution = 1;
         page.TurnSheet();
         // A range that ended with the puzzle leaves nothing to draw the answers on.
         if (!page.g)
@@ -141,7 +142,7 @@ void CrosswordReport::DrawBody()
         g.Bold(true);
         g.Underline(true);
         g.TextSize(24);
-        drawTitle(page, Globals.Puzzletitle + QStringLiteral(" Solution"));
+        drawTitle(page, myState.Puzzletitle + QStringLiteral(" Solution"));
         g.TextSize(10);
         g.Bold(false);
         g.Underline(false);

@@ -6,7 +6,7 @@
 
 namespace maker {
 
-ReportTemplate::ReportTemplate(const GlobalsModule &state) : myState(state) {}
+ReportTemplate::ReportTemplate(GlobalsModule &state) : myState(state) {}
 
 ReportTemplate::~ReportTemplate()
 {

@@ -17,7 +17,7 @@ class ReportTemplate
 {
 public:
     // A report printing state; its page carries it.
-    explicit ReportTemplate(const GlobalsModule &state);
+    explicit ReportTemplate(GlobalsModule &state);
     // Releasing the report releases the page (whose last sheet then prints) before the printer.
     virtual ~ReportTemplate();
     ReportTemplate(const ReportTemplate &) = delete;
@@ -36,7 +36,7 @@ public:
 
 protected:
     // The state the report prints.
-    const GlobalsModule &myState;
+    GlobalsModule &myState;
     // The page of the running job; null while no job is open.
     std::unique_ptr<Page> myPage;
 

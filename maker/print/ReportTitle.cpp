@@ -34,7 +34,7 @@ void drawBandTexts(Page &page, const HeaderFooter &band)
 void CrosswordReport::DrawBord()
 {
     Page &page = *myPage;
-    if (Globals.worksheet == PuzzleKind::None || !page.g)
+    if (myState.worksheet == PuzzleKind::None || !page.g)
         return;
     platform::Graphics &g = *page.g;
     const int line = page.CurrentLine;
@@ -48,16 +48,16 @@ void CrosswordReport::DrawBord()
     // the header line.
     page.DrawBorder(0);
 
-    if (Globals.PrintDate) {
+    if (myState.PrintDate) {
         takeStyle(page, page.Header);
         page.CurrentLine = static_cast<int>(page.HeaderTop() + g.TextAscent() + 3);
-        g.ForeColor(sheetColour(Globals.FooterColour));
+        g.ForeColor(sheetColour(myState, myState.FooterColour));
         drawBandTexts(page, page.Header);
     }
 
     // The footer text stands in the box, in the border's colour.
-    if (Globals.printfooter) {
-        g.ForeColor(sheetColour(Globals.BorderColour));
+    if (myState.printfooter) {
+        g.ForeColor(sheetColour(myState, myState.BorderColour));
         page.DrawFooterTexts();
     }
 
@@ -74,25 +74,25 @@ void CrosswordReport::DrawTitle()
     Page &page = *myPage;
     platform::Graphics &g = *page.g;
     // An answer sheet's title and instructions are black even in colour.
-    g.ForeColor(Globals.solution != 0 ? kBlack : sheetColour(Globals.HeaderColour));
-    applyTitleStyle(g);
-    g.TextSize(Globals.titlesize);
-    g.TextFont(Globals.titlefont);
+    g.ForeColor(myState.solution != 0 ? kBlack : sheetColour(myState, myState.HeaderColour));
+    applyTitleStyle(myState, g);
+    g.TextSize(myState.titlesize);
+    g.TextFont(myState.titlefont);
     // On the fresh sheet the page first puts the line on the body's first line, measured in
     // the title font.
-    drawTitle(page, Globals.Puzzletitle);
+    drawTitle(page, myState.Puzzletitle);
 
     g.TextSize(12);
     g.Bold(false);
     g.Underline(false);
     page.NextLine(0.5);
 
-    g.ForeColor(Globals.solution != 0 ? kBlack : sheetColour(Globals.InstructionColour));
-    if (!Globals.instructions.isEmpty()) {
+    g.ForeColor(myState.solution != 0 ? kBlack : sheetColour(myState, myState.InstructionColour));
+    if (!myState.instructions.isEmpty()) {
         page.NextLine(1);
         g.Italic(true);
         g.TextFont(QStringLiteral("Arial"));
-        page.DrawCenterInstruct(Globals.instructions);
+        page.DrawCenterInstruct(myState.instructions);
         g.Italic(false);
         page.NextLine(1);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
-// The puzzle title on a sheet: its style by Globals.headingtype (0 bold and underlined, 1 bold,
-// 2 underlined, 3 plain; any other value leaves the surface's style as it is), and its line.
+// The puzzle title on a sheet: its style by the state's headingtype (0 bold and underlined,
+// 1 bold, 2 underlined, 3 plain; any other value leaves the surface's style as it is), and its
+// line.
 
 #include "maker/model/Globals.h"
 #include "platform/Graphics.h"
@@ -9,22 +10,22 @@ namespace maker {
 
 class Page;
 
-inline void applyTitleStyle(platform::Graphics &g)
+inline void applyTitleStyle(const GlobalsModule &state, platform::Graphics &surface)
 {
-    switch (Globals.headingtype) {
+    switch (state.headingtype) {
     case 0:
-        g.Bold(true);
-        g.Underline(true);
+        surface.Bold(true);
+        surface.Underline(true);
         break;
     case 1:
-        g.Bold(true);
+        surface.Bold(true);
         break;
     case 2:
-        g.Underline(true);
+        surface.Underline(true);
         break;
     case 3:
-        g.Bold(false);
-        g.Underline(false);
+        surface.Bold(false);
+        surface.Underline(false);
         break;
     default:
         break;

@@ -28,19 +28,19 @@ void PrintPages::WordlistPuzzle1(Page &page, Printer &printer)
     // Centred on the whole sheet, not on the print area; nothing checks the body's bottom here.
     const QString heading = QStringLiteral("WORDLIST");
     g.TextSize(14);
-    g.ForeColor(sheetColour(Globals.WordlistHeadingColour));
+    g.ForeColor(sheetColour(page.state, page.state.WordlistHeadingColour));
     g.Underline(true);
     g.DrawString(heading, static_cast<int>((g.Width() - g.StringWidth(heading)) / 2), page.CurrentLine);
     g.Underline(false);
     page.CurrentLine += 20;
 
     QStringList words;
-    for (int i = 1; i <= Globals.totalwords; ++i)
-        words << platform::upperMacRoman(Globals.list(i));
+    for (int i = 1; i <= page.state.totalwords; ++i)
+        words << platform::upperMacRoman(page.state.list(i));
     words.sort();
 
-    g.ForeColor(sheetColour(Globals.WordlistColour));
-    g.TextSize(Globals.cluesize);
+    g.ForeColor(sheetColour(page.state, page.state.WordlistColour));
+    g.TextSize(page.state.cluesize);
     const auto [columns, pitch] = wordListColumns(g, words);
     const int left = static_cast<int>((g.Width() - columns * pitch) / 2.0 + 20);
 

@@ -50,94 +50,91 @@ QString answerText(const GlobalsModule &G)
 
 } // namespace
 
-void CrosswordSheets::DrawCrosswordSol(platform::Graphics &g, int x)
+void CrosswordSheets::DrawCrosswordSol(GlobalsModule &G, platform::Graphics &surface, int x)
 {
-    GlobalsModule &G = Globals;
-    g.UseOldRenderer(true);
+    surface.UseOldRenderer(true);
     // Centres the grid, at pitch 20, in the 500-unit band from x.
     const int left = x + (25 - G.xzone) * 20 / 2;
-    EditorRenderers::cluenum();
+    EditorRenderers::cluenum(G);
 
     for (int r = 1; r <= G.yzone; ++r) {
         const int cy = kGridTop + (r - 1) * 20;
         for (int c = 1; c <= G.xzone; ++c) {
             const int cx = left + (c - 1) * 20;
-            g.ForeColor(kBlack);
+            surface.ForeColor(kBlack);
             const QString &letter = G.letter(c, r);
             if (G.totalwords <= 0 || letter.isEmpty() || letter == QLatin1String("~"))
                 continue;
-            g.DrawRect(cx, cy, 21, 21);
+            surface.DrawRect(cx, cy, 21, 21);
             if (G.clnum(c, r) > 0) {
-                g.TextFont(QStringLiteral("Times"));
-                g.TextSize(G.numbersize);
-                g.DrawString(QString::number(G.clnum(c, r)), cx + 2, cy + G.numbersize - 1);
+                surface.TextFont(QStringLiteral("Times"));
+                surface.TextSize(G.numbersize);
+                surface.DrawString(QString::number(G.clnum(c, r)), cx + 2, cy + G.numbersize - 1);
             }
-            g.TextSize(12);
-            g.TextFont(G.puzzlefont);
-            const double width = g.StringWidth(letter);
-            g.DrawString(shown(G, letter), cx + trunc((20 - width) / 2 + 1), cy + 18);
+            surface.TextSize(12);
+            surface.TextFont(G.puzzlefont);
+            const double width = surface.StringWidth(letter);
+            surface.DrawString(shown(G, letter), cx + trunc((20 - width) / 2 + 1), cy + 18);
         }
     }
 }
 
-void CrosswordSheets::DrawCrosswordSolSmall(platform::Graphics &g, int /*x*/)
+void CrosswordSheets::DrawCrosswordSolSmall(GlobalsModule &G, platform::Graphics &surface, int /*x*/)
 {
-    GlobalsModule &G = Globals;
-    g.UseOldRenderer(true);
-    const int W = g.Width();
+    surface.UseOldRenderer(true);
+    const int W = surface.Width();
     const int left = trunc(W / 2.0 - G.xzone * 10 / 2.0);
 
     for (int r = 1; r <= G.yzone; ++r) {
         const int cy = kGridTop + (r - 1) * 10;
         for (int c = 1; c <= G.xzone; ++c) {
             const int cx = left + (c - 1) * 10;
-            g.ForeColor(kBlack);
+            surface.ForeColor(kBlack);
             const QString &letter = G.letter(c, r);
             if (G.totalwords <= 0 || letter == QLatin1String("~"))
                 continue;
             // Every cell is a box: the answer cells white with their letter, the others grey.
-            g.ForeColor(letter.isEmpty() ? kEmptyCellColour : kWhite);
-            g.FillRect(cx, cy, 11, 11);
-            g.ForeColor(kBlack);
-            g.DrawRect(cx, cy, 11, 11);
+            surface.ForeColor(letter.isEmpty() ? kEmptyCellColour : kWhite);
+            surface.FillRect(cx, cy, 11, 11);
+            surface.ForeColor(kBlack);
+            surface.DrawRect(cx, cy, 11, 11);
             if (letter.isEmpty())
                 continue;
-            g.TextFont(QStringLiteral("Times"));
-            g.TextSize(6);
-            const int v = trunc(10 - g.TextHeight() / 2 + 1);
-            const int h = trunc((10 - g.StringWidth(letter)) / 2);
-            g.DrawString(shown(G, letter), cx + h, cy + v);
+            surface.TextFont(QStringLiteral("Times"));
+            surface.TextSize(6);
+            const int v = trunc(10 - surface.TextHeight() / 2 + 1);
+            const int h = trunc((10 - surface.StringWidth(letter)) / 2);
+            surface.DrawString(shown(G, letter), cx + h, cy + v);
         }
     }
 
-    EditorRenderers::cluenum();
+    EditorRenderers::cluenum(G);
     const QString text = answerText(G);
     const int gridBottom = kGridTop + 10 * G.yzone;
     const int boxLeft = trunc(W / 2.0 - 125);
-    g.TextFont(QStringLiteral("Times"));
-    g.TextSize(12);
-    const int height = g.StringHeight(text, 240);
-    g.DrawRoundRect(boxLeft, gridBottom + 10, 250, height + 20, 20, 20);
-    g.DrawString(text, boxLeft + 10, gridBottom + 25, 240);
+    surface.TextFont(QStringLiteral("Times"));
+    surface.TextSize(12);
+    const int height = surface.StringHeight(text, 240);
+    surface.DrawRoundRect(boxLeft, gridBottom + 10, 250, height + 20, 20, 20);
+    surface.DrawString(text, boxLeft + 10, gridBottom + 25, 240);
 }
 
-void CrosswordSheets::DrawCrosswordSolText(platform::Graphics &g)
+void CrosswordSheets::DrawCrosswordSolText(GlobalsModule &G, platform::Graphics &surface)
 {
-    GlobalsModule &G = Globals;
-    EditorRenderers::cluenum();
+    EditorRenderers::cluenum(G);
     const QString text = answerText(G);
 
     // Below the full answer grid in the full style, near the top of the sheet in the text style.
     const int top = G.solutiontype == 0 ? 130 + 20 * G.yzone : 100;
-    const int W = g.Width();
+    const int W = surface.Width();
     const int left = (W - 520) / 2;
     const int width = W - left - 60;
-    g.TextFont(QStringLiteral("Times"));
-    g.TextSize(12);
+    surface.TextFont(QStringLiteral("Times"));
+    surface.TextSize(12);
     // Measured at the box's width and drawn 10 narrower.
-    const int height = g.StringHeight(text, width);
-    g.DrawRoundRect(left, top, width, height + 30, 20, 20);
-    g.DrawString(text, left + 10, top + 20, width - 10);
+    const int height = surface.StringHeight(text, width);
+    surface.DrawRoundRect(left, top, width, height + 30, 20, 20);
+    surface.DrawString(text, left + 10, top + 20, width - 10);
 }
 
 } // namespace maker

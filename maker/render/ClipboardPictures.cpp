@@ -1,6 +1,6 @@
 // The crossword as a picture for the clipboard: the puzzle, boxed in the chosen grid style with
 // its numbers, hints and hyphens over the puzzle's picture, or the small solution. Every size
-// grows with the size factor Globals.ScaleCrossClip; the small insets (the shadow's offset, the
+// grows with the size factor ScaleCrossClip; the small insets (the shadow's offset, the
 // numbers' inset) do not.
 #include "maker/render/ClipboardPictures.h"
 
@@ -68,31 +68,30 @@ int letterDrop(const GlobalsModule &G, bool hyphen)
 // also when it is drawn in lower case. Its baseline is placed at the plain size and then moved
 // with the size factor: a line height taken at the larger size grows faster than the box and
 // would put the letter on or below the box's bottom edge.
-void drawLetter(platform::Graphics &g, const GlobalsModule &G, const QString &letter, int left, int top, int drop)
+void drawLetter(platform::Graphics &surface, const GlobalsModule &G, const QString &letter, int left, int top, int drop)
 {
     const int S = G.ScaleCrossClip;
     const bool large = G.scaletofit != 0;
     const int size = large ? 12 : 10;
-    g.TextFont(G.puzzlefont);
-    g.TextSize(size);
-    const int height = g.StringHeight(letter, 30) - (large ? 2 : 1);
-    g.TextSize(size * S);
-    const int dx = trunc((20 * S - g.StringWidth(letter)) / 2 + 1);
-    g.DrawString(G.lettercase == 1 ? letter : letter.toLower(), left + dx, top + (drop + height) * S);
+    surface.TextFont(G.puzzlefont);
+    surface.TextSize(size);
+    const int height = surface.StringHeight(letter, 30) - (large ? 2 : 1);
+    surface.TextSize(size * S);
+    const int dx = trunc((20 * S - surface.StringWidth(letter)) / 2 + 1);
+    surface.DrawString(G.lettercase == 1 ? letter : letter.toLower(), left + dx, top + (drop + height) * S);
 }
 
 } // namespace
 
-void ClipboardPictures::DrawCrosswordClip(platform::Graphics &g, int /*x*/)
+void ClipboardPictures::DrawCrosswordClip(GlobalsModule &G, platform::Graphics &surface, int /*x*/)
 {
-    GlobalsModule &G = Globals;
     G.oldxzone = G.xzone;
     G.oldyzone = G.yzone;
-    EditorRenderers::cluenum();
+    EditorRenderers::cluenum(G);
 
     const int S = G.ScaleCrossClip;
     if (gridletters::showsPicture(G))
-        gridletters::drawPicture(g, G, 0, 0, (21 * G.xzone + 5) * S, (21 * G.yzone + 5) * S);
+        gridletters::drawPicture(surface, G, 0, 0, (21 * G.xzone + 5) * S, (21 * G.yzone + 5) * S);
 
     if (G.totalwords <= 0)
         return;
@@ -112,44 +111,43 @@ void ClipboardPictures::DrawCrosswordClip(platform::Graphics &g, int /*x*/)
 
             if (letter.isEmpty()) {
                 if (shaped ? G.grid(c, r) == 2 : G.blackouts == 1) {
-                    g.ForeColor(G.printpuzzcolour ? G.BoxfillColour : kGreyBlock);
-                    g.FillRect(left, top, box, box);
-                    g.ForeColor(G.printpuzzcolour ? G.PuzzleColour : kBlack);
-                    g.DrawRect(left, top, box, box);
+                    surface.ForeColor(G.printpuzzcolour ? G.BoxfillColour : kGreyBlock);
+                    surface.FillRect(left, top, box, box);
+                    surface.ForeColor(G.printpuzzcolour ? G.PuzzleColour : kBlack);
+                    surface.DrawRect(left, top, box, box);
                 }
                 continue;
             }
 
             // With a shape applied the picture shows through: frames only.
             if (!shaped)
-                gridletters::fillLetterBox(g, G, left, top, box, box, 4);
+                gridletters::fillLetterBox(surface, G, left, top, box, box, 4);
             if (G.printpuzzcolour) {
-                g.ForeColor(alternate ? kAlternateFrame : G.PuzzleColour);
+                surface.ForeColor(alternate ? kAlternateFrame : G.PuzzleColour);
                 alternate = !alternate;
             } else {
-                g.ForeColor(kBlack);
+                surface.ForeColor(kBlack);
             }
             if (!shaped || G.grid(c, r) == 2)
-                g.DrawRect(left, top, box, box);
-            g.ForeColor(kBlack);
+                surface.DrawRect(left, top, box, box);
+            surface.ForeColor(kBlack);
 
             const bool numbered = G.clnum(c, r) > 0;
             if (numbered) {
-                g.TextFont(QStringLiteral("Times"));
-                g.TextSize(G.numbersize * S);
-                g.DrawString(QString::number(G.clnum(c, r)), left + 3, trunc(top + g.TextHeight() - S));
+                surface.TextFont(QStringLiteral("Times"));
+                surface.TextSize(G.numbersize * S);
+                surface.DrawString(QString::number(G.clnum(c, r)), left + 3, trunc(top + surface.TextHeight() - S));
             }
             if (givesLetter(G, letter, numbered))
-                drawLetter(g, G, letter, left, top, letterDrop(G, false));
+                drawLetter(surface, G, letter, left, top, letterDrop(G, false));
             if (letter == QLatin1String("-"))
-                drawLetter(g, G, letter, left, top, letterDrop(G, true));
+                drawLetter(surface, G, letter, left, top, letterDrop(G, true));
         }
     }
 }
 
-void ClipboardPictures::DrawCrosswordClipSolSmall(platform::Graphics &g, int /*x*/)
+void ClipboardPictures::DrawCrosswordClipSolSmall(const GlobalsModule &G, platform::Graphics &surface, int /*x*/)
 {
-    const GlobalsModule &G = Globals;
     if (G.totalwords < 1)
         return;
 
@@ -163,24 +161,23 @@ void ClipboardPictures::DrawCrosswordClipSolSmall(platform::Graphics &g, int /*x
             // Cells cut out by a shape stay blank.
             if (letter == QLatin1String("~"))
                 continue;
-            g.ForeColor(letter.isEmpty() ? kGreyBlock : kWhite);
-            g.FillRect(left, top, box, box);
-            g.ForeColor(kBlack);
-            g.DrawRect(left, top, box, box);
+            surface.ForeColor(letter.isEmpty() ? kGreyBlock : kWhite);
+            surface.FillRect(left, top, box, box);
+            surface.ForeColor(kBlack);
+            surface.DrawRect(left, top, box, box);
             if (letter.isEmpty())
                 continue;
-            g.TextFont(QStringLiteral("Times"));
-            g.TextSize(6 * S);
-            const int dy = trunc(10 * S - g.TextHeight() / 2 + 1);
-            const int dx = trunc((10 * S - g.StringWidth(letter)) / 2);
-            g.DrawString(G.lettercase == 1 ? letter : letter.toLower(), left + dx, top + dy);
+            surface.TextFont(QStringLiteral("Times"));
+            surface.TextSize(6 * S);
+            const int dy = trunc(10 * S - surface.TextHeight() / 2 + 1);
+            const int dx = trunc((10 * S - surface.StringWidth(letter)) / 2);
+            surface.DrawString(G.lettercase == 1 ? letter : letter.toLower(), left + dx, top + dy);
         }
     }
 }
 
-QSize ClipboardPictures::CrosswordClipSize()
+QSize ClipboardPictures::CrosswordClipSize(const GlobalsModule &G)
 {
-    const GlobalsModule &G = Globals;
     const qint64 S = G.ScaleCrossClip;
     qint64 width = 0;
     qint64 height = 0;
@@ -199,9 +196,9 @@ QSize ClipboardPictures::CrosswordClipSize()
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-QImage ClipboardPictures::CrosswordClipPicture()
+QImage ClipboardPictures::CrosswordClipPicture(GlobalsModule &G)
 {
-    const QSize size = CrosswordClipSize();
+    const QSize size = CrosswordClipSize(G);
     if (size.isEmpty())
         return {};
     QImage picture(size, QImage::Format_ARGB32);
@@ -210,13 +207,18 @@ QImage ClipboardPictures::CrosswordClipPicture()
     // The renderers paint no background: what they leave is white paper.
     picture.fill(Qt::white);
     {
-        platform::Graphics g(picture);
-        if (Globals.solution != 0)
-            DrawCrosswordClipSolSmall(g, 0);
+        platform::Graphics surface(picture);
+        if (G.solution != 0)
+            DrawCrosswordClipSolSmall(G, surface, 0);
         else
-            DrawCrosswordClip(g, 0);
+            DrawCrosswordClip(G, surface, 0);
     }
     return picture;
+}
+
+QImage ClipboardPictures::CrosswordClipPicture()
+{
+    return CrosswordClipPicture(Globals);
 }
 
 } // namespace maker

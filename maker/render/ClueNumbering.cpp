@@ -30,9 +30,8 @@ int wordStartingAt(const NumberedGrid &grid, int x, int y, int dir)
     return found;
 }
 
-void number(const NumberedGrid &grid)
+void number(GlobalsModule &G, const NumberedGrid &grid)
 {
-    GlobalsModule &G = Globals;
     G.ac = 0;
     G.dc = 0;
     int number = 0;
@@ -85,16 +84,19 @@ void number(const NumberedGrid &grid)
 
 } // namespace
 
-void EditorRenderers::cluenum()
+void EditorRenderers::cluenum(GlobalsModule &G)
 {
-    const GlobalsModule &G = Globals;
-    number({G.xzone, G.yzone, G.letter, G.totalwords, G.listx, G.listy, G.listd});
+    number(G, {G.xzone, G.yzone, G.letter, G.totalwords, G.listx, G.listy, G.listd});
 }
 
-void EditorRenderers::cluefnum()
+void EditorRenderers::cluenum()
 {
-    const GlobalsModule &G = Globals;
-    number({G.fxzone, G.fyzone, G.fletter, G.ftotalwords, G.flistx, G.flisty, G.flistd});
+    cluenum(Globals);
+}
+
+void EditorRenderers::cluefnum(GlobalsModule &G)
+{
+    number(G, {G.fxzone, G.fyzone, G.fletter, G.ftotalwords, G.flistx, G.flisty, G.flistd});
 }
 
 } // namespace maker

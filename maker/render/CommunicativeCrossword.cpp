@@ -50,22 +50,22 @@ platform::Colour puzzleInk(const GlobalsModule &G)
     return G.printpuzzcolour ? G.PuzzleColour : kBlack;
 }
 
-void drawBlock(platform::Graphics &g, const GlobalsModule &G, int x, int y, const Layout &at)
+void drawBlock(platform::Graphics &surface, const GlobalsModule &G, int x, int y, const Layout &at)
 {
     if (G.printpuzzcolour) {
-        g.ForeColor(G.BoxfillColour);
-        g.FillRect(x, y, at.boxW, at.boxH);
-        g.ForeColor(G.PuzzleColour);
+        surface.ForeColor(G.BoxfillColour);
+        surface.FillRect(x, y, at.boxW, at.boxH);
+        surface.ForeColor(G.PuzzleColour);
     } else {
-        g.ForeColor(kGreyBlock);
-        g.FillRect(x, y, at.boxW, at.boxH);
-        g.ForeColor(kBlack);
+        surface.ForeColor(kGreyBlock);
+        surface.FillRect(x, y, at.boxW, at.boxH);
+        surface.ForeColor(kBlack);
     }
-    g.DrawRect(x, y, at.boxW, at.boxH);
+    surface.DrawRect(x, y, at.boxW, at.boxH);
 }
 
 // The grid every sheet shares: boxes, shadows, blocks, clue numbers and hyphens, row by row.
-void gridPass(platform::Graphics &g, const GlobalsModule &G, const Layout &at)
+void gridPass(platform::Graphics &surface, const GlobalsModule &G, const Layout &at)
 {
     const bool shaped = G.applyshape != 0;
     for (int r = 1; r <= G.yzone; ++r) {
@@ -76,31 +76,31 @@ void gridPass(platform::Graphics &g, const GlobalsModule &G, const Layout &at)
             if (letter.isEmpty()) {
                 const bool block = shaped ? G.grid(c, r) == 2 : G.blackouts == 1 && Layout::trimmed(G, c, r);
                 if (block)
-                    drawBlock(g, G, x, y, at);
+                    drawBlock(surface, G, x, y, at);
                 continue;
             }
 
             // With a shape applied the shape's own fill shows: no box, no shadow, and a frame
             // only inside the shape.
             if (G.blackouts == 0 && !shaped) {
-                g.ForeColor(kShadow);
-                g.FillRect(x + 4, y + 4, at.boxW, at.boxH);
+                surface.ForeColor(kShadow);
+                surface.FillRect(x + 4, y + 4, at.boxW, at.boxH);
             }
             if (!shaped) {
-                g.ForeColor(kWhite);
-                g.FillRect(x, y, at.boxW, at.boxH);
+                surface.ForeColor(kWhite);
+                surface.FillRect(x, y, at.boxW, at.boxH);
             }
-            g.ForeColor(puzzleInk(G));
+            surface.ForeColor(puzzleInk(G));
             if (!shaped || G.grid(c, r) == 2)
-                g.DrawRect(x, y, at.boxW, at.boxH);
-            g.ForeColor(kBlack);
+                surface.DrawRect(x, y, at.boxW, at.boxH);
+            surface.ForeColor(kBlack);
             if (G.clnum(c, r) > 0) {
-                g.TextFont(QStringLiteral("Times"));
-                g.TextSize(G.numbersize);
-                g.DrawString(QString::number(G.clnum(c, r)), x + 3, y + G.numbersize);
+                surface.TextFont(QStringLiteral("Times"));
+                surface.TextSize(G.numbersize);
+                surface.DrawString(QString::number(G.clnum(c, r)), x + 3, y + G.numbersize);
             }
             if (letter == QLatin1String("-"))
-                gridletters::drawCellLetter(g, G, letter, x, y + gridletters::letterDrop(G, false, kPrintedDrop));
+                gridletters::drawCellLetter(surface, G, letter, x, y + gridletters::letterDrop(G, false, kPrintedDrop));
         }
     }
 }
@@ -118,7 +118,7 @@ int entryAt(int number, int count, const platform::Array<int> &numbers)
 // Writes the answers of one direction into their boxes from each numbered cell that starts
 // one, with the grid's own letters; the word list gives only their lengths. Across answers
 // keep their place in the preview.
-void answerPass(platform::Graphics &g, const GlobalsModule &G, const Layout &at, bool across)
+void answerPass(platform::Graphics &surface, const GlobalsModule &G, const Layout &at, bool across)
 {
     const int count = across ? G.ac : G.dc;
     const platform::Array<int> &numbers = across ? G.aq : G.dq;
@@ -133,7 +133,7 @@ void answerPass(platform::Graphics &g, const GlobalsModule &G, const Layout &at,
             const int r = across ? i : j;
             if (G.letter(c, r).isEmpty())
                 continue;
-            g.ForeColor(puzzleInk(G));
+            surface.ForeColor(puzzleInk(G));
             if (G.clnum(c, r) <= 0)
                 continue;
             const int k = entryAt(G.clnum(c, r), count, numbers);
@@ -143,10 +143,10 @@ void answerPass(platform::Graphics &g, const GlobalsModule &G, const Layout &at,
             int offset = 0;
             for (int m = 0; m < length; ++m) {
                 const QString &t = across ? G.letter(c + m, r) : G.letter(c, r + m);
-                g.ForeColor(puzzleInk(G));
+                surface.ForeColor(puzzleInk(G));
                 const int x = at.x(c) + (across ? offset : 0);
                 const int y = at.y(r) + (across ? 0 : offset) + drop;
-                gridletters::drawCellLetter(g, G, t, x, y, kAnswerRaise);
+                gridletters::drawCellLetter(surface, G, t, x, y, kAnswerRaise);
                 offset = static_cast<int>(offset + kPitch * (across ? G.scalecrossx : G.scalecrossy));
             }
         }
@@ -155,15 +155,15 @@ void answerPass(platform::Graphics &g, const GlobalsModule &G, const Layout &at,
 
 } // namespace
 
-void CrosswordSheets::DrawCrosswordCom(const PageArea &page, platform::Graphics &g, int /*x*/, int sheetType)
+void CrosswordSheets::DrawCrosswordCom(GlobalsModule &G, const PageArea &page, platform::Graphics &surface, int /*x*/,
+                                       int sheetType)
 {
-    GlobalsModule &G = Globals;
-    const auto [usedColumns, usedRows, left] = gridletters::startTrimmedGrid(page, g, G);
+    const auto [usedColumns, usedRows, left] = gridletters::startTrimmedGrid(page, surface, G);
     const int top = page.CurrentLine;
 
     // The picture is stretched over the used grid and its last shadows.
     if (gridletters::showsPicture(G))
-        gridletters::drawPicture(g, G, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5);
+        gridletters::drawPicture(surface, G, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5);
 
     Layout at;
     at.x0 = left - kPitch * G.yblankcntop;
@@ -171,14 +171,14 @@ void CrosswordSheets::DrawCrosswordCom(const PageArea &page, platform::Graphics 
     at.boxW = static_cast<int>(21 * G.scalecrossx);
     at.boxH = static_cast<int>(21 * G.scalecrossy);
 
-    g.ForeColor(kBeforePasses);
+    surface.ForeColor(kBeforePasses);
     if (G.totalwords <= 0)
         return;
-    gridPass(g, G, at);
+    gridPass(surface, G, at);
     if (sheetType == 1 || sheetType == 3)
-        answerPass(g, G, at, true);
+        answerPass(surface, G, at, true);
     else if (sheetType == 2 || sheetType == 4)
-        answerPass(g, G, at, false);
+        answerPass(surface, G, at, false);
 }
 
 } // namespace maker

@@ -24,25 +24,25 @@ int trunc(double v)
     return static_cast<int>(v);
 }
 
-void fillRect(platform::Graphics &g, platform::Colour colour, int x, int y, int w, int h)
+void fillRect(platform::Graphics &surface, platform::Colour colour, int x, int y, int w, int h)
 {
-    g.ForeColor(colour);
-    g.FillRect(x, y, w, h);
+    surface.ForeColor(colour);
+    surface.FillRect(x, y, w, h);
 }
 
-void frameRect(platform::Graphics &g, platform::Colour colour, int x, int y, int w, int h)
+void frameRect(platform::Graphics &surface, platform::Colour colour, int x, int y, int w, int h)
 {
-    g.ForeColor(colour);
-    g.DrawRect(x, y, w, h);
+    surface.ForeColor(colour);
+    surface.DrawRect(x, y, w, h);
 }
 
-void drawPicture(platform::Graphics &g, int canvasW, int canvasH)
+void drawPicture(GlobalsModule &G, platform::Graphics &surface, int canvasW, int canvasH)
 {
-    const QImage &picture = Globals.Clipart;
-    if (picture.isNull() || Globals.newbmp != 1)
+    const QImage &picture = G.Clipart;
+    if (picture.isNull() || G.newbmp != 1)
         return;
-    if (Globals.stretch) {
-        g.DrawPicture(picture, 0, 0, canvasW, canvasH - 5);
+    if (G.stretch) {
+        surface.DrawPicture(picture, 0, 0, canvasW, canvasH - 5);
         return;
     }
     // The paint shows a copy fitted to the canvas; the puzzle keeps its own picture, so the
@@ -54,27 +54,27 @@ void drawPicture(platform::Graphics &g, int canvasW, int canvasH)
     static QSize fittedFor;
     const QSize canvasSize(canvasW, canvasH);
     if (fitted.isNull() || fittedFrom != picture.cacheKey() || fittedFor != canvasSize) {
-        fitted = Globals.resizepicture(picture, canvasW, canvasH);
+        fitted = G.resizepicture(picture, canvasW, canvasH);
         fittedFrom = picture.cacheKey();
         fittedFor = canvasSize;
     }
     if (fitted.isNull())
         return;
-    g.DrawPicture(fitted, trunc(canvasW / 2.0 - fitted.width() / 2.0), trunc(canvasH / 2.0 - fitted.height() / 2.0));
+    surface.DrawPicture(fitted, trunc(canvasW / 2.0 - fitted.width() / 2.0),
+                        trunc(canvasH / 2.0 - fitted.height() / 2.0));
 }
 
 } // namespace
 
-void EditorRenderers::drawgrid3(platform::Graphics &g)
+void EditorRenderers::drawgrid3(GlobalsModule &G, platform::Graphics &surface)
 {
-    GlobalsModule &G = Globals;
-    const int W = g.Width();
+    const int W = surface.Width();
     // The canvas control's own size; without a canvas the surface's.
     const QSize canvas = editorView().canvasSize();
     const int canvasW = canvas.isValid() ? canvas.width() : W;
-    const int canvasH = canvas.isValid() ? canvas.height() : g.Height();
+    const int canvasH = canvas.isValid() ? canvas.height() : surface.Height();
 
-    drawPicture(g, canvasW, canvasH);
+    drawPicture(G, surface, canvasW, canvasH);
 
     // The grid never shrinks below its design size across; before the first resize the
     // scales are 0 and the grid is drawn at scale 1.
@@ -105,33 +105,38 @@ void EditorRenderers::drawgrid3(platform::Graphics &g)
             const int state = G.grid(j, i);
             if (G.totalwords <= 0) {
                 if (G.newbmp == 0) {
-                    fillRect(g, state == 2 ? kShapeCell : kWhite, px, py, columnStep, rowStep);
-                    frameRect(g, kEmptyFrame, px, py, columnStep, rowStep);
+                    fillRect(surface, state == 2 ? kShapeCell : kWhite, px, py, columnStep, rowStep);
+                    frameRect(surface, kEmptyFrame, px, py, columnStep, rowStep);
                 }
             } else if (!text.isEmpty()) {
                 if (G.newbmp != 0)
-                    fillRect(g, kShadow, px + 4, py + 4, columnStep, rowStep);
+                    fillRect(surface, kShadow, px + 4, py + 4, columnStep, rowStep);
                 if (G.newbmp == 1)
-                    fillRect(g, kWhite, px, py, columnStep, rowStep);
+                    fillRect(surface, kWhite, px, py, columnStep, rowStep);
                 else if (G.newbmp == 0)
-                    fillRect(g, kWhite, px + 4, py + 4, columnStep, rowStep);
-                frameRect(g, kLetterFrame, px, py, columnStep, rowStep);
+                    fillRect(surface, kWhite, px + 4, py + 4, columnStep, rowStep);
+                frameRect(surface, kLetterFrame, px, py, columnStep, rowStep);
                 if (state == 0 || state == 2) {
-                    g.ForeColor(kLetter);
-                    g.TextSize(12 * sx);
-                    g.TextFont(G.puzzlefont);
-                    const int left = px + trunc((20 * sx - g.StringWidth(text)) / 2);
-                    g.DrawString(text, left, trunc(py + 16 * sy));
+                    surface.ForeColor(kLetter);
+                    surface.TextSize(12 * sx);
+                    surface.TextFont(G.puzzlefont);
+                    const int left = px + trunc((20 * sx - surface.StringWidth(text)) / 2);
+                    surface.DrawString(text, left, trunc(py + 16 * sy));
                 }
             } else if (G.showgrid && G.newbmp == 0) {
-                fillRect(g, state == 2 ? kShapeCell : kWhite, px, py, columnStep, rowStep);
-                frameRect(g, kEmptyFrame, px, py, columnStep, rowStep);
+                fillRect(surface, state == 2 ? kShapeCell : kWhite, px, py, columnStep, rowStep);
+                frameRect(surface, kEmptyFrame, px, py, columnStep, rowStep);
             }
         }
     }
 
     if (G.search == 0)
-        highlightword(g);
+        highlightword(G, surface);
+}
+
+void EditorRenderers::drawgrid3(platform::Graphics &surface)
+{
+    drawgrid3(Globals, surface);
 }
 
 } // namespace maker

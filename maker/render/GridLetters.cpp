@@ -73,7 +73,7 @@ TrimmedGrid startTrimmedGrid(const PageArea &page, platform::Graphics &g, Global
     G.oldyzone = G.yzone;
     G.scalecrossx = 1.0;
     G.scalecrossy = 1.0;
-    EditorRenderers::cluenum();
+    EditorRenderers::cluenum(G);
 
     TrimmedGrid grid;
     grid.usedColumns = G.xzone - G.yblankcntop - G.yblankcntbottom;

@@ -21,7 +21,7 @@ namespace maker::gridletters {
 // their edge lines.
 constexpr int kPitch = 20;
 
-// Whether a sheet gives a lettered cell's letter under Globals.hints: the first letters (in the
+// Whether a sheet gives a lettered cell's letter under G.hints: the first letters (in the
 // numbered cells), the vowels or the consonants of the other cells (a hyphen counting as one).
 bool givesLetter(const GlobalsModule &G, const QString &letter, bool numbered);
 
@@ -33,7 +33,7 @@ int letterDrop(const GlobalsModule &G, bool firstLetter, int printedDrop);
 // Draws a letter or hyphen in the puzzle font (12 units with scale-to-fit, else 10), centred
 // across the box at x and moved one unit right, with its baseline at baseY plus its height
 // less raise (1 at 10 units, 2 at 12) and less extraRaise. It is measured as stored and drawn
-// in lower case unless Globals.lettercase is 1. The colour is the caller's.
+// in lower case unless G.lettercase is 1. The colour is the caller's.
 void drawCellLetter(platform::Graphics &g, const GlobalsModule &G, const QString &letter, int x, int baseY,
                     int extraRaise = 0);
 
@@ -57,7 +57,7 @@ bool showsPicture(const GlobalsModule &G);
 // The puzzle's picture stretched over (x, y, width, height).
 void drawPicture(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height);
 
-// Fills a lettered cell's box at (x, y) in the grid style Globals.blackouts: white, over a white
+// Fills a lettered cell's box at (x, y) in the grid style G.blackouts: white, over a white
 // fill offset right and down by `shadow` (a margin along the grid's right and bottom edges)
 // except for plain grids, and over a dark shadow there for drop-shadow grids.
 void fillLetterBox(platform::Graphics &g, const GlobalsModule &G, int x, int y, int width, int height, int shadow,

@@ -41,9 +41,8 @@ QString CrosswordSheets::missingLettersForm(const QString &word)
     return hint;
 }
 
-void CrosswordSheets::ScrambleCross()
+void CrosswordSheets::ScrambleCross(GlobalsModule &G)
 {
-    GlobalsModule &G = Globals;
     const int type = G.wordlisttype;
     // The clue texts (1) and the jumbled words (5) need no hint built here.
     if (type < 2 || type > 4)
@@ -57,6 +56,11 @@ void CrosswordSheets::ScrambleCross()
         else
             G.anagram(k) = QStringLiteral("________________");
     }
+}
+
+void CrosswordSheets::ScrambleCross()
+{
+    ScrambleCross(Globals);
 }
 
 } // namespace maker

@@ -23,16 +23,15 @@ constexpr int kPrintedDrop = 8;
 
 } // namespace
 
-void CrosswordSheets::DrawCrosswordNoPeeky(const PageArea &page, platform::Graphics &g, int x)
+void CrosswordSheets::DrawCrosswordNoPeeky(GlobalsModule &G, const PageArea &page, platform::Graphics &surface, int x)
 {
-    GlobalsModule &G = Globals;
     G.oldxzone = G.xzone;
     G.oldyzone = G.yzone;
     // The sheet is always drawn in blackouts style, and the shared grid style keeps it.
     G.blackouts = 1;
     G.scalecrossx = 1.0;
     G.scalecrossy = 1.0;
-    EditorRenderers::cluenum();
+    EditorRenderers::cluenum(G);
 
     // Centred in the 500-unit band: a full grid of 25 columns fills it.
     const int left = static_cast<int>(x + (25 - G.xzone) * kPitch * G.scalecrossx / 2);
@@ -51,27 +50,28 @@ void CrosswordSheets::DrawCrosswordNoPeeky(const PageArea &page, platform::Graph
         for (int c = 1; c <= G.xzone; ++c, cx = static_cast<int>(cx + kPitch * G.scalecrossx)) {
             // The white fill offset right and down is covered by the next boxes; along the
             // grid's right and bottom edges it leaves a white margin.
-            g.ForeColor(kWhite);
-            g.FillRect(cx + 4, y + 4, boxW, boxH);
-            g.FillRect(cx, y, boxW, boxH);
-            g.ForeColor(frameColour);
-            g.DrawRect(cx, y, boxW, boxH);
-            g.ForeColor(kBlack);
+            surface.ForeColor(kWhite);
+            surface.FillRect(cx + 4, y + 4, boxW, boxH);
+            surface.FillRect(cx, y, boxW, boxH);
+            surface.ForeColor(frameColour);
+            surface.DrawRect(cx, y, boxW, boxH);
+            surface.ForeColor(kBlack);
 
             const bool numbered = G.clnum(c, r) > 0;
             if (numbered) {
-                g.TextFont(QStringLiteral("Times"));
-                g.TextSize(G.numbersize);
-                g.DrawString(QString::number(G.clnum(c, r)), cx + 3, y + G.numbersize);
+                surface.TextFont(QStringLiteral("Times"));
+                surface.TextSize(G.numbersize);
+                surface.DrawString(QString::number(G.clnum(c, r)), cx + 3, y + G.numbersize);
             }
             const QString &letter = G.letter(c, r);
             if (letter.isEmpty())
                 continue;
             if (gridletters::givesLetter(G, letter, numbered))
-                gridletters::drawCellLetter(g, G, letter, cx,
+                gridletters::drawCellLetter(surface, G, letter, cx,
                                             y + gridletters::letterDrop(G, G.hints == 1, kPrintedDrop));
             if (letter == QLatin1String("-"))
-                gridletters::drawCellLetter(g, G, letter, cx, y + gridletters::letterDrop(G, false, kPrintedDrop));
+                gridletters::drawCellLetter(surface, G, letter, cx,
+                                            y + gridletters::letterDrop(G, false, kPrintedDrop));
         }
     }
 }

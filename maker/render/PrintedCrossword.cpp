@@ -25,10 +25,9 @@ int trunc(double v)
 
 } // namespace
 
-void CrosswordSheets::DrawCrossword(const PageArea &page, platform::Graphics &g, int /*x*/)
+void CrosswordSheets::DrawCrossword(GlobalsModule &G, const PageArea &page, platform::Graphics &surface, int /*x*/)
 {
-    GlobalsModule &G = Globals;
-    const auto [usedColumns, usedRows, left] = gridletters::startTrimmedGrid(page, g, G);
+    const auto [usedColumns, usedRows, left] = gridletters::startTrimmedGrid(page, surface, G);
     const int top = page.CurrentLine - 15;
     const int boxW = trunc(21 * G.scalecrossx);
     const int boxH = trunc(21 * G.scalecrossy);
@@ -38,11 +37,11 @@ void CrosswordSheets::DrawCrossword(const PageArea &page, platform::Graphics &g,
 
     // A picture flag without a picture draws as no picture: no frame round nothing.
     if (gridletters::showsPicture(G)) {
-        gridletters::drawPicture(g, G, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5);
-        g.ForeColor(kBlack);
-        g.PenHeight(1);
-        g.PenWidth(1);
-        g.DrawRect(left - 1, top, kPitch * usedColumns + 6, kPitch * usedRows + 6);
+        gridletters::drawPicture(surface, G, left, top, kPitch * usedColumns + 5, kPitch * usedRows + 5);
+        surface.ForeColor(kBlack);
+        surface.PenHeight(1);
+        surface.PenWidth(1);
+        surface.DrawRect(left - 1, top, kPitch * usedColumns + 6, kPitch * usedRows + 6);
     }
 
     if (G.totalwords <= 0)
@@ -59,33 +58,33 @@ void CrosswordSheets::DrawCrossword(const PageArea &page, platform::Graphics &g,
                                          && r <= G.yzone - G.xblankcntbottom;
                 const bool block = trimmedArea && (shaped ? G.grid(c, r) == 2 : G.blackouts == 1);
                 if (block) {
-                    g.ForeColor(blockColour);
-                    g.FillRect(x, y, boxW, boxH);
-                    g.ForeColor(frameColour);
-                    g.DrawRect(x, y, boxW, boxH);
+                    surface.ForeColor(blockColour);
+                    surface.FillRect(x, y, boxW, boxH);
+                    surface.ForeColor(frameColour);
+                    surface.DrawRect(x, y, boxW, boxH);
                 }
                 continue;
             }
 
             // With a shape applied the shape's own fill shows: no box is filled.
             if (!shaped)
-                gridletters::fillLetterBox(g, G, x, y, boxW, boxH, 3);
-            g.ForeColor(frameColour);
+                gridletters::fillLetterBox(surface, G, x, y, boxW, boxH, 3);
+            surface.ForeColor(frameColour);
             if (!shaped || G.grid(c, r) == 2)
-                g.DrawRect(x, y, boxW, boxH);
-            g.ForeColor(kBlack);
+                surface.DrawRect(x, y, boxW, boxH);
+            surface.ForeColor(kBlack);
 
             const bool numbered = G.clnum(c, r) > 0;
             if (numbered) {
-                g.TextFont(QStringLiteral("Times"));
-                g.TextSize(G.numbersize);
-                g.DrawString(QString::number(G.clnum(c, r)), x + 3, y + G.numbersize);
+                surface.TextFont(QStringLiteral("Times"));
+                surface.TextSize(G.numbersize);
+                surface.DrawString(QString::number(G.clnum(c, r)), x + 3, y + G.numbersize);
             }
             // Printed capitals stand 7 units below the box's top, beyond their own height.
             if (gridletters::givesLetter(G, letter, numbered))
-                gridletters::drawCellLetter(g, G, letter, x, y + gridletters::letterDrop(G, G.hints == 1, 7));
+                gridletters::drawCellLetter(surface, G, letter, x, y + gridletters::letterDrop(G, G.hints == 1, 7));
             if (letter == QLatin1String("-"))
-                gridletters::drawCellLetter(g, G, letter, x, y + gridletters::letterDrop(G, false, 7));
+                gridletters::drawCellLetter(surface, G, letter, x, y + gridletters::letterDrop(G, false, 7));
         }
     }
 }

@@ -1,4 +1,4 @@
-// The frame round the selected placed word (Globals.pick): an outline inside each of its cells
+// The frame round the selected placed word (pick): an outline inside each of its cells
 // in RGB(200, 0, 200). Every paint of the canvas starts from an erased surface and ends by
 // drawing the frame, so moving the frame is remembering the new word and repainting: the old
 // frame goes with the repaint, and nothing has to be painted over in white.
@@ -15,34 +15,37 @@ namespace {
 const platform::Colour kFrame{200, 0, 200};
 
 // The frame's memory: the word framed last, with its direction and length at that time.
-void rememberFramedWord()
+void rememberFramedWord(GlobalsModule &G)
 {
-    GlobalsModule &G = Globals;
     G.regen = 0;
     G.oldpick = G.pick;
     G.Oldir = G.listd(G.pick);
     G.OldL = static_cast<int>(G.list(G.pick).length());
 }
 
-bool pickIsAWordEntry()
+bool pickIsAWordEntry(const GlobalsModule &G)
 {
-    return Globals.pick >= 0 && Globals.pick <= Globals.list.ubound();
+    return G.pick >= 0 && G.pick <= G.list.ubound();
 }
 
 } // namespace
 
-void EditorRenderers::highlightword()
+void EditorRenderers::highlightword(GlobalsModule &G)
 {
-    if (Globals.totalwords <= 0 || !pickIsAWordEntry())
+    if (G.totalwords <= 0 || !pickIsAWordEntry(G))
         return;
-    rememberFramedWord();
+    rememberFramedWord(G);
     editorView().gridChanged();
 }
 
-void EditorRenderers::highlightword(platform::Graphics &g)
+void EditorRenderers::highlightword()
 {
-    GlobalsModule &G = Globals;
-    if (G.totalwords <= 0 || !pickIsAWordEntry())
+    highlightword(Globals);
+}
+
+void EditorRenderers::highlightword(GlobalsModule &G, platform::Graphics &surface)
+{
+    if (G.totalwords <= 0 || !pickIsAWordEntry(G))
         return;
 
     const int pick = G.pick;
@@ -66,20 +69,20 @@ void EditorRenderers::highlightword(platform::Graphics &g)
 
         const int x0 = G.gridx(column, row);
         const int y0 = G.gridy(column, row);
-        g.ForeColor(kFrame);
-        g.PenWidth(pen);
-        g.PenHeight(pen);
+        surface.ForeColor(kFrame);
+        surface.PenWidth(pen);
+        surface.PenHeight(pen);
         // One outline per letter: the frame ends at the word's last cell whatever the scale.
         for (int k = 0; k < length; ++k) {
             const int x = dir == 2 ? x0 + k * step : x0;
             const int y = dir == 1 ? y0 + k * step : y0;
-            g.DrawRect(x + 1, y + 1, width, height);
+            surface.DrawRect(x + 1, y + 1, width, height);
         }
-        g.PenWidth(1);
-        g.PenHeight(1);
+        surface.PenWidth(1);
+        surface.PenHeight(1);
     }
 
-    rememberFramedWord();
+    rememberFramedWord(G);
 }
 
 } // namespace maker

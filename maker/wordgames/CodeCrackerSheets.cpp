@@ -71,7 +71,7 @@ int currentGridLeft(const GlobalsModule &g, const WordGamePage &page)
 void WordGameSheets::DrawCurrentClueless(GlobalsModule &g, WordGamePage &page, platform::Graphics &surface, int)
 {
     copyCrossword(g);
-    EditorRenderers::cluefnum();
+    EditorRenderers::cluefnum(g);
     g.scalecrossx = 1.0;
     g.scalecrossy = 1.0;
     cc::drawLetterCode(g);
@@ -123,7 +123,7 @@ void WordGameSheets::DrawClueless(GlobalsModule &g, WordGamePage &, platform::Gr
 {
     g.scalecrossx = 1.0;
     g.scalecrossy = 1.0;
-    EditorRenderers::cluefnum();
+    EditorRenderers::cluefnum(g);
     cc::drawLetterCode(g);
     const auto given = cc::givenLetters(g, g.flist, g.ftotalwords);
 

@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    int print() { return PrintPages::printcrossclues31(*surface); }
+    int print() { return PrintPages::printcrossclues31(Globals, *surface); }
 
     // The entry texts drawn (wrapped at 140), in order.
     std::vector<GraphicsTraceItem> entries() const

@@ -1,7 +1,7 @@
 #pragma once
-// Print tests: the shared state with print settings of its own, the small crossword (CAT across
-// and COW down from (1,1), WEB across at (1,3)), and a print job on a trace of Letter sheets
-// with offsets of 18 units, whose printable area is 576 x 756.
+// Print tests: the shared state (or one of the test's own) with print settings of its own, the
+// small crossword (CAT across and COW down from (1,1), WEB across at (1,3)), and a print job on a
+// trace of Letter sheets with offsets of 18 units, whose printable area is 576 x 756.
 
 #include "maker/model/Globals.h"
 #include "maker/print/CrosswordReport.h"
@@ -22,12 +22,11 @@
 
 namespace printtest {
 
-inline void printSettings()
+inline void printSettings(maker::GlobalsModule &g = maker::Globals)
 {
-    maker::resetGlobals();
+    g = maker::GlobalsModule{};
     platform::Random::clearScript();
     platform::SetUserCancelTest({});
-    auto &g = maker::Globals;
     g.worksheet = maker::PuzzleKind::Crossword;
     g.solution = 0;
     g.xzone = 5;
@@ -63,9 +62,9 @@ inline QString smallCrosswordAnswerText()
            + QStringLiteral("1.COW   ");
 }
 
-inline void placeWord(int k, const QString &word, int dir, int x, int y, const QString &clue)
+inline void placeWord(int k, const QString &word, int dir, int x, int y, const QString &clue,
+                      maker::GlobalsModule &g = maker::Globals)
 {
-    auto &g = maker::Globals;
     g.list(k) = word;
     g.listd(k) = dir;
     g.listx(k) = x;
@@ -84,11 +83,16 @@ inline void placeWord(int k, const QString &word, int dir, int x, int y, const Q
 }
 
 // CAT across and COW down from (1,1), WEB across at (1,3): across 1 CAT, 2 WEB; down 1 COW.
+inline void smallCrosswordIn(maker::GlobalsModule &g)
+{
+    placeWord(1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("Pet that purrs"), g);
+    placeWord(2, QStringLiteral("COW"), 1, 1, 1, QStringLiteral("Farm animal"), g);
+    placeWord(3, QStringLiteral("WEB"), 2, 1, 3, QStringLiteral("Spider's home"), g);
+}
+
 inline void smallCrossword()
 {
-    placeWord(1, QStringLiteral("CAT"), 2, 1, 1, QStringLiteral("Pet that purrs"));
-    placeWord(2, QStringLiteral("COW"), 1, 1, 1, QStringLiteral("Farm animal"));
-    placeWord(3, QStringLiteral("WEB"), 2, 1, 3, QStringLiteral("Spider's home"));
+    smallCrosswordIn(maker::Globals);
 }
 
 // A printer whose paper is Letter (612 x 792) with its printable area 18 units in from every
@@ -118,7 +122,7 @@ struct TraceJob
     }
 
     // The page prints the shared state unless given a state of the test's own.
-    maker::Page &open(const maker::GlobalsModule &state = maker::Globals)
+    maker::Page &open(maker::GlobalsModule &state = maker::Globals)
     {
         page = printer->StartPrinting(state);
         return *page;
@@ -126,9 +130,9 @@ struct TraceJob
 
     // The report's margins and bands: top 0.4, bottom 0.5, sides 0.3 inch, header 0.3 and
     // footer 0.5 inch.
-    maker::Page &openWithReportBands()
+    maker::Page &openWithReportBands(maker::GlobalsModule &state = maker::Globals)
     {
-        maker::Page &p = open();
+        maker::Page &p = open(state);
         p.TopMargin = 0.4;
         p.BottomMargin = 0.5;
         p.LeftMargin = 0.3;

@@ -55,8 +55,8 @@ TEST_F(AnswerSheetsTest, FullStyleDrawsTheAnswerCellsWithNumbersAndTheTextBelow)
 {
     Globals.solutiontype = 0;
     const GraphicsTrace trace = draw([](platform::Graphics &g) {
-        CrosswordSheets::DrawCrosswordSol(g, 56);
-        CrosswordSheets::DrawCrosswordSolText(g);
+        CrosswordSheets::DrawCrosswordSol(Globals, g, 56);
+        CrosswordSheets::DrawCrosswordSolText(Globals, g);
     });
     EXPECT_TRUE(oldRenderer);
 
@@ -92,7 +92,8 @@ TEST_F(AnswerSheetsTest, FullStyleDrawsTheAnswerCellsWithNumbersAndTheTextBelow)
 
 TEST_F(AnswerSheetsTest, SmallStyleCentresEveryCellOnTheSheetAndBoxesTheTextUnderIt)
 {
-    const GraphicsTrace trace = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(g, 56); });
+    const GraphicsTrace trace =
+        draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(Globals, g, 56); });
     EXPECT_TRUE(oldRenderer);
 
     // 10 x 8 cells at pitch 10, centred on the sheet.
@@ -124,7 +125,8 @@ TEST_F(AnswerSheetsTest, SmallStyleCentresEveryCellOnTheSheetAndBoxesTheTextUnde
     expectAnswerBox(trace, kAnswers, 306 - 125, 90 + 80 + 10, 250, 240, 20, 15, 240);
 
     // The x it is given changes nothing.
-    const GraphicsTrace moved = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(g, 300); });
+    const GraphicsTrace moved =
+        draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(Globals, g, 300); });
     ASSERT_EQ(moved.items().size(), trace.items().size());
     for (size_t i = 0; i < trace.items().size(); ++i)
         EXPECT_EQ(moved.items()[i].x, trace.items()[i].x);
@@ -133,7 +135,7 @@ TEST_F(AnswerSheetsTest, SmallStyleCentresEveryCellOnTheSheetAndBoxesTheTextUnde
 TEST_F(AnswerSheetsTest, TextStyleBoxesTheAnswersNearTheTop)
 {
     Globals.solutiontype = 2;
-    const GraphicsTrace trace = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolText(g); });
+    const GraphicsTrace trace = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolText(Globals, g); });
     // The text alone leaves the renderer switch as it was.
     EXPECT_FALSE(oldRenderer);
     EXPECT_EQ(trace.texts(), QStringList({kAnswers}));
@@ -145,8 +147,8 @@ TEST_F(AnswerSheetsTest, TheLargestGridFillsTheBandAndPushesTheTextDown)
     grid(25, 20);
     Globals.solutiontype = 0;
     const GraphicsTrace trace = draw([](platform::Graphics &g) {
-        CrosswordSheets::DrawCrosswordSol(g, 56);
-        CrosswordSheets::DrawCrosswordSolText(g);
+        CrosswordSheets::DrawCrosswordSol(Globals, g, 56);
+        CrosswordSheets::DrawCrosswordSolText(Globals, g);
     });
     EXPECT_EQ(at(trace, GraphicsTraceItem::Rect, 56, 90).size(), 1u);
     const auto boxes = trace.ofKind(GraphicsTraceItem::RoundRect);
@@ -160,7 +162,7 @@ TEST_F(AnswerSheetsTest, CutOutCellsStayBlankHyphensAreAnswersAndTheTextIsInCapi
     place(QStringLiteral("co-op"), 2, 1, 5);
     Globals.lettercase = 0;
 
-    const GraphicsTrace full = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSol(g, 56); });
+    const GraphicsTrace full = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSol(Globals, g, 56); });
     const int left = 56 + 150;
     EXPECT_TRUE(at(full, GraphicsTraceItem::Rect, left + 80, 90).empty());
     EXPECT_EQ(at(full, GraphicsTraceItem::Rect, left + 40, 170).size(), 1u);
@@ -172,7 +174,8 @@ TEST_F(AnswerSheetsTest, CutOutCellsStayBlankHyphensAreAnswersAndTheTextIsInCapi
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].text, "c");
 
-    const GraphicsTrace small = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(g, 0); });
+    const GraphicsTrace small =
+        draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(Globals, g, 0); });
     EXPECT_EQ(small.ofKind(GraphicsTraceItem::Rect).size(), 79u);
     EXPECT_TRUE(at(small, GraphicsTraceItem::Rect, 256 + 40, 90).empty());
     const QString text = small.ofKind(GraphicsTraceItem::Text).back().text;
@@ -184,7 +187,7 @@ TEST_F(AnswerSheetsTest, CutOutCellsStayBlankHyphensAreAnswersAndTheTextIsInCapi
 TEST_F(AnswerSheetsTest, TheAnswerTextTakesTheDocumentsUpperCase)
 {
     place(QStringLiteral("stra\u00DFe"), 2, 1, 5);
-    const GraphicsTrace text = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolText(g); });
+    const GraphicsTrace text = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolText(Globals, g); });
     EXPECT_TRUE(text.ofKind(GraphicsTraceItem::Text).back().text.contains(QStringLiteral("3.STRA\u00DFE   ")))
         << text.ofKind(GraphicsTraceItem::Text).back().text.toStdString();
 }
@@ -196,14 +199,15 @@ TEST_F(AnswerSheetsTest, WithoutPlacedWordsOnlyTheEmptyAnswerBoxIsDrawn)
     Globals.solutiontype = 0;
     const QString empty = "ACROSS: " + kCR + kCR + kCR + "DOWN: " + kCR;
 
-    const GraphicsTrace full = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSol(g, 56); });
+    const GraphicsTrace full = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSol(Globals, g, 56); });
     EXPECT_TRUE(full.items().empty());
 
-    const GraphicsTrace small = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(g, 56); });
+    const GraphicsTrace small =
+        draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolSmall(Globals, g, 56); });
     EXPECT_TRUE(small.ofKind(GraphicsTraceItem::Rect).empty());
     expectAnswerBox(small, empty, 181, 180, 250, 240, 20, 15, 240);
 
-    const GraphicsTrace text = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolText(g); });
+    const GraphicsTrace text = draw([](platform::Graphics &g) { CrosswordSheets::DrawCrosswordSolText(Globals, g); });
     EXPECT_EQ(text.texts(), QStringList({empty}));
 }
 

@@ -37,7 +37,7 @@ protected:
 
     GraphicsTrace drawPuzzle()
     {
-        return draw([](platform::Graphics &g) { ClipboardPictures::DrawCrosswordClip(g, 0); });
+        return draw([](platform::Graphics &g) { ClipboardPictures::DrawCrosswordClip(Globals, g, 0); });
     }
 
     // The box of cell (c, r) in the puzzle picture.
@@ -378,7 +378,7 @@ TEST_F(ClipboardPicturesTest, WithoutPlacedWordsOnlyThePictureIsDrawn)
     ASSERT_EQ(trace.items().size(), 1u);
     EXPECT_EQ(trace.items()[0].kind, GraphicsTraceItem::Picture);
 
-    trace = draw([](platform::Graphics &g) { ClipboardPictures::DrawCrosswordClipSolSmall(g, 0); });
+    trace = draw([](platform::Graphics &g) { ClipboardPictures::DrawCrosswordClipSolSmall(Globals, g, 0); });
     EXPECT_TRUE(trace.items().empty());
 }
 
@@ -389,7 +389,7 @@ TEST_F(ClipboardPicturesTest, TheSmallSolutionBoxesEveryCellButTheCutOutOnes)
     Globals.printpuzzcolour = true; // no colours in the solution
     Globals.letter(10, 8) = QStringLiteral("~");
     const GraphicsTrace trace =
-        draw([](platform::Graphics &g) { ClipboardPictures::DrawCrosswordClipSolSmall(g, 0); });
+        draw([](platform::Graphics &g) { ClipboardPictures::DrawCrosswordClipSolSmall(Globals, g, 0); });
 
     const auto frames = trace.ofKind(GraphicsTraceItem::Rect);
     EXPECT_EQ(frames.size(), static_cast<size_t>(10 * 8 - 1));

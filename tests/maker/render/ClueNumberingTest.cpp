@@ -114,7 +114,7 @@ TEST_F(ClueNumberingTest, NumbersAndListsFollowTheGridNotThePlacementOrder)
             Globals.letter.fill(QString());
             grid(0, 0);
             Globals.totalwords = 0;
-            maker::EditorRenderers::cluefnum();
+            maker::EditorRenderers::cluefnum(Globals);
         } else {
             maker::EditorRenderers::cluenum();
         }

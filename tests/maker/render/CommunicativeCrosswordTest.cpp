@@ -27,7 +27,7 @@ protected:
     GraphicsTrace drawSheet(int sheetType, int x = 56)
     {
         return draw([&](platform::Graphics &g) {
-            CrosswordSheets::DrawCrosswordCom(page, g, x, sheetType);
+            CrosswordSheets::DrawCrosswordCom(Globals, page, g, x, sheetType);
             colourLeft = g.ForeColor();
         });
     }

@@ -26,7 +26,7 @@ protected:
 
     GraphicsTrace drawGrid(int x = 56)
     {
-        return draw([&](platform::Graphics &g) { CrosswordSheets::DrawCrosswordNoPeeky(page, g, x); });
+        return draw([&](platform::Graphics &g) { CrosswordSheets::DrawCrosswordNoPeeky(Globals, page, g, x); });
     }
 
     // The 10-column grid of the fixture centred in the band from 56.

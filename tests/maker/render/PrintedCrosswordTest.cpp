@@ -29,7 +29,7 @@ protected:
 
     GraphicsTrace drawGrid(int x = 56)
     {
-        return draw([&](platform::Graphics &g) { CrosswordSheets::DrawCrossword(page, g, x); });
+        return draw([&](platform::Graphics &g) { CrosswordSheets::DrawCrossword(Globals, page, g, x); });
     }
 
     // The small crossword uses three columns and three rows: centred in the print area, its top

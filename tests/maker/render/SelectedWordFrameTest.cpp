@@ -60,7 +60,7 @@ protected:
         {
             platform::Graphics g(image);
             g.setTrace(&trace);
-            EditorRenderers::highlightword(g);
+            EditorRenderers::highlightword(Globals, g);
             penAfter = g.PenWidth();
         }
         return trace.ofKind(GraphicsTraceItem::Rect);
