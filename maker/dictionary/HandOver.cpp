@@ -7,6 +7,7 @@
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
 #include "maker/model/TypedWord.h"
+#include "maker/model/WordCharacters.h"
 #include "maker/model/WordsNotTaken.h"
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
@@ -72,13 +73,15 @@ std::optional<QString> clueOf(const GlobalsModule &g, const HandOverRow &row, co
     return std::nullopt;
 }
 
-// The words the word rule takes in g's puzzle, in their order; leftOut counts the others. A
+// The words the kind takes, in their order, by the rule its word lists take words by: the
+// crossword's word rule in g's grid, or the worksheet lists' rule; leftOut counts the others. A
 // dictionary holds words a puzzle cannot: longer than the grid, with a blank, of one letter.
-QStringList wordsTaken(const GlobalsModule &g, const QStringList &words, int &leftOut)
+QStringList wordsTaken(const GlobalsModule &g, const HandOverRow &row, const QStringList &words, int &leftOut)
 {
+    const bool crossword = row.target == T::EnteredWords;
     QStringList taken;
     for (const QString &word : words) {
-        if (refusalOfWord(g, word) == WordRefusal::None)
+        if (crossword ? refusalOfWord(g, word) == WordRefusal::None : !listWord(word).isEmpty())
             taken << word;
     }
     leftOut = static_cast<int>(words.size() - taken.size());
@@ -119,7 +122,7 @@ PuzzleKind handOver(GlobalsModule &g, const HandOverRow &row, const QStringList 
         view.nographicselected = false;
 
     // Judged in the puzzle the words go to: the crossword kinds' reset gives a new grid.
-    const QStringList words = wordsTaken(g, listed, leftOut);
+    const QStringList words = wordsTaken(g, row, listed, leftOut);
     n = static_cast<int>(words.size());
     for (int k = 1; k <= n; ++k) {
         const QString &word = words.at(k - 1);
@@ -186,7 +189,7 @@ HandOverResult handOverWords(GlobalsModule &g, const QStringList &words, bool wo
         // The crossword kinds replace the puzzle, so its unsaved changes are offered for saving.
         if (!g.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
             return {HandOverOutcome::Cancelled, false, K::None};
-    } else if (wordsTaken(g, words, leftOut).isEmpty()) {
+    } else if (wordsTaken(g, *row, words, leftOut).isEmpty()) {
         // Not one word the kind can take: its lists stay as they are.
         tellWordsNotTaken(leftOut, 0, WordsKept::FirstInSource);
         return {};

@@ -4,7 +4,10 @@
 // over the grid. Control characters are no letters, and a line break inside a word would
 // split a line of the line-per-value files.
 
+#include "platform/MacRoman.h"
+
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 #include <algorithm>
@@ -18,6 +21,18 @@ inline bool holdsNonWordCharacter(QStringView text)
 {
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return c == kCutOutMarker || c.category() == QChar::Other_Control; });
+}
+
+// The rule every word-list reader takes words by: 2 to 25 characters, none of them above, upper-
+// cased as the documents can hold it. The word candidate gives, upper-cased; empty when the rule
+// refuses it. The length is judged
+// before the upper-casing: a candidate may be a whole line of any length, and the upper case
+// never changes the length.
+inline QString listWord(QStringView candidate)
+{
+    if (candidate.size() < 2 || candidate.size() > 25 || holdsNonWordCharacter(candidate))
+        return QString();
+    return platform::upperMacRoman(candidate);
 }
 
 } // namespace maker

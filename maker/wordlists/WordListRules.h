@@ -14,16 +14,6 @@
 
 namespace maker {
 
-// The word candidate gives, upper-cased; empty when the rule refuses it. The length is judged
-// before the upper-casing: a candidate may be a whole line of any length, and the upper case
-// never changes the length.
-inline QString listWord(QStringView candidate)
-{
-    if (candidate.size() < 2 || candidate.size() > 25 || holdsNonWordCharacter(candidate))
-        return QString();
-    return platform::upperMacRoman(candidate);
-}
-
 // The words one reading takes from its source, in the source's order, however many it holds:
 // a puzzle then keeps the first kMaxWords of them (keepWhatAPuzzleTakes), and the user can be
 // told how many there were.

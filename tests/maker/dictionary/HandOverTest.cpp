@@ -284,25 +284,37 @@ TEST_F(HandOverTest, NothingListedOrNoKindHandsNothingOver)
 
 TEST_F(HandOverTest, WordsTheWordRuleRefusesAreLeftOutAndToldOnce)
 {
-    // A dictionary holds words no puzzle can: of one letter, with a blank, longer than any grid.
+    // A dictionary holds words no puzzle can: of one letter, longer than any list takes, and, for
+    // a crossword, with a blank. Each kind takes them by the rule its word lists take words by.
     const QStringList listed = {QStringLiteral("ANT"), QStringLiteral("I"), QStringLiteral("ICE CREAM"),
                                 QString(36, QLatin1Char('W')), QStringLiteral("HORSE")};
-    const QString told = QStringLiteral("3 words of the list were left out.");
-    for (const PuzzleKind kind : {PuzzleKind::Crossword, PuzzleKind::NoPeeky, PuzzleKind::WordScramble,
-                                  PuzzleKind::FindAWord}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        fresh(kind);
+    struct Case
+    {
+        PuzzleKind kind;
+        const char *told;
+        QStringList taken;
+    };
+    const Case cases[] = {
+        {PuzzleKind::Crossword, "3 words of the list were left out.", {"ANT", "HORSE"}},
+        {PuzzleKind::NoPeeky, "3 words of the list were left out.", {"ANT", "HORSE"}},
+        {PuzzleKind::WordScramble, "2 words of the list were left out.", {"ANT", "ICE CREAM", "HORSE"}},
+        {PuzzleKind::FindAWord, "2 words of the list were left out.", {"ANT", "ICE CREAM", "HORSE"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        fresh(c.kind);
         dialogs.clear();
         const maker::HandOverResult result = maker::handOverWords(Globals, listed, true);
         EXPECT_EQ(result.outcome, HandOverOutcome::HandedOver);
         ASSERT_EQ(dialogs.messages().size(), 1u);
-        EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(told)) << dialogs.messages()[0].explanation.toStdString();
-        if (kind == PuzzleKind::Crossword || kind == PuzzleKind::NoPeeky) {
-            EXPECT_EQ(asSet(enteredWords()), asSet({"ANT", "HORSE"}));
+        EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(QString::fromUtf8(c.told)))
+            << dialogs.messages()[0].explanation.toStdString();
+        if (c.kind == PuzzleKind::Crossword || c.kind == PuzzleKind::NoPeeky) {
+            EXPECT_EQ(asSet(enteredWords()), asSet(c.taken));
         } else {
-            EXPECT_EQ(Globals.fwcnt, 2);
-            EXPECT_EQ(Globals.fwords(1), QStringLiteral("ANT"));
-            EXPECT_EQ(Globals.fwords(2), QStringLiteral("HORSE"));
+            ASSERT_EQ(Globals.fwcnt, c.taken.size());
+            for (int k = 1; k <= Globals.fwcnt; ++k)
+                EXPECT_EQ(Globals.fwords(k), c.taken.at(k - 1));
         }
     }
 
@@ -310,7 +322,7 @@ TEST_F(HandOverTest, WordsTheWordRuleRefusesAreLeftOutAndToldOnce)
     fresh(PuzzleKind::WordScramble);
     dialogs.clear();
     const maker::HandOverResult result =
-        maker::handOverWords(Globals, {QStringLiteral("I"), QStringLiteral("ICE CREAM")}, true);
+        maker::handOverWords(Globals, {QStringLiteral("I"), QString(26, QLatin1Char('W'))}, true);
     EXPECT_EQ(result.outcome, HandOverOutcome::Refused);
     EXPECT_FALSE(result.closesWindow);
     ASSERT_EQ(dialogs.messages().size(), 1u);
