@@ -180,13 +180,20 @@ QString mapWithinMacRoman(QStringView word, const QString *unchanged, Map map)
     return mapped;
 }
 
+// ASCII, nearly every letter the programs meet, is mapped without the Unicode tables.
 QChar upper(QChar c)
 {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'a' && u <= 'z' ? QChar(char16_t(u - ('a' - 'A'))) : c;
     return c.toUpper();
 }
 
 QChar lower(QChar c)
 {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? QChar(char16_t(u + ('a' - 'A'))) : c;
     return c.toLower();
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
 
 namespace maker {
 
@@ -133,7 +134,9 @@ void ADictionary::load(const QByteArray &bytes)
         text += 3;
 
     // Every record holds a colon: room for them all at once spares the map its regrowth.
-    const qsizetype colons = bytes.count(':');
+    qsizetype colons = 0;
+    for (const char *c = text; (c = static_cast<const char *>(std::memchr(c, ':', size_t(n - c)))); ++c)
+        ++colons;
     QHash<QString, QString> entries;
     entries.reserve(colons);
     // Each new word with its letter's slot, in file order.
