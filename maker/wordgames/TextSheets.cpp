@@ -7,6 +7,8 @@
 #include "platform/Graphics.h"
 #include "platform/MacRoman.h"
 
+#include <algorithm>
+
 namespace maker {
 
 void recaseWordList(GlobalsModule &g)
@@ -38,6 +40,12 @@ void drawColumnHeadings(platform::Graphics &surface, int y)
     surface.DrawString(QStringLiteral("Column A"), 60, y);
     surface.DrawString(QStringLiteral("Column B"), 330, y);
     surface.Underline(false);
+}
+
+int columnAWrap(int left, int wrap, int columnB)
+{
+    constexpr int gap = 10;
+    return std::min(wrap, columnB - gap - left);
 }
 
 void nextTextSheet(const GlobalsModule &g, WordGamePage &page, SheetBreak kind)

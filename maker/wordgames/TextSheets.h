@@ -34,6 +34,11 @@ TextSheetColours textSheetColours(const GlobalsModule &g);
 // line y in the surface's style.
 void drawColumnHeadings(platform::Graphics &surface, int y);
 
+// The wrap width of Column A's text written from left: the sheet's own wrap, narrowed so that it
+// stops a gap short of Column B, which starts at columnB. A word too long for the column breaks
+// within it; the row is then measured at this width, as it is written.
+int columnAWrap(int left, int wrap, int columnB);
+
 // How a sheet goes on when its next row passes the footer.
 enum class SheetBreak {
     Plain,          // a fresh sheet of paper, unframed

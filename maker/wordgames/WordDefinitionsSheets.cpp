@@ -15,7 +15,6 @@ namespace {
 
 const platform::Colour kBlack{0, 0, 0};
 
-constexpr int kWordMeasure = 300;
 constexpr int kWordWrap = 275;
 // Column B's numbers, and its writing lines to 25 units short of the right edge.
 constexpr int kLineNumberInset = 370;
@@ -27,6 +26,20 @@ constexpr int kClueMeasure = 270;
 constexpr int kClueWrap = 300;
 constexpr int kDotsInset = 350;
 constexpr int kClueInset = 330;
+constexpr int kWordLeft = 55;
+constexpr int kAnswerWordLeft = 75;
+
+// Column A's words stop short of Column B: its numbers on the puzzle sheet, its dots on the
+// answer sheet.
+int puzzleWordWrap(const platform::Graphics &surface)
+{
+    return columnAWrap(kWordLeft, kWordWrap, surface.Width() - kLineNumberInset);
+}
+
+int answerWordWrap(const platform::Graphics &surface)
+{
+    return columnAWrap(kAnswerWordLeft, kWordWrap, surface.Width() - kDotsInset);
+}
 
 // A word or its lines run on to the next sheet, under the headings again; the running line
 // it goes on from.
@@ -64,16 +77,17 @@ void WordGameSheets::DrawDefinitions(GlobalsModule &g, WordGamePage &page, platf
         [&](int i, int y) {
             // Room for twice the word, whatever the number of lines: they find their own breaks.
             surface.TextSize(g.cluesize);
-            return y + 2 * surface.StringHeight(g.flist(i), kWordMeasure) < page.FooterTop();
+            return y + 2 * surface.StringHeight(g.flist(i), puzzleWordWrap(surface)) < page.FooterTop();
         },
         [&] { return continueDefinitions(g, page, surface, colours); },
         [&](int i, int y) {
             surface.TextSize(g.cluesize);
             const QString &word = g.flist(i);
-            const int pitch = surface.StringHeight(word, kWordMeasure) + kLineGap;
+            const int wordWrap = puzzleWordWrap(surface);
+            const int pitch = surface.StringHeight(word, wordWrap) + kLineGap;
             const QString number = QString::number(i) + QStringLiteral(". ");
             surface.DrawString(number, 30, y);
-            surface.DrawString(word, 55, y, kWordWrap);
+            surface.DrawString(word, kWordLeft, y, wordWrap);
             for (int j = 1; j <= g.Lines; ++j) {
                 if (j == 1)
                     surface.DrawString(number, width - kLineNumberInset, y);
@@ -102,7 +116,10 @@ void WordGameSheets::DrawDefinitionsSol(GlobalsModule &g, WordGamePage &page, pl
         [&](int i, int y) {
             // Every row in the clue size, the first as the rest.
             surface.TextSize(g.cluesize);
-            return y + surface.StringHeight(g.fclues(i), kClueMeasure) + 2 < page.FooterTop();
+            // Both columns: a long word broken within Column A can be the taller.
+            const int height = std::max(surface.StringHeight(g.flist(i), answerWordWrap(surface)),
+                                        surface.StringHeight(g.fclues(i), kClueMeasure));
+            return y + height + 2 < page.FooterTop();
         },
         [&] {
             // The answers run on unframed, without the headings.
@@ -113,11 +130,12 @@ void WordGameSheets::DrawDefinitionsSol(GlobalsModule &g, WordGamePage &page, pl
         [&](int i, int y) {
             const QString &word = g.flist(i);
             const QString &clue = g.fclues(i);
+            const int wordWrap = answerWordWrap(surface);
             surface.DrawString(QString::number(i) + QStringLiteral(". "), 50, y);
-            surface.DrawString(word, 75, y, kWordWrap);
+            surface.DrawString(word, kAnswerWordLeft, y, wordWrap);
             surface.DrawString(QStringLiteral("......"), width - kDotsInset, y);
             surface.DrawString(clue, width - kClueInset, y, kClueWrap);
-            return y + std::max(surface.StringHeight(word, kWordMeasure), surface.StringHeight(clue, kClueWrap)) + 2;
+            return y + std::max(surface.StringHeight(word, wordWrap), surface.StringHeight(clue, kClueWrap)) + 2;
         });
 }
 

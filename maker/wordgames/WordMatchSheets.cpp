@@ -19,7 +19,6 @@ const platform::Colour kBlack{0, 0, 0};
 constexpr int kNumberLeft = 50;
 constexpr int kWordLeft = 75;
 constexpr int kWordWrap = 275;
-constexpr int kWordMeasure = 300;
 // Column B stands this far left of the surface's right edge.
 constexpr int kClueNumberInset = 330;
 constexpr int kClueInset = 300;
@@ -50,12 +49,31 @@ QString answerClue(const QString &clue)
     return QStringLiteral("- ") + clue;
 }
 
+// Column A's words stop short of Column B: its numbers on the puzzle sheet, its clues on the
+// answer sheet.
+int puzzleWordWrap(const platform::Graphics &surface)
+{
+    return columnAWrap(kWordLeft, kWordWrap, surface.Width() - kClueNumberInset);
+}
+
+int answerWordWrap(const platform::Graphics &surface)
+{
+    return columnAWrap(kWordLeft, kWordWrap, surface.Width() - kClueInset);
+}
+
+// The puzzle row's word as written, behind its answer blank.
+QString puzzleWord(const QString &word)
+{
+    return QStringLiteral("___ ") + word;
+}
+
 // The answer row's height: its taller column as written, dash and all (the dash can wrap a
 // clue onto one more line), and a small gap; the fit test and the advance both use it, so no
 // row prints over the one before.
 int answerRowHeight(const platform::Graphics &surface, const QString &word, const QString &clue)
 {
-    return std::max(surface.StringHeight(answerWord(word), kWordWrap), surface.StringHeight(answerClue(clue), kClueWrap))
+    return std::max(surface.StringHeight(answerWord(word), answerWordWrap(surface)),
+                    surface.StringHeight(answerClue(clue), kClueWrap))
            + 2;
 }
 
@@ -84,7 +102,10 @@ void WordGameSheets::DrawWordmatch(GlobalsModule &g, WordGamePage &page, platfor
         n, page.CurrentLine + 20,
         [&](int j, int y) {
             surface.TextSize(g.cluesize);
-            return y + surface.StringHeight(g.fclues(g.t(j)), kClueWrap) + 2 < page.FooterTop();
+            // Both columns as written: a long word broken within Column A can be the taller.
+            const int height = std::max(surface.StringHeight(puzzleWord(g.flist(j)), puzzleWordWrap(surface)),
+                                        surface.StringHeight(g.fclues(g.t(j)), kClueWrap));
+            return y + height + 2 < page.FooterTop();
         },
         [&] {
             // The row moves whole to the next sheet, without the headings.
@@ -96,12 +117,13 @@ void WordGameSheets::DrawWordmatch(GlobalsModule &g, WordGamePage &page, platfor
             const QString &word = g.flist(j);
             const QString &clue = g.fclues(g.t(j));
             const QString number = QString::number(j) + QStringLiteral(". ");
+            const int wordWrap = puzzleWordWrap(surface);
             surface.DrawString(number, kNumberLeft, y);
-            surface.DrawString(QStringLiteral("___ ") + word, kWordLeft, y, kWordWrap);
+            surface.DrawString(puzzleWord(word), kWordLeft, y, wordWrap);
             surface.DrawString(number, width - kClueNumberInset, y);
             surface.DrawString(clue, width - kClueInset, y, kClueWrap);
             g.ran(g.t(j)) = j;
-            return y + std::max(static_cast<int>(1.5 * surface.StringHeight(word, kWordMeasure)),
+            return y + std::max(static_cast<int>(1.5 * surface.StringHeight(puzzleWord(word), wordWrap)),
                                 static_cast<int>(1.5 * surface.StringHeight(clue, kClueWrap)));
         });
 }
@@ -135,7 +157,7 @@ void WordGameSheets::DrawWordmatchSol(GlobalsModule &g, WordGamePage &page, plat
             const int row = i <= g.ran.ubound() ? g.ran(i) : 0;
             const QString place = row > 0 ? QString::number(row) : QStringLiteral(" ");
             surface.DrawString(QLatin1Char('(') + place + QStringLiteral(") "), kNumberLeft, y);
-            surface.DrawString(answerWord(g.flist(i)), kWordLeft, y, kWordWrap);
+            surface.DrawString(answerWord(g.flist(i)), kWordLeft, y, answerWordWrap(surface));
             surface.DrawString(answerClue(g.fclues(i)), width - kClueInset, y, kClueWrap);
             return y + answerRowHeight(surface, g.flist(i), g.fclues(i));
         });

@@ -62,3 +62,57 @@ TEST_F(TextSheetsTest, AnEmptyListPrintsTheHeadingsOnly)
     }
     EXPECT_EQ(page.freshSheets, 0);
 }
+
+// A word too long for Column A breaks within it, short of Column B, and its row follows what is
+// drawn: the next row starts below the word's last line, and a row that would cross the footer
+// with it goes whole to the next sheet.
+TEST_F(TextSheetsTest, AColumnAWordTooLongForItsColumnBreaksWithinItAndItsRowMakesRoom)
+{
+    const QString longWord = QStringLiteral("COUNTERREVOLUTIONARY");
+    const struct
+    {
+        const char *name;
+        Sheet sheet;
+        double wordLeft;
+        double columnB; // Column B's left edge: its numbers, dots or clues
+    } sheets[] = {
+        {"match", &WordGameSheets::DrawWordmatch, 75, 612 - 330},
+        {"match answer", &WordGameSheets::DrawWordmatchSol, 75, 612 - 300},
+        {"definitions", &WordGameSheets::DrawDefinitions, 55, 612 - 370},
+        {"definitions answer", &WordGameSheets::DrawDefinitionsSol, 75, 612 - 350},
+    };
+    // The largest clue size the preferences offer; two writing lines a word, as by default.
+    Globals.cluesize = 16;
+    Globals.Lines = 2;
+    listWithClues({longWord, "ant"}, {"overturns a revolution", "small worker"});
+    platform::Graphics &surface = page.surface();
+    const auto lineHeight = [&](const GraphicsTraceItem &item) {
+        surface.TextSize(item.fontSize);
+        return surface.TextHeight();
+    };
+    for (const auto &[name, sheet, wordLeft, columnB] : sheets) {
+        SCOPED_TRACE(name);
+        page.trace.clear();
+        page.footerTop = 738;
+        sheet(Globals, page, surface);
+        const auto words = textsAtX(wordLeft);
+        ASSERT_EQ(words.size(), 2u);
+        ASSERT_TRUE(words[0].text.contains(longWord));
+        EXPECT_GE(words[0].lines.size(), 2) << "broken within its column";
+        for (const GraphicsTraceItem &word : words) {
+            surface.TextSize(word.fontSize);
+            for (const QString &line : word.lines)
+                EXPECT_LT(wordLeft + surface.StringWidth(line), columnB) << line.toStdString();
+        }
+        EXPECT_GE(words[1].y, words[0].y + words[0].lines.size() * lineHeight(words[0]));
+
+        // Room for one line of the row is not room for the broken word: the row goes on on a
+        // fresh sheet, above where it began on the first.
+        page.trace.clear();
+        page.footerTop = static_cast<int>(words[0].y) + heightOf(QStringLiteral("ANT"), 0, 16) + 3;
+        const int freshSheets = page.freshSheets;
+        sheet(Globals, page, surface);
+        EXPECT_GT(page.freshSheets, freshSheets);
+        EXPECT_LT(textsAtX(wordLeft).front().y, words[0].y);
+    }
+}
