@@ -2,6 +2,7 @@
 // letters given as hints), then the words' clues numbered under "Scramble Clues". The answer
 // sheet scrambles the words anew and writes every letter on its blank.
 #include "maker/model/Globals.h"
+#include "maker/wordgames/JumbleRows.h"
 #include "maker/wordgames/TextSheets.h"
 #include "maker/wordgames/WordGamePage.h"
 #include "maker/wordgames/WordGameSheets.h"
@@ -16,13 +17,10 @@ const platform::Colour kBlack{0, 0, 0};
 constexpr int kNumberLeft = 50;
 constexpr int kFormLeft = 75;
 constexpr int kFormWrap = 275;
-// Rows are measured narrower than they are written, as the sheet was laid out.
-constexpr int kRowMeasure = 200;
 constexpr int kRowGap = 5;
-// Blank j of a row runs 13 units from 280 + 16 (j - 1), on the baseline.
-constexpr int kBlanksLeft = 280;
-constexpr int kBlankLength = 13;
-constexpr int kBlankPitch = 16;
+// Blank j of a row runs 13 units from 280 + 16 (j - 1), on the baseline; a long word's blanks
+// wrap as the jumbles' do, on a further line clear of the letters written on the one above.
+constexpr BoxRun kBlanks{280, 16, 13, 24};
 // Where a sheet runs on after a page break.
 constexpr int kRestartLine = 50;
 
@@ -56,21 +54,27 @@ QString hintLetter(int hints, const QString &word, int j)
     }
 }
 
-// The blanks of a row at y, and on each the letter letterOf(j) gives, centred across the blank
-// by its width in the puzzle font at the row's size.
+// The blanks of a row at y, wrapping short of right, and on each the letter letterOf(j) gives,
+// centred across the blank by its width in the puzzle font at the row's size.
 template <typename LetterOf>
-void drawBlanks(const GlobalsModule &g, platform::Graphics &surface, int letters, int y, LetterOf letterOf)
+void drawBlanks(const GlobalsModule &g, platform::Graphics &surface, int right, int letters, int y, LetterOf letterOf)
 {
     for (int j = 1; j <= letters; ++j) {
-        const int left = kBlanksLeft + kBlankPitch * (j - 1);
-        surface.DrawLine(left, y, left + kBlankLength, y);
+        const BoxPlace at = boxPlace(kBlanks, right, j, y);
+        surface.DrawLine(at.x, at.y, at.x + kBlanks.width, at.y);
         surface.TextFont(g.puzzlefont);
         const QString letter = letterOf(j);
         if (letter.isEmpty())
             continue;
-        const int offset = static_cast<int>((kBlankLength - surface.StringWidth(letter)) / 2);
-        surface.DrawString(letter, left + offset, y - 3);
+        const int offset = static_cast<int>((kBlanks.width - surface.StringWidth(letter)) / 2);
+        surface.DrawString(letter, at.x + offset, at.y - 3);
     }
+}
+
+// How much lower than the row's line its last line of blanks stands.
+int blanksDrop(const GlobalsModule &g, int right, int i)
+{
+    return boxRunDrop(kBlanks, right, static_cast<int>(g.anagram(i).size()));
 }
 
 // The heading, and the words listed, re-cased and scrambled anew.
@@ -88,12 +92,12 @@ void startSheet(GlobalsModule &g, platform::Graphics &surface, const platform::C
     surface.Underline(false);
 }
 
-// Word i's number and scrambled form at y; the row's height.
-int drawForm(const GlobalsModule &g, platform::Graphics &surface, int i, int y)
+// Word i's number and scrambled form at y; the row's height, its blanks' further lines included.
+int drawForm(const GlobalsModule &g, platform::Graphics &surface, int right, int i, int y)
 {
     surface.DrawString(QString::number(i) + QLatin1Char('.'), kNumberLeft, y);
     surface.DrawString(g.anagram(i), kFormLeft, y, kFormWrap);
-    return surface.StringHeight(g.anagram(i), kRowMeasure) + kRowGap;
+    return surface.StringHeight(g.anagram(i), kRowMeasure) + kRowGap + blanksDrop(g, right, i);
 }
 
 void drawClueHeadingStyle(const GlobalsModule &g, platform::Graphics &surface, const platform::Colour &colour)
@@ -112,12 +116,18 @@ void WordGameSheets::DrawWordScramble(GlobalsModule &g, WordGamePage &page, plat
     startSheet(g, surface, colours.heading, page.CurrentLine - 10);
 
     int y = page.PrintAreaTop() + 120;
+    const int right = page.PrintAreaRight();
     for (int i = 1; i <= g.ftotalwords; ++i) {
+        // A row whose blanks wrap past the footer goes whole to the next sheet.
+        if (page.FooterTop() < y + blanksDrop(g, right, i)) {
+            nextTextSheet(g, page, SheetBreak::FramedNoPreview);
+            y = kRestartLine;
+        }
         surface.ForeColor(colours.words);
-        const int height = drawForm(g, surface, i, y);
+        const int height = drawForm(g, surface, right, i, y);
         // The hints come from the word itself, never from its scrambled form.
         const QString word = g.flist(i);
-        drawBlanks(g, surface, static_cast<int>(g.anagram(i).size()), y,
+        drawBlanks(g, surface, right, static_cast<int>(g.anagram(i).size()), y,
                    [&](int j) { return hintLetter(g.hints, word, j); });
         y += height;
         if (page.FooterTop() < y) {
@@ -173,14 +183,21 @@ void WordGameSheets::DrawWordScrambleSol(GlobalsModule &g, WordGamePage &page, p
 {
     startSheet(g, surface, kBlack, 98);
     int y = 120;
+    const int right = page.PrintAreaRight();
+    // The answer sheet runs to the foot of the paper, its later sheets unframed.
+    const int foot = surface.Height() - 20;
     for (int i = 1; i <= g.ftotalwords; ++i) {
+        if (foot < y + blanksDrop(g, right, i)) {
+            nextTextSheet(g, page, SheetBreak::Plain);
+            y = kRestartLine;
+        }
         surface.ForeColor(kBlack);
-        const int height = drawForm(g, surface, i, y);
+        const int height = drawForm(g, surface, right, i, y);
         const QString word = g.flist(i);
-        drawBlanks(g, surface, static_cast<int>(g.anagram(i).size()), y, [&](int j) { return word.mid(j - 1, 1); });
+        drawBlanks(g, surface, right, static_cast<int>(g.anagram(i).size()), y,
+                   [&](int j) { return word.mid(j - 1, 1); });
         y += height;
-        // The answer sheet runs to the foot of the paper, its later sheets unframed.
-        if (surface.Height() - 20 < y) {
+        if (foot < y) {
             nextTextSheet(g, page, SheetBreak::Plain);
             y = kRestartLine;
         }

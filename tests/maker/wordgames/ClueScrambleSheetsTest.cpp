@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -232,4 +233,64 @@ TEST_F(ClueScrambleSheetsTest, TheAnswerSheetRunsToTheFootOfThePaperUnframed)
     EXPECT_GT(last, 738);
     EXPECT_LE(last, 792 - 20);
     EXPECT_GT(last + heightOf(QStringLiteral("WORD"), 200, 12) + 5, 792 - 20);
+}
+
+// A long word's blanks wrap onto a further line as the jumbles' do, its letters with them: no
+// blank or letter passes the print area's right edge or the sheet's foot (a row whose further
+// line would pass it goes to the next sheet), and the next row starts below the last line of
+// blanks.
+TEST_F(ClueScrambleSheetsTest, ALongWordsBlanksWrapInsideThePrintAreaAndItsRowMakesRoomForThem)
+{
+    const QString longWord = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+    listWithClues(QStringList(20, longWord));
+    Globals.hints = 3; // letters on the puzzle sheet's blanks too
+    // A row with a second line of blanks; the third row is set to start above the foot with its
+    // second line below it.
+    const int row = heightOf(longWord, 200, 12) + 5 + 24;
+    using Draw = std::function<void(maker::WordGamePage &, platform::Graphics &)>;
+    const struct
+    {
+        const char *name;
+        Draw draw;
+        int footerTop;
+        int paperHeight;
+        double foot;
+    } cases[] = {
+        {"puzzle sheet", [](auto &p, auto &s) { WordGameSheets::DrawWordScramble(Globals, p, s, 38); },
+         kFirstRow + 2 * row + 10, 792, double(kFirstRow + 2 * row + 10)},
+        {"answer sheet", [](auto &p, auto &s) { WordGameSheets::DrawWordScrambleSol(Globals, p, s); }, 738,
+         120 + 2 * row + 10 + 20, double(120 + 2 * row + 10)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        wordgamestest::FakePage on(c.paperHeight);
+        on.footerTop = c.footerTop;
+        platform::Graphics &surface = on.surface();
+        c.draw(on, surface);
+        EXPECT_GE(on.freshSheets, 1);
+
+        int blanks = 0;
+        int letters = 0;
+        double rowBottom = 0;
+        for (const GraphicsTraceItem &item : on.trace.items()) {
+            if (item.kind == GraphicsTraceItem::PageBreak) {
+                rowBottom = 0;
+            } else if (item.kind == GraphicsTraceItem::Text && item.x == 50) {
+                // A row's number: the row stands below the blanks of the row before.
+                surface.TextSize(item.fontSize);
+                EXPECT_GT(item.y - surface.TextAscent(), rowBottom) << "row at " << item.y;
+            } else if (item.kind == GraphicsTraceItem::Line) {
+                ++blanks;
+                EXPECT_LE(item.x2, on.PrintAreaRight());
+                EXPECT_LE(item.y, c.foot);
+                rowBottom = std::max(rowBottom, item.y);
+            } else if (item.kind == GraphicsTraceItem::Text && item.x >= 280) {
+                ++letters;
+                surface.TextSize(item.fontSize);
+                EXPECT_LE(item.x + surface.StringWidth(item.text), on.PrintAreaRight()) << item.text.toStdString();
+            }
+        }
+        EXPECT_EQ(blanks, 20 * 25);
+        EXPECT_GT(letters, 0);
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A page for the word-game sheets without the print engine: a traced paged surface the size of
-// a Letter sheet (612 x 792 units) with a print area 576 wide from 18 down, a fixed line
+// a Letter sheet (612 x 792 units, or shorter) with a print area 576 wide from 18 down, a fixed line
 // height, and a count of the page's breaks, frames and fresh sheets of paper. Its line advance
 // breaks as the engine's does: past the last body line the sheet is sent and the line starts
 // again 20 below the fresh sheet's first line.
@@ -17,7 +17,10 @@ namespace wordgamestest {
 class FakePage : public maker::WordGamePage
 {
 public:
-    FakePage() : mSurface(platform::Graphics::traceSheets(612, 792)) { mSurface->setTrace(&trace); }
+    explicit FakePage(int height = 792) : mSurface(platform::Graphics::traceSheets(612, height))
+    {
+        mSurface->setTrace(&trace);
+    }
 
     platform::Graphics &surface() { return *mSurface; }
 
