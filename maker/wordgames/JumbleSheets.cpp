@@ -3,7 +3,7 @@
 // lists the words' clues, the cartoon jumble frames a picture and a caption beside the rows.
 // Below come the secret clue, when asked for, and the jumble word's empty boxes. A row or block
 // that would cross the footer band goes on a fresh sheet, and long words' blanks and boxes wrap
-// onto a further line, so everything stays inside the print area.
+// onto a further line, so everything stays inside the print area and clear of the cartoon.
 #include "maker/model/Globals.h"
 #include "maker/wordgames/JumbleRows.h"
 #include "maker/wordgames/TextSheets.h"
@@ -11,6 +11,9 @@
 #include "maker/wordgames/WordGamePage.h"
 #include "maker/wordgames/WordGameSheets.h"
 #include "platform/Graphics.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace maker {
 
@@ -36,6 +39,19 @@ const QString kClueListHeading = QStringLiteral("Jumble Clues");
 constexpr int kNumberLeft = 50;
 constexpr int kFormLeft = 75;
 constexpr int kFormWrap = 275;
+// The cartoon's frame around a jumbled form: from x 60, 16 above the line to 4 below it (one
+// line of the form), 50 wider than the form.
+constexpr int kFormFrameLeft = 60;
+constexpr int kFormFrameAbove = 16;
+constexpr int kFormFrameHeight = 20;
+constexpr int kFormFramePadding = 50;
+// The cartoon's picture and caption frames stand from x 300; what stands beside them keeps
+// this far to their left.
+constexpr int kCartoonLeft = 300;
+constexpr int kCartoonGap = 10;
+// A block reaches this far above its line: a row's frame and boxes, a heading's capitals.
+constexpr int kBlockAbove = 16;
+constexpr int kSecretClueLeft = 60;
 constexpr int kClueWrap = 375;
 // Where the clue list goes on on a new sheet, its heading one line above.
 constexpr int kClueRestartLine = 120;
@@ -96,6 +112,19 @@ public:
     }
 
 private:
+    // A block placed on the sheet: its line, and the right edge it keeps to there.
+    struct Placed
+    {
+        int y;
+        int right;
+    };
+    // The lines the cartoon's frames stand on, on the sheet they were drawn on.
+    struct Lines
+    {
+        int top;
+        int bottom;
+    };
+
     bool isCartoon() const { return layout.sheet == JumbleSheet::Cartoon; }
 
     void drawCartoon(int top)
@@ -104,47 +133,95 @@ private:
         surface.PenWidth(2);
         surface.PenHeight(2);
         if (!g.Jumbleart.isNull()) {
-            surface.DrawRoundRect(300, top, 220, 220, 20, 20);
-            surface.DrawPicture(g.Jumbleart, 310, top + 10, 200, 200);
+            surface.DrawRoundRect(kCartoonLeft, top, 220, 220, 20, 20);
+            surface.DrawPicture(g.Jumbleart, kCartoonLeft + 10, top + 10, 200, 200);
+            cartoonLines = Lines{top, top + 220};
         }
         if (!g.Caption.isEmpty()) {
             const int height = surface.StringHeight(g.Caption, 190);
-            surface.DrawRoundRect(300, top + 240, 220, height + 20, 20, 20);
+            surface.DrawRoundRect(kCartoonLeft, top + 240, 220, height + 20, 20, 20);
             surface.ForeColor(colours.text);
-            surface.DrawString(g.Caption, 310, top + 260, 200);
+            surface.DrawString(g.Caption, kCartoonLeft + 10, top + 260, 200);
+            cartoonLines = Lines{cartoonLines ? cartoonLines->top : top + 240, top + 260 + height};
         }
         surface.PenWidth(1);
         surface.PenHeight(1);
+    }
+
+    // The right edge of what stands on the lines top to bottom: a gap short of the cartoon's
+    // frames where it stands beside them, else the print area's.
+    int rightEdge(int top, int bottom) const
+    {
+        if (cartoonLines && top <= cartoonLines->bottom && bottom >= cartoonLines->top)
+            return kCartoonLeft - kCartoonGap;
+        return page.PrintAreaRight();
+    }
+
+    // Where a block goes: on the line y, or on a fresh sheet when it would cross the footer band,
+    // and the right edge it keeps to there. depth(right) is how far below its line the block
+    // reaches, laid out to that edge; it is laid out short of the cartoon when, laid out to the
+    // print area, it would stand beside it.
+    template <typename Depth>
+    Placed place(int y, int restart, Depth depth)
+    {
+        int right = rightEdge(y - kBlockAbove, y + depth(page.PrintAreaRight()));
+        const int line = lineWithRoom(g, page, surface, y, depth(right), restart);
+        if (line != y) {
+            // The cartoon stays on the sheet before.
+            cartoonLines.reset();
+            right = page.PrintAreaRight();
+        }
+        return {line, right};
+    }
+
+    // A jumbled form, and the cartoon's frame around it, keep short of right.
+    static int formWrap(int right) { return std::min(kFormWrap, right - kFormFrameLeft - kFormFramePadding); }
+    // A row's form is measured narrower than it is written, as the sheet was laid out, and never
+    // wider, so that what is below it clears it.
+    int formHeight(const QString &form, int right) const
+    {
+        return surface.StringHeight(form, std::min(kRowMeasure, formWrap(right)));
+    }
+
+    // The cartoon's frame around the form written on the line y at that wrap: its lines, each
+    // no wider than the wrap.
+    void drawFormFrame(const QString &form, int wrap, int y)
+    {
+        const int width = static_cast<int>(std::min<double>(surface.StringWidth(form), wrap) + kFormFramePadding);
+        const int moreLines = surface.StringHeight(form, wrap) - surface.StringHeight(QString(), wrap);
+        surface.DrawRect(kFormFrameLeft, y - kFormFrameAbove, width, kFormFrameHeight + moreLines);
     }
 
     // Each row is kept whole above the footer band: one that would cross it goes on a fresh sheet.
     int drawRows(int y)
     {
         int number = 0;
-        const int right = page.PrintAreaRight();
         for (const JumbleRow &row : jumbleRows(g)) {
             const QString &form = g.anagram(row.entry);
             const int letters = static_cast<int>(form.size());
-            const int formHeight = surface.StringHeight(form, kRowMeasure);
             // The cartoon writes the blanks on a line of their own below the framed form.
-            const int blanksBelow = isCartoon() ? formHeight + 15 : 0;
-            const int advance = formHeight + layout.rowAdvance + boxRunDrop(layout.blanks.run(), right, letters);
-            y = lineWithRoom(g, page, surface, y, blanksBelow + advance, runOnLine(page));
+            const auto blanksBelow = [&](int right) { return isCartoon() ? formHeight(form, right) + 15 : 0; };
+            const auto advance = [&](int right) {
+                return formHeight(form, right) + layout.rowAdvance + boxRunDrop(layout.blanks.run(), right, letters);
+            };
+            const Placed at =
+                place(y, runOnLine(page), [&](int right) { return blanksBelow(right) + advance(right); });
+            y = at.y;
+            const int wrap = formWrap(at.right);
             surface.ForeColor(colours.text);
             if (isCartoon()) {
-                const int frameWidth = static_cast<int>(surface.StringWidth(form) + 50);
-                surface.DrawRect(60, y - 16, frameWidth, 20);
-                surface.DrawString(form, kFormLeft, y, kFormWrap);
-                y += blanksBelow;
+                drawFormFrame(form, wrap, y);
+                surface.DrawString(form, kFormLeft, y, wrap);
+                y += blanksBelow(at.right);
             } else {
                 ++number;
                 surface.DrawString(QString::number(number) + QLatin1Char('.'), kNumberLeft, y);
-                surface.DrawString(form, kFormLeft, y, kFormWrap);
+                surface.DrawString(form, kFormLeft, y, wrap);
                 rowClues.push_back(g.jclues(row.entry));
             }
             surface.ForeColor(colours.grid);
-            drawJumbleBlanks(surface, layout.blanks, right, row, letters, y, [](int, int, int) {});
-            y += advance;
+            drawJumbleBlanks(surface, layout.blanks, at.right, row, letters, y, [](int, int, int) {});
+            y += advance(at.right);
         }
         return y;
     }
@@ -183,6 +260,9 @@ private:
         return y;
     }
 
+    // The secret clue keeps short of right, and within the sheet's margins.
+    int secretClueWrap(int right) const { return std::min(surface.Width() - 120, right - kSecretClueLeft); }
+
     int drawSecretClue(int y)
     {
         // Only the word jumble says so when there is no clue.
@@ -191,23 +271,26 @@ private:
             clue = QStringLiteral("No Clue available.");
         jumbleBodyStyle(surface);
         const int headingRoom = surface.StringHeight(kSecretClueHeading, kRowMeasure) + 5;
-        const int block = headingRoom + (clue.isEmpty() ? 0 : surface.StringHeight(clue, surface.Width() - 120));
-
         if (layout.sheet == JumbleSheet::Clue) {
             jumbleHeadingStyle(surface, colours.heading);
             y += surface.StringHeight(kSecretClueHeading, kRowMeasure) + 5;
+            jumbleBodyStyle(surface);
         } else {
             y += jumbleClueGap(surface);
-            jumbleHeadingStyle(surface, colours.heading);
         }
         // The heading and the clue under it go on to the next sheet together.
-        y = lineWithRoom(g, page, surface, y, block, runOnLine(page));
-        surface.DrawString(kSecretClueHeading, 60, y);
+        const Placed at = place(y, runOnLine(page), [&](int right) {
+            return headingRoom + (clue.isEmpty() ? 0 : surface.StringHeight(clue, secretClueWrap(right)));
+        });
+        y = at.y;
+        clueWrap = secretClueWrap(at.right);
+        jumbleHeadingStyle(surface, colours.heading);
+        surface.DrawString(kSecretClueHeading, kSecretClueLeft, y);
         jumbleBodyStyle(surface);
         surface.ForeColor(colours.text);
         y += headingRoom;
         if (!clue.isEmpty())
-            surface.DrawString(clue, 60, y, surface.Width() - 120);
+            surface.DrawString(clue, kSecretClueLeft, y, clueWrap);
         return y;
     }
 
@@ -215,12 +298,13 @@ private:
     {
         surface.Bold(true);
         // Room for the clue is kept whether it was printed or not.
-        const int measure = isCartoon() ? surface.Width() - 120 : kRowMeasure;
+        const int measure = isCartoon() ? clueWrap : kRowMeasure;
         y += surface.StringHeight(g.JumbleClue, measure) + 5;
         const int letters = static_cast<int>(g.Jumbleword.size());
-        const int right = page.PrintAreaRight();
-        y = lineWithRoom(g, page, surface, y, boxRunDrop(kSolutionBoxes, right, letters) + kSolutionBox,
-                         isCartoon() ? kCartoonAnswerRestartLine : runOnLine(page));
+        const Placed at = place(y, isCartoon() ? kCartoonAnswerRestartLine : runOnLine(page), [&](int right) {
+            return boxRunDrop(kSolutionBoxes, right, letters) + kSolutionBox;
+        });
+        y = at.y;
         // The word jumble's label keeps the colour of what it follows.
         if (layout.sheet != JumbleSheet::Word)
             surface.ForeColor(colours.heading);
@@ -228,8 +312,8 @@ private:
         surface.Bold(false);
         surface.ForeColor(colours.grid);
         for (int j = 1; j <= letters; ++j) {
-            const BoxPlace at = boxPlace(kSolutionBoxes, right, j, y);
-            surface.DrawRect(at.x, at.y, kSolutionBox, kSolutionBox);
+            const BoxPlace box = boxPlace(kSolutionBoxes, at.right, j, y);
+            surface.DrawRect(box.x, box.y, kSolutionBox, kSolutionBox);
         }
     }
 
@@ -239,6 +323,8 @@ private:
     const JumbleLayout &layout;
     const JumbleColours colours;
     std::vector<QString> rowClues; // the clue jumble's clue of each printed row
+    std::optional<Lines> cartoonLines; // none once the sheet has gone on past them
+    int clueWrap = surface.Width() - 120; // where the secret clue was written, or would have been
 };
 
 } // namespace

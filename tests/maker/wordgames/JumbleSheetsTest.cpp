@@ -279,6 +279,77 @@ TEST_F(JumbleSheetsTest, TheCartoonFramesItsPictureAndCaptionBesideTheRows)
     EXPECT_EQ(formOf(1)->y, kTop + 30);
 }
 
+// Rows, the secret clue and the answer line standing beside the cartoon's picture or caption
+// wrap a gap short of their frames; what stands below them uses the print area as before.
+TEST_F(JumbleSheetsTest, WhatStandsBesideTheCartoonKeepsClearOfItsFramesAndBelowItUsesThePrintArea)
+{
+    QImage cartoon(40, 30, QImage::Format_RGB32);
+    cartoon.fill(Qt::red);
+    // Eight rows of sixteen letters, each carrying its first letter of ABCDEFGH.
+    QStringList sixteens;
+    for (const QChar letter : QStringLiteral("ABCDEFGH"))
+        sixteens << QString(16, letter);
+    const struct
+    {
+        const char *name;
+        QStringList list;
+        QString jumbleWord;
+        bool picture;
+        bool rowsBelow; // some rows stand below the frames
+        size_t blanks;
+    } cases[] = {
+        // Two fifteen-letter rows, then the secret clue beside the caption.
+        {"few rows", {"internationally", "administrations", "conversationally", "tan"}, "tan", true, false, 30},
+        {"many rows", sixteens, "ABCDEFGH", true, true, 128},
+        {"caption only", sixteens, "ABCDEFGH", false, true, 128},
+    };
+    platform::Graphics &surface = page.surface();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        page.trace.clear();
+        page.CurrentLine = kTop;
+        Globals.ftotalwords = 0;
+        listWithClues(c.list);
+        Globals.Jumbleword = c.jumbleWord;
+        Globals.JumbleClue = QStringLiteral("What the sun leaves on the skin of those who lie in it all day long");
+        Globals.Jumbleart = c.picture ? cartoon : QImage();
+        Globals.Caption = QStringLiteral("A long hot day at the beach, on the sand under the sun");
+        draw(&WordGameSheets::DrawJumbleCartoon);
+
+        const auto frames = ofKind(GraphicsTraceItem::RoundRect);
+        ASSERT_EQ(frames.size(), c.picture ? 2u : 1u);
+        const auto intrudes = [&](double x0, double y0, double x1, double y1) {
+            return std::ranges::any_of(frames, [&](const GraphicsTraceItem &f) {
+                return x1 >= f.x && x0 <= f.x + f.width && y1 >= f.y && y0 <= f.y + f.height;
+            });
+        };
+        bool wideBelow = false;
+        for (const GraphicsTraceItem &item : page.trace.items()) {
+            if (item.kind == GraphicsTraceItem::PageBreak)
+                break; // the cartoon stands on the first sheet only
+            if (item.kind == GraphicsTraceItem::Line) {
+                EXPECT_FALSE(intrudes(item.x, item.y, item.x2, item.y2)) << "blank at " << item.x << ", " << item.y;
+                wideBelow = wideBelow || item.x2 > frames[0].x;
+            } else if (item.kind == GraphicsTraceItem::Rect) {
+                EXPECT_FALSE(intrudes(item.x, item.y, item.x + item.width, item.y + item.height))
+                    << "frame or box at " << item.x << ", " << item.y;
+            } else if (item.kind == GraphicsTraceItem::Text && item.text != Globals.Caption) {
+                surface.TextSize(item.fontSize);
+                surface.Bold(item.bold);
+                double right = item.x;
+                for (const QString &line : item.lines)
+                    right = std::max(right, item.x + surface.StringWidth(line));
+                const double bottom = item.y + (item.lines.size() - 1) * surface.TextHeight();
+                EXPECT_FALSE(intrudes(item.x, item.y - surface.TextAscent(), right, bottom))
+                    << item.text.toStdString();
+            }
+        }
+        EXPECT_EQ(wideBelow, c.rowsBelow);
+        // No blank is lost to the wrap.
+        EXPECT_EQ(ofKind(GraphicsTraceItem::Line).size(), c.blanks);
+    }
+}
+
 // A row that would cross the footer starts a framed sheet, below its body top; the rest of the
 // sheet follows it there.
 TEST_F(JumbleSheetsTest, ARowThatWouldCrossTheFooterStartsTheNextSheetBelowTheBodyTop)
