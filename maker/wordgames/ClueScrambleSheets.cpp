@@ -184,7 +184,8 @@ void WordGameSheets::DrawWordScrambleSol(GlobalsModule &g, WordGamePage &page, p
     startSheet(g, surface, kBlack, 98);
     int y = 120;
     const int right = page.PrintAreaRight();
-    // The answer sheet runs to the foot of the paper, its later sheets unframed.
+    // The answer sheet runs to the foot of the paper, its later sheets unframed; a row whose
+    // blanks wrap past the foot goes whole to the next sheet.
     const int foot = surface.Height() - 20;
     for (int i = 1; i <= g.ftotalwords; ++i) {
         if (foot < y + blanksDrop(g, right, i)) {
