@@ -59,7 +59,8 @@ struct PuzzleFile
     QString Playerpassword;
     int gposition = 0;
     // What the picture flag line says, when it says it; a line of any other text leaves the
-    // puzzle's own values. A document writes its flag from them.
+    // puzzle's own values. A picture the file promises but does not hold readably reads as no
+    // picture. A document writes its flag from them, naming a picture only when its block follows.
     std::optional<int> newbmp;
     std::optional<bool> stretch;
     // True when the picture block was looked for; Clipart is then the picture found, or null.

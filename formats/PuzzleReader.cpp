@@ -107,14 +107,26 @@ void readPictureFlag(FileLines &in, PuzzleFile &f)
     }
 }
 
-void readPicture(FileLines &in, PuzzleFile &f)
+// The picture block, looked for where the flag promises one. A flag whose picture is missing or
+// unreadable reads as its layout's flag of no picture: the puzzle sets no cells aside for a
+// picture it does not have, so it opens the same way every time and a save changes nothing.
+// True when there is a picture.
+bool readPicture(FileLines &in, PuzzleFile &f)
 {
     const QByteArray jpeg = pictureBlockBytes(in.rest());
     f.pictureRead = true;
     f.Clipart = platform::JPEGStringToPicture(jpeg);
     // Bytes that are no picture give none, and are not kept to be written again.
-    if (!f.Clipart.isNull())
-        f.ClipartJPEG = jpeg;
+    if (f.Clipart.isNull()) {
+        f.newbmp = 0;
+        if (f.layout == Layout::PlayerFile)
+            f.stretch.reset();
+        else
+            f.stretch = false;
+        return false;
+    }
+    f.ClipartJPEG = jpeg;
+    return true;
 }
 
 // The shape over the cells, once the picture flag has told whether the puzzle has a picture.
@@ -187,9 +199,7 @@ PuzzleFile read(const QByteArray &bytes, Layout layout, const ReadRules &rules)
     f.Playerpassword = in.text();
     f.gposition = in.numberWithin(0, kMaxPicturePosition);
     readPictureFlag(in, f);
-    const bool picture = f.newbmp.value_or(rules.currentNewbmp) == 1;
-    if (picture)
-        readPicture(in, f);
+    const bool picture = f.newbmp.value_or(rules.currentNewbmp) == 1 && readPicture(in, f);
 
     settleShape(f, picture);
     if (!answersFitTheirCells(f.letter, f.list, f.listd, f.listx, f.listy, f.totalwords))

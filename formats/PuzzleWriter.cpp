@@ -10,16 +10,25 @@ namespace formats {
 
 namespace {
 
-// A document's flag: "11" a picture in proportion, "12" a stretched one, otherwise the flag
-// itself ("0"). A player file's flag promises the block, so it says 1 exactly when one follows.
+// Whether the file ends with the picture block: when there are picture bytes and, in a
+// document, its flag says the puzzle has a picture.
+bool writesPicture(const PuzzleFile &f)
+{
+    return !f.ClipartJPEG.isEmpty() && (f.layout == Layout::PlayerFile || f.newbmp.value_or(0) == 1);
+}
+
+// The flag promises the block, so it names a picture exactly when one follows: a player file's
+// says 1, a document's "11" for a picture in proportion and "12" for a stretched one. Otherwise
+// a player file's says 0 and a document's "0", or the flag itself where it is another number.
 QString pictureFlag(const PuzzleFile &f)
 {
+    const bool picture = writesPicture(f);
     if (f.layout == Layout::PlayerFile)
-        return QString::number(f.ClipartJPEG.isEmpty() ? 0 : 1);
+        return QString::number(picture ? 1 : 0);
+    if (picture)
+        return f.stretch.value_or(false) ? QStringLiteral("12") : QStringLiteral("11");
     const int newbmp = f.newbmp.value_or(0);
-    if (newbmp == 1)
-        return QString::number(newbmp) + QChar(f.stretch.value_or(false) ? u'2' : u'1');
-    return QString::number(newbmp);
+    return QString::number(newbmp == 1 ? 0 : newbmp);
 }
 
 } // namespace
@@ -82,7 +91,8 @@ bool writePuzzleFile(const QString &path, const PuzzleFile &f)
     line(f.Playerpassword);
     number(f.gposition);
     line(pictureFlag(f));
-    writePictureBlock(out, f.ClipartJPEG);
+    if (writesPicture(f))
+        writePictureBlock(out, f.ClipartJPEG);
     return out.commit();
 }
 

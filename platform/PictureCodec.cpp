@@ -23,7 +23,7 @@ QImage readLimited(QImageReader &reader, OverLimit overLimit)
     reader.setAllocationLimit(kAllocationLimitMB);
     reader.setAutoTransform(true);
     // The header alone gives the size. A format that tells none is decoded within the allocation
-    // limit, and its picture is held to the pixel limit afterwards.
+    // limit, and its picture is held to the pixel and side limits afterwards.
     const QSize claimed = reader.size();
     if (claimed.isValid() && !pictureSizeAllowed(claimed)) {
         if (overLimit == OverLimit::Refuse)
@@ -46,16 +46,31 @@ QImage readLimited(QImageReader &reader, OverLimit overLimit)
 
 bool pictureSizeAllowed(QSize size)
 {
-    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide &&
+           size.height() <= kMaxPictureSide && qint64(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
 QSize sizeWithinPictureLimit(QSize size)
 {
     if (size.isEmpty() || pictureSizeAllowed(size))
         return size;
-    const double factor = std::sqrt(double(kMaxPicturePixels) / (double(size.width()) * size.height()));
-    qint64 width = std::max<qint64>(1, qint64(size.width() * factor));
-    qint64 height = std::max<qint64>(1, qint64(size.height() * factor));
+    qint64 width = size.width();
+    qint64 height = size.height();
+    // The longer side first, to exactly the longest a JPEG holds, and the other in proportion.
+    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+        if (width >= height) {
+            height = std::max<qint64>(1, height * kMaxPictureSide / width);
+            width = kMaxPictureSide;
+        } else {
+            width = std::max<qint64>(1, width * kMaxPictureSide / height);
+            height = kMaxPictureSide;
+        }
+    }
+    if (width * height <= kMaxPicturePixels)
+        return QSize(int(width), int(height));
+    const double factor = std::sqrt(double(kMaxPicturePixels) / (double(width) * height));
+    width = std::max<qint64>(1, qint64(width * factor));
+    height = std::max<qint64>(1, qint64(height * factor));
     // Rounding, or a side held at one pixel, may leave the product over; the longer side gives.
     if (width * height > kMaxPicturePixels) {
         if (width >= height)

@@ -2,8 +2,9 @@
 // Pictures as the document and player files store them: JPEG bytes at quality 100. Bytes from
 // a file are untrusted, so decoding goes through QImageReader with an allocation limit; anything
 // Qt cannot decode (PICT, QuickTime, damaged data) is "not a picture" and gives a null image.
-// A picture file the user picks or drops may be larger than the pixel limit (a phone photo): it is
-// decoded at a reduced size within the limit. A puzzle file's picture claiming more is damaged.
+// A picture file the user picks or drops may be larger than the limits (a phone photo, a long
+// strip): it is decoded at a reduced size within them. A puzzle file's picture claiming more is
+// damaged.
 
 #include <QByteArray>
 #include <QImage>
@@ -19,11 +20,16 @@ namespace platform {
 // take seconds and hundreds of megabytes; a picture file is read smaller instead.
 inline constexpr qint64 kMaxPicturePixels = 25'000'000;
 
-// Whether a picture of this size is one the programs take.
+// The longest side a picture may have: the most a JPEG, as the files store pictures, can hold.
+// A picture taken with a longer side could be shown but never saved.
+inline constexpr int kMaxPictureSide = 65'500;
+
+// Whether a picture of this size is one the programs take: within the pixel limit and no side
+// longer than kMaxPictureSide.
 bool pictureSizeAllowed(QSize size);
 
-// The size a picture file of this size is read at: its own within the limit, else the largest
-// size of nearly its proportions that the limit allows.
+// The size a picture file of this size is read at: its own when allowed, else the largest size
+// of nearly its proportions that the pixel and side limits allow.
 QSize sizeWithinPictureLimit(QSize size);
 
 // JPEG bytes of the picture at quality 100; empty when the picture is null or encoding fails.

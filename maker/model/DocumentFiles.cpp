@@ -2,13 +2,14 @@
 
 #include "maker/model/Globals.h"
 #include "maker/model/PuzzleKinds.h"
+#include "platform/BusyCursor.h"
+#include "platform/CheckedArray.h"
 #include "platform/FileTypes.h"
 #include "platform/PictureCodec.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
-
 
 namespace maker {
 
@@ -84,6 +85,8 @@ QByteArray pictureBlockImage(GlobalsModule &g)
     return platform::PictureToJPEGString(g.Clipart);
 }
 
+namespace {
+
 void showSaveError()
 {
     Globals.MessageOkCancel(QStringLiteral("File Saving Error"),
@@ -92,7 +95,17 @@ void showSaveError()
                             QString());
 }
 
-formats::PuzzleFile puzzleFileOf(GlobalsModule &g, formats::Layout layout)
+void showPictureSaveError()
+{
+    Globals.MessageOkCancel(QStringLiteral("File Saving Error"),
+                            QStringLiteral("The crossword's graphic could not be saved, so the crossword was not "
+                                           "saved. Remove the graphic or add a smaller one, then save again."),
+                            QString());
+}
+
+} // namespace
+
+std::optional<formats::PuzzleFile> puzzleFileOf(GlobalsModule &g, formats::Layout layout)
 {
     formats::PuzzleFile f;
     f.layout = layout;
@@ -122,7 +135,31 @@ formats::PuzzleFile puzzleFileOf(GlobalsModule &g, formats::Layout layout)
         f.stretch = g.stretch;
     }
     f.ClipartJPEG = pictureBlockImage(g);
+    if (f.ClipartJPEG.isEmpty() && g.newbmp == 1 && !g.Clipart.isNull())
+        return std::nullopt;
     return f;
+}
+
+bool savePuzzleFile(GlobalsModule &g, const QString &path, formats::Layout layout)
+{
+    bool pictureStored = true;
+    bool written = false;
+    {
+        platform::BusyCursor busy;
+        try {
+            const std::optional<formats::PuzzleFile> file = puzzleFileOf(g, layout);
+            pictureStored = file.has_value();
+            written = file && formats::writePuzzleFile(path, *file);
+        } catch (const platform::IndexError &) {
+            // A count beyond the arrays: the old file stays, as after any failed write.
+            written = false;
+        }
+    }
+    if (!pictureStored)
+        showPictureSaveError();
+    else if (!written)
+        showSaveError();
+    return written;
 }
 
 } // namespace maker

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace maker {
 
 struct GlobalsModule;
@@ -42,10 +44,12 @@ using formats::kMaxPicturePosition;
 QByteArray pictureBlockImage(GlobalsModule &g);
 
 // The puzzle as a file of the layout (a player file, or the layout-6 document), to be written.
-// Takes the picture's rendering into plain pixels (pictureBlockImage).
-formats::PuzzleFile puzzleFileOf(GlobalsModule &g, formats::Layout layout);
+// Takes the picture's rendering into plain pixels (pictureBlockImage). nullopt when the puzzle
+// has a picture that cannot be stored: a file written without it would lose it.
+std::optional<formats::PuzzleFile> puzzleFileOf(GlobalsModule &g, formats::Layout layout);
 
-// The save failure message of documents and player files.
-void showSaveError();
+// Writes the puzzle as a file of the layout at path, under the busy cursor. On failure the file
+// that was there stays as it was, the user is told why, and the answer is false.
+bool savePuzzleFile(GlobalsModule &g, const QString &path, formats::Layout layout);
 
 } // namespace maker

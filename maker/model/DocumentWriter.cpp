@@ -3,8 +3,6 @@
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
-#include "platform/BusyCursor.h"
-#include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -28,22 +26,11 @@ bool DocumentOps::SaveKV()
         target = platform::Dialogs::getSaveFile(spec);
     }
 
-    bool written = false;
-    if (!target.isEmpty()) {
-        platform::BusyCursor busy;
-        try {
-            written = formats::writePuzzleFile(target, puzzleFileOf(Globals, formats::Layout::Version6));
-        } catch (const platform::IndexError &) {
-            written = false;
-        }
-    }
-
+    const bool written = !target.isEmpty() && savePuzzleFile(Globals, target, formats::Layout::Version6);
     if (!written) {
         if (asked)
             Globals.savevolfile = Globals.savevolfileold;
         Globals.savevolfileold.clear();
-        if (!target.isEmpty())
-            showSaveError();
         return false;
     }
 

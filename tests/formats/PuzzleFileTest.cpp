@@ -228,13 +228,33 @@ TEST(PuzzleFile, ThePictureFlagSaysWhetherThePictureIsRead)
     EXPECT_EQ(flag11.file.newbmp, 1);
     EXPECT_FALSE(flag11.file.Clipart.isNull());
 
-    // Bytes after the marker that are no picture give none and are not kept.
-    const ReadResult junk =
-        formats::readPuzzleFile(withPictureFlag(player, "1\n*BMP*not a picture"), Layout::PlayerFile);
-    ASSERT_EQ(junk.status, ReadResult::Read);
-    EXPECT_TRUE(junk.file.pictureRead);
-    EXPECT_TRUE(junk.file.Clipart.isNull());
-    EXPECT_TRUE(junk.file.ClipartJPEG.isEmpty());
+    // A flag whose picture is missing, or whose bytes are no picture, reads as its layout's flag
+    // of no picture: the bytes are not kept, and nothing is left to set cells aside for.
+    struct NoPicture
+    {
+        const char *name;
+        QByteArray bytes;
+        Layout layout;
+        int currentNewbmp;
+        std::optional<bool> stretch;
+    };
+    const NoPicture noPictures[] = {
+        {"a player file's 1 before bytes that are no picture", withPictureFlag(player, "1\n*BMP*not a picture"),
+         Layout::PlayerFile, 0, {}},
+        {"a player file's 12 and no block", withPictureFlag(player, "12\nclue\n"), Layout::PlayerFile, 0, {}},
+        {"a document's 12 and no block", withPictureFlag(doc5, "12\n"), Layout::Version5, 0, false},
+        {"another flag and the puzzle's picture, no block", withPictureFlag(doc5, "7\n"), Layout::Version5, 1, false},
+    };
+    for (const NoPicture &c : noPictures) {
+        SCOPED_TRACE(c.name);
+        const ReadResult result = formats::readPuzzleFile(c.bytes, c.layout, {c.currentNewbmp});
+        ASSERT_EQ(result.status, ReadResult::Read);
+        EXPECT_TRUE(result.file.pictureRead);
+        EXPECT_TRUE(result.file.Clipart.isNull());
+        EXPECT_TRUE(result.file.ClipartJPEG.isEmpty());
+        EXPECT_EQ(result.file.newbmp, 0);
+        EXPECT_EQ(result.file.stretch, c.stretch);
+    }
 }
 
 } // namespace

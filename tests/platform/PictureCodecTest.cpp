@@ -86,9 +86,13 @@ TEST(PictureCodec, TheReducedSizeFitsTheLimitAndKeepsTheProportions)
     EXPECT_TRUE(pictureSizeAllowed(reduced));
     EXPECT_GT(qint64(reduced.width()) * reduced.height(), kMaxPicturePixels * 99 / 100);
     EXPECT_NEAR(double(reduced.width()) / reduced.height(), 4.0 / 3.0, 0.001);
+    // No side longer than a JPEG holds, though the pixels are within the limit.
     for (const Case &c : {Case{QSize(4000, 3000), QSize(4000, 3000)}, // within: as it is
-                          Case{QSize(1, 30'000'000), QSize(1, int(kMaxPicturePixels))},
-                          Case{QSize(30'000'000, 1), QSize(int(kMaxPicturePixels), 1)}}) {
+                          Case{QSize(1, 30'000'000), QSize(1, kMaxPictureSide)},
+                          Case{QSize(30'000'000, 1), QSize(kMaxPictureSide, 1)},
+                          Case{QSize(70'000, 10), QSize(kMaxPictureSide, 9)},
+                          Case{QSize(300, 100'000), QSize(196, kMaxPictureSide)},
+                          Case{QSize(kMaxPictureSide, 10), QSize(kMaxPictureSide, 10)}}) {
         SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
         EXPECT_EQ(sizeWithinPictureLimit(c.size), c.within);
     }
@@ -102,4 +106,24 @@ TEST(PictureCodec, ThePixelLimitHoldsUpToItsLastPixel)
     // Whose product overflows an int.
     EXPECT_FALSE(pictureSizeAllowed(QSize(65536, 65536)));
     EXPECT_FALSE(pictureSizeAllowed(QSize()));
+    // And no side is longer than a JPEG holds.
+    EXPECT_TRUE(pictureSizeAllowed(QSize(kMaxPictureSide, 1)));
+    EXPECT_FALSE(pictureSizeAllowed(QSize(kMaxPictureSide + 1, 1)));
+    EXPECT_FALSE(pictureSizeAllowed(QSize(1, kMaxPictureSide + 1)));
+}
+
+// A strip longer than a JPEG side holds is read shorter, whole, so that the files can store it.
+TEST(PictureCodec, APictureFileLongerThanAJpegHoldsIsReadShorterAndEncodes)
+{
+    QImage strip(70'000, 10, QImage::Format_Indexed8);
+    strip.setColorCount(1);
+    strip.setColor(0, qRgb(10, 120, 200));
+    strip.fill(0);
+    testsupport::TempDir dir;
+    const QString path = dir.path("strip.png");
+    ASSERT_TRUE(strip.save(path, "PNG"));
+
+    const QImage read = ReadPictureFile(path);
+    EXPECT_EQ(read.size(), QSize(kMaxPictureSide, 9));
+    EXPECT_FALSE(PictureToJPEGString(read).isEmpty());
 }

@@ -275,15 +275,18 @@ TEST_F(DocumentReaderTest, PictureFlagLine)
         QByteArray after; // bytes after the flag line
         int newbmp;       // expected
         bool stretch;
-        bool picture;
+        QSize picture;
     };
     // The puzzle had a stretched picture; newkv keeps it, so a flag that says nothing keeps it.
     const Case cases[] = {
-        {"proportional", "11", "*BMP*" + jpeg, 1, false, true},
-        {"stretched, marker in any case", "12", "*bmp*" + jpeg, 1, true, true},
-        {"no block after the flag", "11", "", 1, false, false},
-        {"none", "0", "*BMP*" + jpeg, 0, false, true},
-        {"unknown flag keeps the puzzle's", "7", "*BMP*" + jpeg, 1, true, true},
+        {"proportional", "11", "*BMP*" + jpeg, 1, false, QSize(16, 12)},
+        {"stretched, marker in any case", "12", "*bmp*" + jpeg, 1, true, QSize(16, 12)},
+        // The picture the flag promised is the file's, and it has none.
+        {"no block after the flag", "11", "", 0, false, QSize(0, 0)},
+        {"unknown flag and no block", "7", "", 0, false, QSize(0, 0)},
+        // Not read; kept though not stored.
+        {"none", "0", "*BMP*" + jpeg, 0, false, QSize(5, 5)},
+        {"unknown flag keeps the puzzle's", "7", "*BMP*" + jpeg, 1, true, QSize(16, 12)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,11 +305,7 @@ TEST_F(DocumentReaderTest, PictureFlagLine)
         EXPECT_TRUE(script.messages().empty());
         EXPECT_EQ(Globals.newbmp, c.newbmp);
         EXPECT_EQ(Globals.stretch, c.stretch);
-        if (c.newbmp == 1) {
-            EXPECT_EQ(Globals.Clipart.size(), c.picture ? QSize(16, 12) : QSize(0, 0));
-        } else {
-            EXPECT_EQ(Globals.Clipart.size(), QSize(5, 5)); // not read; kept though not stored
-        }
+        EXPECT_EQ(Globals.Clipart.size(), c.picture);
         EXPECT_EQ(Globals.showgrid, c.newbmp != 1);
     }
 }

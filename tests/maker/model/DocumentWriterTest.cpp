@@ -110,7 +110,8 @@ TEST_F(DocumentWriterTest, PictureFlagAndBlock)
         bool block;
     };
     const Case cases[] = {
-        {1, false, true, "11", true},  {1, true, true, "12", true},  {1, false, false, "11", false},
+        // A flag names a picture only when its block follows.
+        {1, false, true, "11", true},  {1, true, true, "12", true},  {1, false, false, "0", false},
         {0, false, true, "0", false},  {0, true, false, "0", false},
     };
     int n = 0;
@@ -201,18 +202,27 @@ TEST_F(DocumentWriterTest, CancelledOrFailedSaveReportsNotSavedAndKeepsTheTarget
     Globals.gsavecrossword = true;
     Globals.ButtonPressed = "Save"; // a "Save" that did not save must not quit
 
+    const QString problem =
+        "Problem saving crossword. The crossword may be corrupt or permissions may be incorrect.";
+    const QString pictureProblem = "The crossword's graphic could not be saved, so the crossword was not saved. "
+                                   "Remove the graphic or add a smaller one, then save again.";
+    // Longer than a JPEG side holds, which no road takes: encoding it fails, as when memory runs out.
+    QImage unstorable(70'000, 1, QImage::Format_RGB32);
+    unstorable.fill(Qt::red);
     struct Case
     {
         const char *name;
         QString answer;    // the Save As dialog's answer; "" cancels
         bool overCapacity; // a count beyond the arrays stops the write
-        bool message;
+        bool unstorablePicture;
+        QString explanation; // of the message; "" when none is shown
     };
     const Case cases[] = {
-        {"cancelled Save As", "", false, false},
-        {"folder missing", dir.path("missing/x.qz5"), false, true},
-        {"target is a folder", dir.root(), false, true},
-        {"count above 200", dir.path("new.qz5"), true, true},
+        {"cancelled Save As", "", false, false, ""},
+        {"folder missing", dir.path("missing/x.qz5"), false, false, problem},
+        {"target is a folder", dir.root(), false, false, problem},
+        {"count above 200", dir.path("new.qz5"), true, false, problem},
+        {"a picture the file cannot hold", dir.path("new.qz5"), false, true, pictureProblem},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,6 +230,8 @@ TEST_F(DocumentWriterTest, CancelledOrFailedSaveReportsNotSavedAndKeepsTheTarget
         Globals.savevolfileold = previous; // as File > Save As leaves it
         Globals.savevolfile.clear();
         Globals.wcnt = c.overCapacity ? 201 : 4;
+        Globals.newbmp = c.unstorablePicture ? 1 : 0;
+        Globals.Clipart = c.unstorablePicture ? unstorable : QImage();
         script.answerFile(c.answer);
         EXPECT_FALSE(DocumentOps::SaveKV());
 
@@ -230,11 +242,10 @@ TEST_F(DocumentWriterTest, CancelledOrFailedSaveReportsNotSavedAndKeepsTheTarget
         EXPECT_EQ(view.saveNotes, 0);
         EXPECT_TRUE(Globals.cansave);
         EXPECT_TRUE(Globals.gsavecrossword);
-        if (c.message) {
+        if (!c.explanation.isEmpty()) {
             ASSERT_EQ(script.messages().size(), 1u);
             EXPECT_EQ(script.messages().front().message, "File Saving Error");
-            EXPECT_EQ(script.messages().front().explanation,
-                      "Problem saving crossword. The crossword may be corrupt or permissions may be incorrect.");
+            EXPECT_EQ(script.messages().front().explanation, c.explanation);
         } else {
             EXPECT_TRUE(script.messages().empty());
         }

@@ -258,6 +258,38 @@ TEST_F(PictureTest, AddGraphicTakesAPhotoOverThePixelLimitSmaller)
     EXPECT_EQ(Globals.newbmp, 1);
 }
 
+// A strip longer than a JPEG side holds, though within the pixel limit, is taken at a length the
+// files can store, so that a Save As keeps it.
+TEST_F(PictureTest, AddGraphicTakesAStripLongerThanAFileHoldsShorterAndSaveAsKeepsIt)
+{
+    QImage strip(70'000, 10, QImage::Format_Indexed8);
+    strip.setColorCount(1);
+    strip.setColor(0, qRgb(10, 120, 200));
+    strip.fill(0);
+    const QString path = files.path("strip.png");
+    ASSERT_TRUE(strip.save(path));
+
+    DocumentOps::newkv();
+    platform::DialogScript script;
+    script.answerFile(path);
+    script.answerMessage("Proportional");
+    DocumentOps::Loadgraphic();
+    ASSERT_EQ(Globals.newbmp, 1);
+    EXPECT_EQ(Globals.Clipart.size(), QSize(platform::kMaxPictureSide, 9));
+
+    const QString saved = files.path("strip.qz5");
+    script.answerFile(saved);
+    ASSERT_TRUE(DocumentOps::SaveKV());
+    maker::resetGlobals();
+    DocumentOps::newkv();
+    script.answerFile(saved);
+    DocumentOps::LoadKV();
+    ASSERT_EQ(script.messages().size(), 1u) << "only the proportional question";
+    EXPECT_EQ(Globals.newbmp, 1);
+    EXPECT_EQ(Globals.Clipart.size(), QSize(platform::kMaxPictureSide, 9));
+    EXPECT_NEAR(QColor(Globals.Clipart.pixel(30'000, 4)).blue(), 200, 4);
+}
+
 TEST_F(PictureTest, AddGraphicDialogStartsInClipArtThenAtTheLastPicture)
 {
     const QString path = writePicture("first.png", Qt::blue);

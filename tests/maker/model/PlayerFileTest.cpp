@@ -166,6 +166,20 @@ TEST_F(PlayerFileTest, CancelledOrFailedSave)
     EXPECT_FALSE(Globals.SavePQZ());
     EXPECT_EQ(script.messages().size(), 2u);
     EXPECT_FALSE(QFile::exists(dir.path("big.qzp")));
+
+    // So is a picture that cannot be encoded (longer than a JPEG side holds): the file is not
+    // written without it, and the message says why.
+    Globals.totalwords = 2;
+    Globals.newbmp = 1;
+    Globals.Clipart = QImage(70'000, 1, QImage::Format_RGB32);
+    Globals.Clipart.fill(Qt::red);
+    script.answerFile(dir.path("picture.qzp"));
+    EXPECT_FALSE(Globals.SavePQZ());
+    ASSERT_EQ(script.messages().size(), 3u);
+    EXPECT_EQ(script.messages().back().message, "File Saving Error");
+    EXPECT_TRUE(script.messages().back().explanation.startsWith("The crossword's graphic could not be saved"));
+    EXPECT_FALSE(QFile::exists(dir.path("picture.qzp")));
+    EXPECT_EQ(Globals.currentdir, "/somewhere/else.qz5");
 }
 
 } // namespace

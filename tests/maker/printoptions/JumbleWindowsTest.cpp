@@ -366,8 +366,9 @@ TEST_F(JumbleWindowsTest, LongAndHyphenatedJumblesPrintWholeToAPdf)
             EXPECT_TRUE(answer.contains(text)) << text.toStdString() << "\n" << answer.toStdString();
         EXPECT_EQ(puzzle.count(QStringLiteral("Solution:")), 1);
         EXPECT_EQ(answer.count(QStringLiteral("Solution:")), 1);
-        if (c.kind == PuzzleKind::WordJumble)
+        if (c.kind == PuzzleKind::WordJumble) {
             EXPECT_GT(pages.size(), 2) << "the long sheets go on over further sheets";
+        }
     }
 }
 

@@ -54,7 +54,7 @@ protected:
     void reopenAsDocument()
     {
         const QString path = dir.filePath(QStringLiteral("Puzzle.qz5"));
-        ASSERT_TRUE(formats::writePuzzleFile(path, puzzleFileOf(Globals, formats::Layout::Version6)));
+        ASSERT_TRUE(formats::writePuzzleFile(path, puzzleFileOf(Globals, formats::Layout::Version6).value()));
         Globals = GlobalsModule();
         Globals.OpenKV(path);
         ASSERT_TRUE(dialogs.messages().empty());

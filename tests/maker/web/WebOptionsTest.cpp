@@ -157,12 +157,12 @@ TEST_F(WebOptions, OkKeepsTheTypedTitleForTheDocumentButNotTheWebInstructions)
     g.worksheet = PuzzleKind::Crossword;
     g.Puzzletitle = g.savepuzzletitle = QStringLiteral("Birds");
     g.instructions = g.saveinstructions = QStringLiteral("Name each bird.");
-    const formats::PuzzleFile before = maker::puzzleFileOf(g, formats::Layout::Version6);
+    const formats::PuzzleFile before = maker::puzzleFileOf(g, formats::Layout::Version6).value();
     ASSERT_EQ(before.instructions, QStringLiteral("Name each bird."));
 
     web::openWebOptions(g);
     ok({kGrey190, kWhite, kBlack}, QStringLiteral("Birds on the web"));
-    const formats::PuzzleFile after = maker::puzzleFileOf(g, formats::Layout::Version6);
+    const formats::PuzzleFile after = maker::puzzleFileOf(g, formats::Layout::Version6).value();
     EXPECT_EQ(after.instructions, before.instructions) << "the web default sentence stays with the pages";
     EXPECT_EQ(after.Puzzletitle, QStringLiteral("Birds on the web"));
 }

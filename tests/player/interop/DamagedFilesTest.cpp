@@ -161,4 +161,62 @@ TEST_F(DamagedFilesTest, BothProgramsOpenAndRefuseTheSameFilesOnEveryRoad)
     }
 }
 
+// A 1 x 1 player file whose picture flag promises a picture it does not hold, its picture
+// position setting the one cell aside: both programs read it as a puzzle without a picture,
+// the cell free as the file has it, on every open and after their saves.
+TEST_F(DamagedFilesTest, APictureFlagWithoutItsPictureReadsAsNoPictureOnEveryOpenAndSave)
+{
+    const QString path = interopFixture("R4-player-1x1-picture-flag-without-picture.qzp");
+    // The cell's state and whether the puzzle has a picture, as each program holds them.
+    auto maker = [] {
+        return QStringLiteral("state %1 picture %2 %3")
+            .arg(maker::Globals.grid(1, 1))
+            .arg(maker::Globals.newbmp)
+            .arg(maker::Globals.Clipart.isNull() ? "none" : "shown");
+    };
+    auto player = [this] {
+        return QStringLiteral("state %1 marked %2 picture %3 %4")
+            .arg(player::Globals.grid(1, 1))
+            .arg(view.playgrid(1, 1))
+            .arg(player::Globals.newbmp)
+            .arg(player::Globals.Clipart.isNull() ? "none" : "shown");
+    };
+    auto makerOpens = [this](const QString &file) {
+        dialogs.answerFile(file);
+        maker::DocumentOps::LoadKV();
+    };
+    auto playerOpens = [this](const QString &file) {
+        dialogs.answerFile(file);
+        player::PuzzleOps::LoadPlayer2();
+    };
+    const std::string makerSees = "state 0 picture 0 none";
+    const std::string playerSees = "state 0 marked 0 picture 0 none";
+
+    makerOpens(path);
+    EXPECT_EQ(maker().toStdString(), makerSees);
+    makerOpens(path);
+    EXPECT_EQ(maker().toStdString(), makerSees);
+    const QString document = dir.path(QStringLiteral("saved.qz5"));
+    dialogs.answerFile(document);
+    ASSERT_TRUE(maker::DocumentOps::SaveKV());
+    makerOpens(document);
+    EXPECT_EQ(maker().toStdString(), makerSees);
+    const QString makersPlayerFile = dir.path(QStringLiteral("maker.qzp"));
+    dialogs.answerFile(makersPlayerFile);
+    ASSERT_TRUE(maker::Globals.SavePQZ());
+    makerOpens(makersPlayerFile);
+    EXPECT_EQ(maker().toStdString(), makerSees);
+
+    for (const QString &file : {path, path, makersPlayerFile}) {
+        playerOpens(file);
+        EXPECT_EQ(player().toStdString(), playerSees);
+    }
+    const QString playersFile = dir.path(QStringLiteral("player.qzp"));
+    dialogs.answerFile(playersFile);
+    ASSERT_TRUE(player::Globals.SavePQZ());
+    playerOpens(playersFile);
+    EXPECT_EQ(player().toStdString(), playerSees);
+    EXPECT_EQ(shownMessages(dialogs).join(u'|').toStdString(), "");
+}
+
 } // namespace
