@@ -1,8 +1,10 @@
 // The default dictionary, as the build makes it from WordNet: the first load in a fresh process
 // (what the user waits for when the search window first opens), loading it again, and searching
-// it with a pattern led by a letter (one letter's run), with one that walks every word, and with
-// patterns whose cost grows with each ".*".
+// it with a pattern led by a letter (one letter's run), with one that walks every word, with
+// patterns whose cost grows with each ".*" or each counted run of ".", and with one too costly to
+// search, which must stop within about a second.
 #include "maker/dictionary/ADictionary.h"
+#include "platform/Failures.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -82,6 +84,34 @@ BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, wholeWalk, QStringLiteral(".*ly"))
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, tenAnyRunsThenQ, QStringLiteral(".*").repeated(10) + QStringLiteral("q"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, vowelsInOrder, QStringLiteral(".*a.*e.*i.*o.*u.*"))
+    ->Unit(benchmark::kMillisecond);
+// Counted runs of ".", which the search counts as one.
+BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, tenUpTo3ThenS,
+                  QStringLiteral(".{0,3}").repeated(10) + QStringLiteral("s"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, twelveUpTo2ThenS,
+                  QStringLiteral(".{0,2}").repeated(12) + QStringLiteral("s"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, mixedDotRunsThenQu,
+                  QStringLiteral(".*.{0,}.{0,}.{1,}.{0,3}.{0,9}a*.{0,}..*.a*.*a*qu"))
+    ->Unit(benchmark::kMillisecond);
+
+// A pattern too costly to search: the time until the search stops and says so.
+void BM_SearchTooCostly(benchmark::State &state, const QString &pattern)
+{
+    const maker::ADictionary dictionary(kDefaultDictionary);
+    QStringList results;
+    for (auto _ : state) {
+        try {
+            dictionary.FindInDictionary(pattern, results);
+            state.SkipWithError("the search did not stop");
+            break;
+        } catch (const platform::SearchCostError &) {
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_SearchTooCostly, twelveUpTo2OptionalSThenZ,
+                  QStringLiteral(".{0,2}s{0,1}").repeated(12) + QStringLiteral("z"))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <optional>
 
 namespace maker {
 
@@ -94,6 +96,189 @@ bool bracesAreCounts(const QString &pattern)
     rest.remove(count);
     return !rest.contains(QLatin1Char('{')) && !rest.contains(QLatin1Char('}'));
 }
+
+// One letter, digit, comma or "." of a pattern with its count of repetitions: most is -1 when
+// there is no upper bound ("*", "{3,}").
+struct Item
+{
+    QChar atom;
+    qint64 least = 1;
+    qint64 most = 1;
+
+    bool isDot() const { return atom == QLatin1Char('.'); }
+    // A run of "." without an upper bound takes in any character beside it that may be absent.
+    bool isOpenDots() const { return isDot() && most < 0; }
+    bool isOptional() const { return !isDot() && least == 0; }
+};
+
+// The largest count the matcher takes in braces.
+constexpr qint64 kMostCount = 65535;
+
+// The pattern as items; nothing when it is not a plain run of them (a count with nothing to
+// repeat, one count after another, a count out of order or too big), which the matcher then
+// judges as written. The characters are letters, digits and "{}.,*" alone, with braces only
+// around counts: there is no class, group or escape to look into.
+std::optional<QList<Item>> itemsOf(const QString &pattern)
+{
+    QList<Item> items;
+    const qsizetype n = pattern.size();
+    auto isCount = [&](qsizetype at) {
+        return at < n && (pattern.at(at) == QLatin1Char('*') || pattern.at(at) == QLatin1Char('{'));
+    };
+    auto number = [&](qsizetype &at) -> std::optional<qint64> {
+        qint64 value = 0;
+        const qsizetype start = at;
+        for (; at < n && pattern.at(at).isDigit(); ++at) {
+            value = value * 10 + pattern.at(at).digitValue();
+            if (value > kMostCount)
+                return std::nullopt;
+        }
+        return at > start ? std::optional<qint64>(value) : std::nullopt;
+    };
+    for (qsizetype at = 0; at < n;) {
+        if (isCount(at))
+            return std::nullopt;
+        Item item{pattern.at(at++)};
+        if (at < n && pattern.at(at) == QLatin1Char('*')) {
+            item.least = 0;
+            item.most = -1;
+            ++at;
+        } else if (at < n && pattern.at(at) == QLatin1Char('{')) {
+            ++at;
+            const std::optional<qint64> least = number(at);
+            if (!least)
+                return std::nullopt;
+            item.least = item.most = *least;
+            if (at < n && pattern.at(at) == QLatin1Char(',')) {
+                ++at;
+                item.most = -1;
+                if (at < n && pattern.at(at).isDigit()) {
+                    const std::optional<qint64> most = number(at);
+                    if (!most || *most < *least)
+                        return std::nullopt;
+                    item.most = *most;
+                }
+            }
+            if (at >= n || pattern.at(at) != QLatin1Char('}'))
+                return std::nullopt;
+            ++at;
+        }
+        if (isCount(at))
+            return std::nullopt;
+        items.append(item);
+    }
+    return items;
+}
+
+void addDots(Item &run, const Item &dots)
+{
+    run.least += dots.least;
+    run.most = run.most < 0 || dots.most < 0 ? -1 : run.most + dots.most;
+}
+
+// A pattern that matches the same words with fewer items for the matcher to try in turn: each
+// run of "." items becomes one count (".{0,3}.{0,3}" is ".{0,6}", ".*.{2,}" is ".{2,}"), and a
+// character that may be absent beside a run of "." without an upper bound goes (".*a*qu" is
+// ".*qu"). Each item more multiplies the ways a word that does not match is tried. A pattern
+// that is no plain run of items, or whose counts would grow past what the matcher takes, stays
+// as written.
+QString shortened(const QString &pattern)
+{
+    const std::optional<QList<Item>> items = itemsOf(pattern);
+    if (!items)
+        return pattern;
+    QList<Item> kept;
+    for (const Item &item : *items) {
+        if (!item.isDot()) {
+            const bool takenIn = item.isOptional() && !kept.isEmpty() && kept.back().isOpenDots();
+            if (!takenIn)
+                kept.append(item);
+            continue;
+        }
+        if (!kept.isEmpty() && kept.back().isDot())
+            addDots(kept.back(), item);
+        else
+            kept.append(item);
+        if (!kept.back().isOpenDots())
+            continue;
+        // The open run takes in the optional characters before it, and the run of "." before them.
+        Item run = kept.takeLast();
+        for (;;) {
+            while (!kept.isEmpty() && kept.back().isOptional())
+                kept.removeLast();
+            if (kept.isEmpty() || !kept.back().isDot())
+                break;
+            addDots(run, kept.takeLast());
+        }
+        kept.append(run);
+    }
+    QString text;
+    for (const Item &item : std::as_const(kept)) {
+        if (item.least > kMostCount || item.most > kMostCount)
+            return pattern;
+        text += item.atom;
+        if (item.least == 0 && item.most < 0)
+            text += QLatin1Char('*');
+        else if (item.most < 0)
+            text += QStringLiteral("{%1,}").arg(item.least);
+        else if (item.least == item.most && item.least != 1)
+            text += QStringLiteral("{%1}").arg(item.least);
+        else if (item.least != item.most)
+            text += QStringLiteral("{%1,%2}").arg(item.least).arg(item.most);
+    }
+    return text;
+}
+
+// The matcher reports no count of its work, but it stops a match at a limit of its work that a
+// pattern may set ("(*LIMIT_MATCH=n)"). Each word is tried with a small limit, then again with
+// twice the limit while it trips, and the search's budget pays for every try the limit it was
+// allowed times the length of the word (a unit of the matcher's work may walk the whole word):
+// an upper bound of the work done, so the whole search stays within its budget. Most words take
+// one try at the smallest limit.
+class BudgetedMatcher
+{
+public:
+    BudgetedMatcher(const QString &body, qint64 budget) : body_(body), left_(budget) {}
+
+    // Whether the word matches; throws platform::SearchCostError when the budget is spent or
+    // the word alone needs more than one word may take.
+    bool matches(const QString &word)
+    {
+        const qint64 length = word.size() + 1;
+        for (qint64 limit = kFirstLimit;; limit *= 2) {
+            const qint64 allowed = std::min({limit, left_ / length, kMostPerWord});
+            if (allowed < 1)
+                throw platform::SearchCostError(QStringLiteral("The search used up its work"));
+            const QRegularExpressionMatch match = limited(allowed).match(word);
+            left_ -= allowed * length;
+            if (match.isValid())
+                return match.hasMatch();
+            if (allowed < limit)
+                throw platform::SearchCostError(QStringLiteral("The search used up its work"));
+        }
+    }
+
+private:
+    // Enough for most words of most patterns.
+    static constexpr qint64 kFirstLimit = 8;
+    // The matcher's own limit for one match, which a pattern can lower but not raise.
+    static constexpr qint64 kMostPerWord = 10'000'000;
+
+    const QRegularExpression &limited(qint64 limit)
+    {
+        auto found = expressions_.find(limit);
+        if (found == expressions_.end()) {
+            const QString text = QStringLiteral("(*LIMIT_MATCH=%1)").arg(limit) + body_;
+            found = expressions_.emplace(limit, QRegularExpression(text, QRegularExpression::CaseInsensitiveOption))
+                        .first;
+        }
+        return found->second;
+    }
+
+    QString body_;
+    qint64 left_;
+    std::map<qint64, QRegularExpression> expressions_;
+};
 
 } // namespace
 
@@ -201,20 +386,15 @@ void ADictionary::load(const QByteArray &bytes)
     DictionaryChanged = false;
 }
 
-bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results) const
+bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results, qint64 workBudget) const
 {
     results.clear();
     static const QRegularExpression refused(QStringLiteral("[^a-zA-Z0-9{}.,*]"));
     if (pattern.isEmpty() || pattern.contains(refused) || !bracesAreCounts(pattern))
         throw platform::RegexError(QStringLiteral("Invalid search syntax"));
-    // A run of ".*" matches what one does, but each more multiplies the matcher's work on a
-    // word that does not match.
-    static const QRegularExpression anyRun(QStringLiteral("(?:\\.\\*){2,}"));
-    QString collapsed = pattern;
-    collapsed.replace(anyRun, QStringLiteral(".*"));
     // The group keeps what the matcher refuses as it is ("*ly", "{3}").
-    const QRegularExpression expression(QStringLiteral("^(?:") + collapsed + QStringLiteral(")\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    const QString body = QStringLiteral("^(?:") + shortened(pattern) + QStringLiteral(")\\b");
+    const QRegularExpression expression(body, QRegularExpression::CaseInsensitiveOption);
     if (!expression.isValid())
         throw platform::RegexError(expression.errorString());
 
@@ -225,16 +405,12 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
         first = wordIndex[size_t(slot - 1)];
         last = wordIndex[size_t(slot)];
     }
+    // A search stopped for its cost lists nothing: a part of the words would pass for the whole.
+    BudgetedMatcher matcher(body, workBudget);
     QStringList found;
     for (qsizetype i = first; i < last; ++i) {
-        const QRegularExpressionMatch match = expression.match(wordList.at(i));
-        if (match.hasMatch()) {
+        if (matcher.matches(wordList.at(i)))
             found.append(wordList.at(i));
-        } else if (!match.isValid()) {
-            // The matcher gave up on this word (its work limit): the list would lack words
-            // that match, so the search fails rather than show a part of them.
-            throw platform::RegexError(QStringLiteral("The pattern is too costly to search"));
-        }
     }
     results = std::move(found);
     return !results.isEmpty();

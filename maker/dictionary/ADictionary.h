@@ -37,13 +37,19 @@ public:
     // The same load from the file's bytes (the constructor reads the file and calls this).
     static ADictionary fromBytes(const QByteArray &bytes);
 
+    // The work a search may take: the matcher's units of work (its match limit) on each word
+    // times the word's length, summed over the words. A search that would take more stops
+    // within about a second.
+    static constexpr qint64 kSearchWork = 1'000'000'000;
+
     // Empties results and fills it with the words matching "^" + pattern + "\b", ignoring case,
     // each word matched on its own, in the dictionary's order; true when any matched. A pattern
     // led by a letter searches only that letter's words. Throws platform::RegexError for an
     // empty pattern, one holding a character other than letters, digits and "{}.,*" or a brace
-    // outside a count ("{3,6}"), one the matcher refuses, and one the matcher gives up on for
-    // some word (its work limit): results then stay empty, never a part of the words.
-    bool FindInDictionary(const QString &pattern, QStringList &results) const;
+    // outside a count ("{3,6}"), and one the matcher refuses. Throws platform::SearchCostError
+    // when the search would take more work than workBudget. Results stay empty on a failure,
+    // never a part of the words.
+    bool FindInDictionary(const QString &pattern, QStringList &results, qint64 workBudget = kSearchWork) const;
 
     // The definition of the word (any case), else the word followed by " is not in this
     // Dictionary".

@@ -175,6 +175,11 @@ void DictWnd::FindButton_Action()
         g.MessageOkCancel(QStringLiteral("Dictionary Error"), QStringLiteral("Invalid search syntax, try again."),
                           QString());
         return;
+    } catch (const platform::SearchCostError &) {
+        platform::showArrowCursor();
+        g.MessageOkCancel(QStringLiteral("Dictionary Error"),
+                          QStringLiteral("This pattern is too costly to search, try a simpler one."), QString());
+        return;
     } catch (const platform::NilObjectError &) {
         platform::showArrowCursor();
         g.MessageOkCancel(QStringLiteral("File Loading Error"),

@@ -82,7 +82,10 @@ TEST_F(ADictionarySearch, PatternsThatCannotBeSearchedAreRefused)
 {
     const QString refused[] = {"", "?", "h?", "[a-z]", "^he", "he$", "h+", "he p", " ", "he|ho", "h\\w",
                                "h.{2", "h{", "h}", "h.{,3}", "h.{2,5", "{3,6}", "*ly", "h{2}{3}",
-                               QStringLiteral(u"hé")};
+                               QStringLiteral(u"hé"),
+                               // Refused as written, though beside other runs of ".".
+                               ".**", ".*.{2}*", ".{2}{3}.*", ".*.{5,3}", ".{0,65536}.*", ".*.{99999999999}",
+                               "{2}.*", ".*a**"};
     for (const QString &pattern : refused) {
         SCOPED_TRACE(pattern.toStdString());
         QStringList results{"left over"};
@@ -118,13 +121,63 @@ TEST_F(ADictionarySearch, WordsAreFoundWhateverOrderTheFileKeptThem)
     }
 }
 
-TEST_F(ADictionarySearch, AWordTheMatcherGivesUpOnFailsTheSearch)
+TEST_F(ADictionarySearch, RunsOfDotsFindWhatTheyFindAsWritten)
 {
-    // The first word matches; on the second the matcher's work limit trips. A part of the words
-    // would pass for the whole answer, so the search fails and lists nothing.
+    // Runs of "." are searched as one count, and letters that may be absent beside an open run
+    // are dropped: each pattern still finds exactly the words it finds as written.
+    const ADictionary words = ADictionary::fromBytes("ANTIQUE : old\rAQUA : water\rAX : a tool\rBOX : a case\r"
+                                                     "HEAD START : an advantage\rHEAP : a pile\rHELP : aid\r"
+                                                     "HELPS : aids\rHI : hello\rQUIZ : a test\rSASSY : bold\r"
+                                                     "SAYS : tells\rSEAS : oceans\rYES : agreed\r");
+    const QString patterns[] = {
+        ".{0,3}.{0,3}s", ".{0,2}.{0,2}.{0,2}.{1}", ".{2}.{3}", "..", "...", ".{1,2}.*", ".*.{2,}", ".{2,}.{1}",
+        ".*.{0,}.{0,}.{1,}.{0,3}.{0,9}a*.{0,}..*.a*.*a*qu", ".*z*.*z*.*z*q", "a*.*y", ".*y*", "s*a*.{2}.*y",
+        "h.{0,1}.{0,1}p", "h.{0}.{1}lp", "h*e*.*p", "he.*l*.*", ".{3,5}.{0,1}", ".{0}x", "x*.{2}", ",*.{2}.*s",
+        ".{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}x", "a{0,2}.{1,}s{0,1}.{0,2}", ".*a{2,}.*",
+        // Counts too big for one count together stay as written.
+        ".{0,40000}.{0,40000}x", ".{40000,}.{40000}",
+    };
+    for (const QString &pattern : patterns) {
+        SCOPED_TRACE(pattern.toStdString());
+        const QRegularExpression asWritten("^(?:" + pattern + ")\\b", QRegularExpression::CaseInsensitiveOption);
+        ASSERT_TRUE(asWritten.isValid());
+        // A pattern led by a letter searches only that letter's words.
+        const QChar lead = pattern.front().isLetter() ? pattern.front().toUpper() : QChar();
+        QStringList expected;
+        for (const QString &word : words.words()) {
+            if ((lead.isNull() || word.startsWith(lead)) && asWritten.match(word).hasMatch())
+                expected.append(word);
+        }
+        QStringList results;
+        EXPECT_EQ(words.FindInDictionary(pattern, results), !expected.isEmpty());
+        EXPECT_EQ(results, expected);
+    }
+}
+
+TEST_F(ADictionarySearch, CountedRunsCostNoMoreThanOneCount)
+{
+    // As written, ten runs of ".{0,30}" try every way of sharing the long word among them, and
+    // the matcher would give up on it.
+    const ADictionary longWord = ADictionary::fromBytes(QByteArray(40, 'A') + "XB : long\rAX : a tool\rBOX : a case\r");
+    QStringList results;
+    EXPECT_TRUE(longWord.FindInDictionary(QStringLiteral(".{0,30}").repeated(10) + QStringLiteral("x"), results));
+    EXPECT_EQ(results, QStringList({"AX", "BOX"}));
+}
+
+TEST_F(ADictionarySearch, ASearchTooCostlyFailsWithoutBlamingThePattern)
+{
+    // The first word matches; on the second the matcher would work too long. A part of the
+    // words would pass for the whole answer, so the search fails and lists nothing.
     const ADictionary costly = ADictionary::fromBytes("AAAAAAAAAB : nine\r" + QByteArray(40, 'A') + "BX : long\r");
     QStringList results{"left over"};
-    EXPECT_THROW(costly.FindInDictionary(".*a.*a.*a.*a.*a.*a.*a.*a.*a.*b", results), platform::RegexError);
+    EXPECT_THROW(costly.FindInDictionary(".*a.*a.*a.*a.*a.*a.*a.*a.*a.*b", results), platform::SearchCostError);
+    EXPECT_TRUE(results.isEmpty());
+
+    // The budget is the whole search's: words each cheap alone use it up together.
+    QStringList all;
+    ASSERT_TRUE(dictionary.FindInDictionary(".*", all));
+    results = {"left over"};
+    EXPECT_THROW(dictionary.FindInDictionary(".*", results, all.size() - 1), platform::SearchCostError);
     EXPECT_TRUE(results.isEmpty());
 }
 

@@ -70,4 +70,20 @@ TEST_F(DefaultDictionaryFile, LoadsAndFindsItsWords)
     }
 }
 
+TEST_F(DefaultDictionaryFile, RunsOfCountedDotsFindWhatOneRunFinds)
+{
+    const ADictionary dictionary(kDefaultDictionary);
+    QStringList anyThenX;
+    ASSERT_TRUE(dictionary.FindInDictionary(".*x", anyThenX));
+    for (const int runs : {9, 10}) {
+        SCOPED_TRACE(runs);
+        QStringList found;
+        EXPECT_TRUE(dictionary.FindInDictionary(QStringLiteral(".{0,30}").repeated(runs) + QStringLiteral("x"), found));
+        EXPECT_EQ(found, anyThenX);
+    }
+    QStringList found{"left over"};
+    EXPECT_FALSE(dictionary.FindInDictionary(".*.{0,}.{0,}.{1,}.{0,3}.{0,9}a*.{0,}..*.a*.*a*qu", found));
+    EXPECT_TRUE(found.isEmpty());
+}
+
 } // namespace

@@ -227,18 +227,28 @@ TEST_F(DictWndTest, AnInvalidPatternOrNoDictionaryIsReportedAndListsNothing)
     EXPECT_TRUE(search(QStringLiteral("he?p")).isEmpty());
     EXPECT_EQ(window->cnt, 0);
     expectOneMessage(QStringLiteral("Dictionary Error"), QStringLiteral("Invalid search syntax, try again."));
-
-    // A word the matcher gives up on makes the search fail, never look like nothing found.
-    writeDictionary(defaultFile, {"AAAAAAAAAB", QString(40, QLatin1Char('A')) + QStringLiteral("BX")});
-    Globals.myDictionary = std::make_shared<maker::ADictionary>(defaultFile);
-    EXPECT_TRUE(search(QStringLiteral(".*a.*a.*a.*a.*a.*a.*a.*a.*a.*b")).isEmpty());
-    EXPECT_EQ(window->cnt, 0);
+    // Counts out of order: still refused once runs of "." are counted together.
+    EXPECT_TRUE(search(QStringLiteral(".{5,3}.*x")).isEmpty());
     expectOneMessage(QStringLiteral("Dictionary Error"), QStringLiteral("Invalid search syntax, try again."));
 
     Globals.myDictionary.reset();
     EXPECT_TRUE(search(QStringLiteral("he.*")).isEmpty());
     EXPECT_EQ(window->cnt, 0);
     expectOneMessage(QStringLiteral("File Loading Error"), kNoDictionary);
+}
+
+TEST_F(DictWndTest, ASearchStoppedForItsCostSaysSoAndListsNothing)
+{
+    // A valid pattern on which the matcher would work too long: a part of the words would pass
+    // for the whole answer, so the search stops, lists nothing, and does not blame the syntax.
+    writeDictionary(defaultFile, {"AAAAAAAAAB", QString(40, QLatin1Char('A')) + QStringLiteral("BX")});
+    open();
+    ASSERT_EQ(search(QStringLiteral("a.*")).size(), 2);
+    EXPECT_TRUE(search(QStringLiteral(".*a.*a.*a.*a.*a.*a.*a.*a.*a.*b")).isEmpty());
+    EXPECT_EQ(window->cnt, 0);
+    expectOneMessage(QStringLiteral("Dictionary Error"),
+                     QStringLiteral("This pattern is too costly to search, try a simpler one."));
+    EXPECT_FALSE(closed());
 }
 
 TEST_F(DictWndTest, TheDefaultDictionaryIsTriedOncePerRun)
