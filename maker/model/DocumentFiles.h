@@ -45,6 +45,13 @@ QByteArray pictureBlockImage(GlobalsModule &g);
 // Takes the picture's rendering into plain pixels (pictureBlockImage).
 formats::PuzzleFile puzzleFileOf(GlobalsModule &g, formats::Layout layout);
 
+enum class PuzzleSave { Written, Declined, Failed };
+// Writes the puzzle of g as a file of the layout at path. A text holding characters the file
+// cannot store would be saved with "?" in their place: the user is told which texts first, and
+// may decline (nothing is written). Words never hold such characters (the word rule leaves them
+// out); a clue, the title or the instructions may. Failed: the file could not be written.
+PuzzleSave savePuzzleFile(GlobalsModule &g, formats::Layout layout, const QString &path);
+
 // The save failure message of documents and player files.
 void showSaveError();
 

@@ -3,8 +3,6 @@
 #include "maker/model/DocumentOps.h"
 #include "maker/model/EditorView.h"
 #include "maker/model/Globals.h"
-#include "platform/BusyCursor.h"
-#include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -28,21 +26,13 @@ bool DocumentOps::SaveKV()
         target = platform::Dialogs::getSaveFile(spec);
     }
 
-    bool written = false;
-    if (!target.isEmpty()) {
-        platform::BusyCursor busy;
-        try {
-            written = formats::writePuzzleFile(target, puzzleFileOf(Globals, formats::Layout::Version6));
-        } catch (const platform::IndexError &) {
-            written = false;
-        }
-    }
-
-    if (!written) {
+    const PuzzleSave save =
+        target.isEmpty() ? PuzzleSave::Declined : savePuzzleFile(Globals, formats::Layout::Version6, target);
+    if (save != PuzzleSave::Written) {
         if (asked)
             Globals.savevolfile = Globals.savevolfileold;
         Globals.savevolfileold.clear();
-        if (!target.isEmpty())
+        if (save == PuzzleSave::Failed)
             showSaveError();
         return false;
     }

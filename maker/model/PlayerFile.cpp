@@ -1,8 +1,6 @@
 // The player file: the puzzle as the player program opens it, with empty solver letters.
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
-#include "platform/BusyCursor.h"
-#include "platform/CheckedArray.h"
 #include "platform/Dialogs.h"
 
 namespace maker {
@@ -20,17 +18,10 @@ bool GlobalsModule::SavePQZ()
     if (path.isEmpty())
         return false;
 
-    bool written = false;
-    {
-        platform::BusyCursor busy;
-        try {
-            written = formats::writePuzzleFile(path, puzzleFileOf(*this, formats::Layout::PlayerFile));
-        } catch (const platform::IndexError &) {
-            written = false;
-        }
-    }
-    if (!written) {
-        showSaveError();
+    const PuzzleSave save = savePuzzleFile(*this, formats::Layout::PlayerFile, path);
+    if (save != PuzzleSave::Written) {
+        if (save == PuzzleSave::Failed)
+            showSaveError();
         return false;
     }
     // An export: the document's name, save target and unsaved changes stay as they are.
