@@ -126,7 +126,7 @@ QString decodeUtf8OrMacRoman(const QByteArray &bytes)
     QByteArrayView text(bytes);
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.sliced(3);
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(text).normalized(QString::NormalizationForm_C);
 }
 
 QByteArray encodeMacRoman(const QString &text)
@@ -152,6 +152,12 @@ QByteArray encodeMacRoman(const QString &text)
 bool inMacRoman(QChar c)
 {
     return c.unicode() < 0x80 || reverseTable().holds(c.unicode());
+}
+
+bool storableInMacRoman(QStringView text)
+{
+    // Each half of a surrogate pair is a QChar that Mac OS Roman has no byte for.
+    return std::all_of(text.begin(), text.end(), inMacRoman);
 }
 
 namespace {

@@ -13,10 +13,12 @@ namespace platform {
 QString decodeMacRoman(const QByteArray &bytes);
 QString decodeMacRoman(const char *data, qsizetype size);
 
-// Text files the user brings from elsewhere (word lists, dictionaries): bytes that are valid
+// Text files the user brings from elsewhere (word lists, word/clue files): bytes that are valid
 // UTF-8 decode as UTF-8, a leading byte order mark dropped, since text editors on this desktop
-// save so; any other bytes as Mac OS Roman, which every byte is. The programs' own files stay
-// Mac OS Roman whatever they hold.
+// save so; any other bytes as Mac OS Roman, which every byte is. The text is composed (NFC):
+// some editors write "é" as "e" and a combining accent, which would take two cells of the grid
+// and cannot be stored, while the composed letter can. The programs' own files stay Mac OS
+// Roman whatever they hold.
 QString decodeUtf8OrMacRoman(const QByteArray &bytes);
 // The test it makes: well-formed UTF-8, with no stray continuation byte, no overlong form, no
 // surrogate, nothing beyond U+10FFFF and no sequence cut short.
@@ -28,6 +30,10 @@ QByteArray encodeMacRoman(const QString &text);
 
 // True when Mac OS Roman has a byte for c.
 bool inMacRoman(QChar c);
+// True when the programs' files can store text as it is: Mac OS Roman has a byte for each of its
+// characters (a character outside the Basic Multilingual Plane never has one). Text that is not
+// would be written with "?" in place of those characters.
+bool storableInMacRoman(QStringView text);
 
 // The upper case of a word as the documents can hold it: taken letter by letter, and kept only
 // where it stays one character that Mac OS Roman holds. Pi and mu stay small (their capitals

@@ -73,15 +73,21 @@ std::optional<QString> clueOf(const GlobalsModule &g, const HandOverRow &row, co
     return std::nullopt;
 }
 
-// The words the kind takes, in their order, by the rule its word lists take words by: the
-// crossword's word rule in g's grid, or the worksheet lists' rule; leftOut counts the others. A
-// dictionary holds words a puzzle cannot: longer than the grid, with a blank, of one letter.
-QStringList wordsTaken(const GlobalsModule &g, const HandOverRow &row, const QStringList &words, int &leftOut)
+// The rule the kind's word lists take words by.
+WordRule ruleOf(const HandOverRow &row)
 {
-    const bool crossword = row.target == T::EnteredWords;
+    return row.target == T::EnteredWords ? WordRule::Crossword : WordRule::WordList;
+}
+
+// The words the kind takes, in their order, by its rule: the crossword's word rule in the grid
+// the reset will give (the largest), or the worksheet lists' rule; leftOut counts the others. A
+// dictionary holds words a puzzle cannot: longer than the grid, with a blank, of one letter.
+QStringList wordsTaken(const HandOverRow &row, const QStringList &words, int &leftOut)
+{
+    const bool crossword = ruleOf(row) == WordRule::Crossword;
     QStringList taken;
     for (const QString &word : words) {
-        if (crossword ? refusalOfWord(g, word) == WordRefusal::None : !listWord(word).isEmpty())
+        if (crossword ? refusalOfWord(kMaxColumns, kMaxRows, word) == WordRefusal::None : !listWord(word).isEmpty())
             taken << word;
     }
     leftOut = static_cast<int>(words.size() - taken.size());
@@ -98,10 +104,10 @@ void orderEnteredWords(GlobalsModule &g, BuildOrder order)
     // Any other setting keeps the list's alphabetical order.
 }
 
-// Runs the row's steps; closed is set once the words went to the kind, when the dictionary
-// window's part is over. n is the number of words the kind took, leftOut the others.
-PuzzleKind handOver(GlobalsModule &g, const HandOverRow &row, const QStringList &listed, bool wordsAndClues,
-                    bool &closed, int &n, int &leftOut)
+// Runs the row's steps with the words the kind takes; closed is set once the words went to the
+// kind, when the dictionary window's part is over.
+PuzzleKind handOver(GlobalsModule &g, const HandOverRow &row, const QStringList &words, bool wordsAndClues,
+                    bool &closed)
 {
     EditorView &view = editorView();
     const bool crossword = row.target == T::EnteredWords;
@@ -121,9 +127,7 @@ PuzzleKind handOver(GlobalsModule &g, const HandOverRow &row, const QStringList 
     if (row.withdrawsRemoveGraphic)
         view.nographicselected = false;
 
-    // Judged in the puzzle the words go to: the crossword kinds' reset gives a new grid.
-    const QStringList words = wordsTaken(g, row, listed, leftOut);
-    n = static_cast<int>(words.size());
+    const int n = static_cast<int>(words.size());
     for (int k = 1; k <= n; ++k) {
         const QString &word = words.at(k - 1);
         const std::optional<QString> clue = clueOf(g, row, word, wordsAndClues);
@@ -184,28 +188,28 @@ HandOverResult handOverWords(GlobalsModule &g, const QStringList &words, bool wo
                           QStringLiteral("No words found yet, click Cancel or try again."), QString());
         return {};
     }
+    // Judged before anything changes: not one word the kind can take leaves the puzzle and the
+    // lists as they are.
     int leftOut = 0;
-    if (row->target == T::EnteredWords) {
-        // The crossword kinds replace the puzzle, so its unsaved changes are offered for saving.
-        if (!g.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
-            return {HandOverOutcome::Cancelled, false, K::None};
-    } else if (wordsTaken(g, *row, words, leftOut).isEmpty()) {
-        // Not one word the kind can take: its lists stay as they are.
-        tellWordsNotTaken(leftOut, 0, WordsKept::FirstInSource);
+    const QStringList taken = wordsTaken(*row, words, leftOut);
+    if (taken.isEmpty()) {
+        tellWordsNotTaken(ruleOf(*row), leftOut, 0, WordsKept::FirstInSource);
         return {};
     }
+    // The crossword kinds replace the puzzle, so its unsaved changes are offered for saving.
+    if (row->target == T::EnteredWords && !g.askToSaveChanges(GlobalsModule::SaveOccasion::ReplacingAnyChange))
+        return {HandOverOutcome::Cancelled, false, K::None};
 
     bool closed = false;
     std::optional<PuzzleKind> options;
-    int taken = 0;
     try {
         platform::BusyCursor busy;
-        options = handOver(g, *row, words, wordsAndClues, closed, taken, leftOut);
+        options = handOver(g, *row, taken, wordsAndClues, closed);
     } catch (const platform::IndexError &) {
     } catch (const platform::NilObjectError &) {
     }
     if (options) {
-        tellWordsNotTaken(leftOut, taken, WordsKept::FirstInSource);
+        tellWordsNotTaken(ruleOf(*row), leftOut, static_cast<int>(taken.size()), WordsKept::FirstInSource);
         return {HandOverOutcome::HandedOver, true, *options};
     }
     g.MessageOkCancel(QStringLiteral("Dictionary Error"),

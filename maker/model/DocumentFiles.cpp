@@ -4,12 +4,15 @@
 #include "maker/model/PuzzleKinds.h"
 #include "platform/BusyCursor.h"
 #include "platform/CheckedArray.h"
+#include "platform/Dialogs.h"
 #include "platform/FileTypes.h"
+#include "platform/MacRoman.h"
 #include "platform/PictureCodec.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace maker {
 
@@ -103,6 +106,43 @@ void showPictureSaveError()
                             QString());
 }
 
+// True when the file can store every text of f as it is, or the user, told which texts will
+// change, chooses to save all the same.
+bool acceptTextsTheFileCannotStore(const formats::PuzzleFile &f)
+{
+    QStringList changing;
+    auto check = [&changing](const QString &text, const QString &name) {
+        if (!platform::storableInMacRoman(text) && !changing.contains(name))
+            changing << name;
+    };
+    check(f.Puzzletitle, QStringLiteral("the title"));
+    check(f.instructions, QStringLiteral("the instructions"));
+    check(f.author, QStringLiteral("the author"));
+    check(f.Playerpassword, QStringLiteral("the password"));
+    for (int i = 1; i <= f.totalwords; ++i)
+        check(f.clist(i), QStringLiteral("the clue of ") + f.list(i));
+    for (int i = 1; i <= f.wcnt; ++i)
+        check(f.clues(i), QStringLiteral("the clue of ") + f.words(i));
+    if (changing.isEmpty())
+        return true;
+
+    // A long list is cut short: the user needs to know that texts change, and the first of them.
+    constexpr qsizetype kNamed = 10;
+    QString which = changing.mid(0, kNamed).join(QStringLiteral(", "));
+    if (changing.size() > kNamed)
+        which += QStringLiteral(" and %1 more").arg(changing.size() - kNamed);
+    platform::MessageDialogSpec spec;
+    spec.icon = platform::MessageDialogSpec::Caution;
+    spec.message = QStringLiteral("Some text will change when saved.");
+    spec.explanation = QStringLiteral("The puzzle files cannot store some characters of %1; they will be saved "
+                                      "with \"?\" in their place. Click Cancel to change them first.")
+                           .arg(which);
+    spec.actionCaption = QStringLiteral("Save");
+    spec.cancelVisible = true;
+    spec.cancelCaption = QStringLiteral("Cancel");
+    return platform::Dialogs::showMessage(spec) == platform::MessageAction;
+}
+
 } // namespace
 
 std::optional<formats::PuzzleFile> puzzleFileOf(GlobalsModule &g, formats::Layout layout)
@@ -144,16 +184,21 @@ bool savePuzzleFile(GlobalsModule &g, const QString &path, formats::Layout layou
 {
     bool pictureStored = true;
     bool written = false;
-    {
-        platform::BusyCursor busy;
-        try {
-            const std::optional<formats::PuzzleFile> file = puzzleFileOf(g, layout);
-            pictureStored = file.has_value();
-            written = file && formats::writePuzzleFile(path, *file);
-        } catch (const platform::IndexError &) {
-            // A count beyond the arrays: the old file stays, as after any failed write.
-            written = false;
+    try {
+        std::optional<formats::PuzzleFile> file;
+        {
+            platform::BusyCursor busy;
+            file = puzzleFileOf(g, layout);
         }
+        pictureStored = file.has_value();
+        // Declined: nothing is written and nothing failed, so nothing more is said.
+        if (file && !acceptTextsTheFileCannotStore(*file))
+            return false;
+        platform::BusyCursor busy;
+        written = file && formats::writePuzzleFile(path, *file);
+    } catch (const platform::IndexError &) {
+        // A count beyond the arrays: the old file stays, as after any failed write.
+        written = false;
     }
     if (!pictureStored)
         showPictureSaveError();

@@ -49,7 +49,10 @@ QByteArray pictureBlockImage(GlobalsModule &g);
 std::optional<formats::PuzzleFile> puzzleFileOf(GlobalsModule &g, formats::Layout layout);
 
 // Writes the puzzle as a file of the layout at path, under the busy cursor. On failure the file
-// that was there stays as it was, the user is told why, and the answer is false.
+// that was there stays as it was, the user is told why, and the answer is false. A text holding
+// characters the file cannot store would be saved with "?" in their place: the user is told which
+// texts first, and may decline (nothing is written, the answer is false). Words never hold such
+// characters (the word rule leaves them out); a clue, the title or the instructions may.
 bool savePuzzleFile(GlobalsModule &g, const QString &path, formats::Layout layout);
 
 } // namespace maker

@@ -55,8 +55,8 @@ void DocumentOps::fillletters()
 
 void DocumentOps::fillletters(GlobalsModule &g)
 {
-    for (int y = 0; y <= 20; ++y) {
-        for (int x = 0; x <= 25; ++x) {
+    for (int y = 0; y <= kMaxRows; ++y) {
+        for (int x = 0; x <= kMaxColumns; ++x) {
             const int code = 65 + static_cast<int>(26 * platform::Random::fraction());
             g.fill(x, y) = QString(QChar(code));
         }
@@ -89,8 +89,8 @@ void DocumentOps::newkv()
         Globals.listx(k) = 0;
         Globals.listy(k) = 0;
     }
-    for (int y = 0; y <= 20; ++y) {
-        for (int x = 0; x <= 25; ++x) {
+    for (int y = 0; y <= kMaxRows; ++y) {
+        for (int x = 0; x <= kMaxColumns; ++x) {
             Globals.letter(x, y).clear();
             Globals.mletter(x, y).clear();
             Globals.grid(x, y) = 0;
@@ -98,8 +98,9 @@ void DocumentOps::newkv()
         }
     }
 
-    Globals.xzone = 25;
-    Globals.yzone = 20;
+    // The largest grid: a reading that replaces the puzzle judges its words in it beforehand.
+    Globals.xzone = kMaxColumns;
+    Globals.yzone = kMaxRows;
     Globals.direction = 0;
     Globals.lettercase = 1;
     Globals.worksheet = PuzzleKind::Crossword;

@@ -1,6 +1,9 @@
 #include "maker/model/TextExport.h"
 
 #include "maker/model/Globals.h"
+#include "platform/MacRoman.h"
+
+#include <algorithm>
 
 namespace maker {
 
@@ -22,6 +25,12 @@ bool commitOrReport(platform::TextFileWriter &out, bool written = true)
 
 bool writeTextExport(const QString &path, const QStringList &lines, platform::TextEncoding encoding)
 {
+    // Mac Roman would write "?" for what it cannot store (a clue in Greek, say); such a file is
+    // written as UTF-8, which the word-list readers take back as written.
+    const bool storable = std::all_of(lines.begin(), lines.end(),
+                                      [](const QString &line) { return platform::storableInMacRoman(line); });
+    if (!storable)
+        encoding = platform::TextEncoding::Utf8;
     platform::TextFileWriter out(path, encoding);
     for (const QString &line : lines)
         out.writeLine(line);

@@ -10,8 +10,9 @@
 
 namespace maker {
 
-// Writes lines as a text file at path, replacing one of that name. False, after the "Export
-// Error" message, when the file could not be written.
+// Writes lines as a text file at path, replacing one of that name: in encoding, or in UTF-8
+// where Mac Roman cannot store the lines. False, after the "Export Error" message, when the file
+// could not be written.
 bool writeTextExport(const QString &path, const QStringList &lines,
                      platform::TextEncoding encoding = platform::TextEncoding::MacRoman);
 // Writes bytes (a picture beside a page) as the file at path, the same way. Empty bytes are a

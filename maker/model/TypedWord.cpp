@@ -36,12 +36,17 @@ TypedWord judgeTypedWord(const GlobalsModule &g, const QString &text)
 
 WordRefusal refusalOfWord(const GlobalsModule &g, const QString &word)
 {
+    return refusalOfWord(g.xzone, g.yzone, word);
+}
+
+WordRefusal refusalOfWord(int columns, int rows, const QString &word)
+{
     // The tests run in this order and a later failed test overrides an earlier one, so a word
     // with several faults is refused for the last of them.
     WordRefusal refusal = WordRefusal::None;
     if (word.length() == 1)
         refusal = WordRefusal::OneCharacter;
-    if (word.length() > g.xzone || word.length() > g.yzone)
+    if (word.length() > columns || word.length() > rows)
         refusal = WordRefusal::TooBig;
     if (word.contains(QLatin1Char(' ')))
         refusal = WordRefusal::Spaces;
@@ -63,8 +68,8 @@ QString wordRefusalMessage(WordRefusal refusal)
         return QStringLiteral(
             "The word you entered has spaces which are not allowed. Please re-enter the word with the spaces removed.");
     case WordRefusal::Characters:
-        return QStringLiteral("The word you entered has a \"~\" or a control character, which are not allowed. "
-                              "Please re-enter the word without them.");
+        return QStringLiteral("The word you entered has a \"~\", a control character or a character the puzzle "
+                              "files cannot store, which are not allowed. Please re-enter the word without them.");
     case WordRefusal::ListFull:
         return QStringLiteral("The word list is full. A puzzle can hold at most 200 words.");
     }

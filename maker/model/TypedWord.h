@@ -1,9 +1,10 @@
 #pragma once
 // What becomes of a word the user hands over for the word list: it enters upper-cased and
 // trimmed, at least two characters long, no longer than the grid is wide or high, with no
-// space, no cut-out marker and no control character, and while the list has room; a word
-// already in the list is added only when the user says so. The word entry field asks this
-// rule and only shows its answer, so every road a word comes in by can ask it too.
+// space, no cut-out marker, no control character and nothing the puzzle files cannot store, and
+// while the list has room; a word already in the list is added only when the user says so. The
+// word entry field asks this rule and only shows its answer, so every road a word comes in by
+// can ask it too.
 
 #include <QString>
 
@@ -34,6 +35,8 @@ TypedWord judgeTypedWord(const GlobalsModule &g, const QString &text);
 // the list holds: None, or the last of its faults. Words that come in from a list are held to
 // this part of the rule.
 WordRefusal refusalOfWord(const GlobalsModule &g, const QString &word);
+// The same for a grid of columns by rows, such as the one a puzzle about to be replaced will have.
+WordRefusal refusalOfWord(int columns, int rows, const QString &word);
 
 // The message a refused word is shown with, as the program words it.
 QString wordRefusalMessage(WordRefusal refusal);

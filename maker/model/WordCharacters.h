@@ -2,7 +2,8 @@
 // The characters no word may hold, whatever road it comes in by. "~" marks a cut-out cell of
 // the grid: a word holding it would lose that letter as soon as a shape or a picture is laid
 // over the grid. Control characters are no letters, and a line break inside a word would
-// split a line of the line-per-value files.
+// split a line of the line-per-value files. A character the puzzle files cannot store would be
+// saved as "?" (an emoji, two cells, as one), and the crossword saved could not be opened again.
 
 #include "platform/MacRoman.h"
 
@@ -16,11 +17,13 @@ namespace maker {
 
 inline constexpr char16_t kCutOutMarker = u'~';
 
-// True when text holds the cut-out marker or a control character.
+// True when text holds the cut-out marker, a control character or a character the puzzle files
+// cannot store.
 inline bool holdsNonWordCharacter(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c == kCutOutMarker || c.category() == QChar::Other_Control; });
+    return !platform::storableInMacRoman(text)
+           || std::any_of(text.begin(), text.end(),
+                          [](QChar c) { return c == kCutOutMarker || c.category() == QChar::Other_Control; });
 }
 
 // The rule every word-list reader takes words by: 2 to 25 characters, none of them above, upper-

@@ -6,7 +6,25 @@
 
 namespace maker {
 
-void tellWordsNotTaken(int leftOut, int held, WordsKept kept)
+namespace {
+
+// Why rule leaves a word out, in one sentence.
+QString reasonOf(WordRule rule)
+{
+    switch (rule) {
+    case WordRule::Crossword:
+        return QStringLiteral("Words must be more than one character, fit the current puzzle's size and have no "
+                              "spaces, \"~\", control characters or characters the puzzle files cannot store.");
+    case WordRule::WordList:
+        break;
+    }
+    return QStringLiteral("Words must be 2 to 25 characters long and have no \"~\", control characters or "
+                          "characters the puzzle files cannot store.");
+}
+
+} // namespace
+
+void tellWordsNotTaken(WordRule rule, int leftOut, int held, WordsKept kept)
 {
     QStringList parts;
     if (leftOut == 1)
@@ -14,8 +32,7 @@ void tellWordsNotTaken(int leftOut, int held, WordsKept kept)
     else if (leftOut > 1)
         parts << QStringLiteral("%1 words of the list were left out.").arg(leftOut);
     if (leftOut > 0)
-        parts << QStringLiteral("Words must be more than one character, fit the current puzzle's size and have no "
-                                "spaces, \"~\" or control characters.");
+        parts << reasonOf(rule);
     if (held > kMaxWords) {
         const QString which = kept == WordsKept::FirstInSource ? QStringLiteral("the first %1").arg(kMaxWords)
                                                                : QStringLiteral("the first %1 in alphabetical order")

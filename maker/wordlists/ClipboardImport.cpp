@@ -15,21 +15,19 @@ namespace maker {
 
 namespace {
 
-// The clipboard's plain text as ASCII: anything else becomes "?", which the cleaning removes.
-QString clipboardAscii()
+// The clipboard's plain text, composed (NFC), as other text from outside is read.
+QString clipboardText()
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
-    QString text = clipboard ? clipboard->text() : QString();
-    for (QChar &c : text)
-        if (c.unicode() > 127)
-            c = QLatin1Char('?');
-    return text;
+    return clipboard ? clipboard->text().normalized(QString::NormalizationForm_C) : QString();
 }
 
-// Removes "," and every character from "!" to "@" (punctuation, digits, the at sign). Text
-// copied on this desktop ends its lines in LF or CR LF, and a TAB parts two words as a blank
-// does: both are made what the splitting expects, so that no line break or TAB ends up inside a
-// word of the grid.
+// Removes "," and every character from "!" to "@" (punctuation, digits, the at sign), and the
+// punctuation beyond ASCII (curly quotes, dashes) with them. Text copied on this desktop ends
+// its lines in LF or CR LF, and a TAB or a no-break space parts two words as a blank does: all
+// are made what the splitting expects, so that no line break or TAB ends up inside a word of the
+// grid. Every other character stays for the word rule to judge: a letter the puzzle files hold
+// is a letter like any, and a word holding one they cannot store is left out.
 QString cleaned(const QString &text)
 {
     QString out;
@@ -39,18 +37,19 @@ QString cleaned(const QString &text)
         const ushort code = c.unicode();
         if (code == '\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
             continue; // the CR of a CR LF; its LF makes the break
+        const bool beyondAscii = code > 127;
         if (code == '\n')
             out += QLatin1Char('\r');
-        else if (code == '\t')
+        else if (code == '\t' || (beyondAscii && c.isSpace()))
             out += QLatin1Char(' ');
-        else if (code < 33 || code > 64)
+        else if (beyondAscii ? !c.isPunct() : code < 33 || code > 64)
             out += c;
     }
     return out;
 }
 
-// The words of the cleaned text in order, each once, at most 200; the user is told when the
-// text held more.
+// The words of the cleaned text in order, each once, at most 200; the user is told of the words
+// left out and when the text held more.
 QStringList wordsOf(const QString &text)
 {
     const QChar pieceBreak = text.contains(QLatin1Char('\r')) ? QLatin1Char('\r') : QLatin1Char(' ');
@@ -59,7 +58,8 @@ QStringList wordsOf(const QString &text)
         for (const QString &field : blankFields(piece))
             read.takeNew(field);
     }
-    tellWordsNotTaken(0, keepWhatAPuzzleTakes(read.words), WordsKept::FirstInSource);
+    tellWordsNotTaken(WordRule::WordList, read.leftOut(), keepWhatAPuzzleTakes(read.words),
+                      WordsKept::FirstInSource);
     return read.words;
 }
 
@@ -68,7 +68,7 @@ QStringList wordsOf(const QString &text)
 void MainWindow1::ClipboardImport()
 {
     GlobalsModule &g = Globals;
-    const QString text = clipboardAscii();
+    const QString text = clipboardText();
 
     if (text.isEmpty())
         return;

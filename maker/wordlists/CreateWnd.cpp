@@ -55,18 +55,19 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     return platform::kit::button(parent, name, caption, place, systemFont(12));
 }
 
-// Letters with accents lose them and any other character outside ASCII is dropped: the words
-// go into a grid of plain letters.
-QString toAscii(const QString &text)
+// Letters with accents lose them: the words go into a grid of plain letters. A character with
+// no plain form (an emoji, a letter such as "Ł") stays, so that the word rule leaves its word
+// out rather than a word without it, which is not the one written, coming in.
+QString withoutAccents(const QString &text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString ascii;
-    ascii.reserve(decomposed.size());
+    QString plain;
+    plain.reserve(decomposed.size());
     for (const QChar c : decomposed) {
-        if (c.unicode() < 128)
-            ascii.append(c);
+        if (c.unicode() < 128 || !c.isMark())
+            plain.append(c);
     }
-    return ascii;
+    return plain;
 }
 
 // The word a line of a word-list file gives: the text before its first blank, trimmed and in
@@ -74,7 +75,7 @@ QString toAscii(const QString &text)
 // character no word may hold.
 QString wordOfLine(const QString &line)
 {
-    const QString word = toAscii(line).section(QLatin1Char(' '), 0, 0).trimmed();
+    const QString word = withoutAccents(line).section(QLatin1Char(' '), 0, 0).trimmed();
     return holdsNonWordCharacter(word) ? QString() : platform::upperMacRoman(word);
 }
 
@@ -287,7 +288,7 @@ void CreateWnd::addBtn_Action()
             return;
         if (g.wcnt >= kMaxWords) {
             // The word stays in the field: the user may remove another word first.
-            tellWordsNotTaken(0, g.wcnt + 1, WordsKept::FirstInSource);
+            tellWordsNotTaken(WordRule::Crossword, 0, g.wcnt + 1, WordsKept::FirstInSource);
             return;
         }
         myListbox->addItem(w);
@@ -416,7 +417,7 @@ void CreateWnd::AppendBtn_Action()
                 }
             }
             const int held = g.wcnt + static_cast<int>(beyondFull.size());
-            tellWordsNotTaken(leftOut, held, WordsKept::FirstInSource);
+            tellWordsNotTaken(WordRule::Crossword, leftOut, held, WordsKept::FirstInSource);
         } else {
             Globals.MessageOkCancel(QStringLiteral("File Error"),
                                     QStringLiteral("The word list could not be read: ") + readError,
@@ -485,7 +486,8 @@ void CreateWnd::ApplyBtn_Action()
             g.clues(i).clear();
         }
         g.wcnt = count;
-        tellWordsNotTaken(leftOut, count + static_cast<int>(beyondFull.size()), WordsKept::FirstAlphabetically);
+        tellWordsNotTaken(WordRule::Crossword, leftOut, count + static_cast<int>(beyondFull.size()),
+                          WordsKept::FirstAlphabetically);
     }
 
     // The rebuild follows the close here, whatever the edits did.

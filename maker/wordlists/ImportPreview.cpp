@@ -52,7 +52,8 @@ bool breaksLayout(const QString &word)
 }
 
 // The word a line's first field gives, by the rule every word list takes words by (2 to 25
-// characters, no "~" or control character), upper-cased; empty when the rule leaves it out.
+// characters, no "~", control character or character the puzzle files cannot store),
+// upper-cased; empty when the rule leaves it out.
 // A one-letter word would have the generator lay it where a crossing already stands, and the
 // crossword saved with it could not be opened again.
 QString importedWord(const QString &field)
@@ -226,7 +227,7 @@ void ImportPreviewWnd::PushButton1_Action()
     }
     main->nohtmlselected = true;
     main->noexportselected = true;
-    tellWordsNotTaken(leftOut, Globals.wcnt, WordsKept::FirstInSource);
+    tellWordsNotTaken(WordRule::WordList, leftOut, Globals.wcnt, WordsKept::FirstInSource);
 
     Globals.resetwords2();
 

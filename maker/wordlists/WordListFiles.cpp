@@ -30,11 +30,13 @@ void takeNewFields(SourceWords &accepted, const QString &line)
         accepted.takeNew(field.trimmed());
 }
 
-// The first 200 words of the reading, and the user told when the file held more.
+// The first 200 words of the reading; the user is told of the words left out and when the file
+// held more.
 QStringList wordsAPuzzleTakes(SourceWords &accepted)
 {
     QStringList words = std::move(accepted.words);
-    tellWordsNotTaken(0, keepWhatAPuzzleTakes(words), WordsKept::FirstInSource);
+    tellWordsNotTaken(WordRule::WordList, accepted.leftOut(), keepWhatAPuzzleTakes(words),
+                      WordsKept::FirstInSource);
     return words;
 }
 
@@ -115,13 +117,14 @@ bool WorksheetWordLists::Loadlist()
     // Nothing usable that way: every word of every line, each once.
     if (read.words.isEmpty()) {
         platform::Dialogs::showSimpleMessage(kWrongFormat);
+        read = SourceWords();
         for (const QString &line : lines)
             takeNewFields(read, line);
-        if (read.words.isEmpty())
-            return false;
     }
 
     QStringList accepted = wordsAPuzzleTakes(read);
+    if (accepted.isEmpty())
+        return false;
     if (Globals.worksheet == PuzzleKind::Crossword)
         sortAscending(accepted);
     buildCrossword(accepted, true);

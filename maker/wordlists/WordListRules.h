@@ -1,7 +1,7 @@
 #pragma once
-// The rule every word-list reader takes words by: 2 to 25 characters, none of them "~" or a
-// control character, upper-cased as the documents can hold it, and no more than 200 from one
-// source (the entered-word arrays hold 200).
+// The rule every word-list reader takes words by: 2 to 25 characters, none of them "~", a
+// control character or one the puzzle files cannot store, upper-cased as the documents can hold
+// it, and no more than 200 from one source (the entered-word arrays hold 200).
 
 #include "maker/model/Globals.h"
 #include "maker/model/WordCharacters.h"
@@ -23,7 +23,7 @@ public:
     // Takes the word candidate gives when the rule allows; true if taken.
     bool take(QStringView candidate)
     {
-        const QString word = listWord(candidate);
+        const QString word = judged(candidate);
         if (word.isEmpty())
             return false;
         words << word;
@@ -34,14 +34,27 @@ public:
     // letter case is equal).
     bool takeNew(QStringView candidate)
     {
-        const QString word = listWord(candidate);
+        const QString word = judged(candidate);
         return !word.isEmpty() && !seen_.contains(word) && take(word);
     }
+
+    // The candidates left out for a character no word may hold, which the user is told of;
+    // those of the wrong length are skipped without a word, as ever.
+    int leftOut() const { return leftOut_; }
 
     QStringList words;
 
 private:
+    QString judged(QStringView candidate)
+    {
+        const QString word = listWord(candidate);
+        if (word.isEmpty() && holdsNonWordCharacter(candidate))
+            ++leftOut_;
+        return word;
+    }
+
     QSet<QString> seen_;
+    int leftOut_ = 0;
 };
 
 // A puzzle takes at most kMaxWords words from one source, the first ones of the reading: cuts

@@ -84,9 +84,10 @@ void prepareKind(GlobalsModule &g, PuzzleKind kind)
 }
 
 // Every line of 2 to 25 characters is one word, blanks inside and all; the first 200 in the
-// file's order are kept, then sorted. A line holding "~" or a control character (a TAB among
-// them) is no word: it is left out, and the user is told with the rest, once. Lines of one
-// character or of more than 25 are skipped without a word, as ever.
+// file's order are kept, then sorted. A line holding "~", a control character (a TAB among
+// them) or a character the puzzle files cannot store is no word: it is left out, and the user is
+// told with the rest, once. Lines of one character or of more than 25 are skipped without a
+// word, as ever.
 QStringList wordsOfLines(const QStringList &lines)
 {
     QStringList words;
@@ -100,7 +101,7 @@ QStringList wordsOfLines(const QStringList &lines)
     }
     const int held = keepWhatAPuzzleTakes(words);
     words.sort(Qt::CaseInsensitive);
-    tellWordsNotTaken(leftOut, held, WordsKept::FirstInSource);
+    tellWordsNotTaken(WordRule::WordList, leftOut, held, WordsKept::FirstInSource);
     return words;
 }
 

@@ -92,3 +92,29 @@ TEST(MacRoman, Utf8WhereTheBytesAreUtf8AndMacRomanElsewhere)
     for (const auto &c : cases)
         EXPECT_EQ(platform::decodeUtf8OrMacRoman(QByteArray(c.bytes)), QString::fromUtf8(c.text)) << c.bytes;
 }
+
+// Some editors write an accented letter as the letter and a combining accent: read, it is the
+// one composed letter, which the documents hold.
+TEST(MacRoman, Utf8TextIsComposed)
+{
+    EXPECT_EQ(platform::decodeUtf8OrMacRoman("cafe\xCC\x81\nnai\xCC\x88ve"), QString::fromUtf8("café\nnaïve"));
+}
+
+TEST(MacRoman, StorableTextHasAByteForEachCharacter)
+{
+    const struct
+    {
+        const char *text; // as UTF-8
+        bool storable;
+    } cases[] = {
+        {"", true},
+        {"HORSE ~\t", true},
+        {"CAFÉ ŒUVRE π € ™ fi", true},
+        {"ŁÓDŹ", false},               // Polish letters outside Mac Roman
+        {"γάτα", false},               // Greek but for pi
+        {"CAT\xF0\x9F\x98\x80S", false}, // an emoji: two UTF-16 halves
+        {"cafe\xCC\x81", false},        // a combining accent has no byte
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::storableInMacRoman(QString::fromUtf8(c.text)), c.storable) << c.text;
+}

@@ -284,21 +284,25 @@ TEST_F(HandOverTest, NothingListedOrNoKindHandsNothingOver)
 
 TEST_F(HandOverTest, WordsTheWordRuleRefusesAreLeftOutAndToldOnce)
 {
-    // A dictionary holds words no puzzle can: of one letter, longer than any list takes, and, for
-    // a crossword, with a blank. Each kind takes them by the rule its word lists take words by.
+    // A dictionary holds words no puzzle can: of one letter, longer than any list takes, with a
+    // character the puzzle files cannot store, and, for a crossword, with a blank. Each kind takes
+    // them by the rule its word lists take words by, and gives that rule's reason: only the
+    // crossword's names the blank.
     const QStringList listed = {QStringLiteral("ANT"), QStringLiteral("I"), QStringLiteral("ICE CREAM"),
-                                QString(36, QLatin1Char('W')), QStringLiteral("HORSE")};
+                                QString(36, QLatin1Char('W')), QStringLiteral("CAT\U0001F600S"),
+                                QStringLiteral("HORSE")};
     struct Case
     {
         PuzzleKind kind;
         const char *told;
         QStringList taken;
+        bool namesSpaces;
     };
     const Case cases[] = {
-        {PuzzleKind::Crossword, "3 words of the list were left out.", {"ANT", "HORSE"}},
-        {PuzzleKind::NoPeeky, "3 words of the list were left out.", {"ANT", "HORSE"}},
-        {PuzzleKind::WordScramble, "2 words of the list were left out.", {"ANT", "ICE CREAM", "HORSE"}},
-        {PuzzleKind::FindAWord, "2 words of the list were left out.", {"ANT", "ICE CREAM", "HORSE"}},
+        {PuzzleKind::Crossword, "4 words of the list were left out.", {"ANT", "HORSE"}, true},
+        {PuzzleKind::NoPeeky, "4 words of the list were left out.", {"ANT", "HORSE"}, true},
+        {PuzzleKind::WordScramble, "3 words of the list were left out.", {"ANT", "ICE CREAM", "HORSE"}, false},
+        {PuzzleKind::FindAWord, "3 words of the list were left out.", {"ANT", "ICE CREAM", "HORSE"}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -307,8 +311,9 @@ TEST_F(HandOverTest, WordsTheWordRuleRefusesAreLeftOutAndToldOnce)
         const maker::HandOverResult result = maker::handOverWords(Globals, listed, true);
         EXPECT_EQ(result.outcome, HandOverOutcome::HandedOver);
         ASSERT_EQ(dialogs.messages().size(), 1u);
-        EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(QString::fromUtf8(c.told)))
-            << dialogs.messages()[0].explanation.toStdString();
+        const QString told = dialogs.messages()[0].explanation;
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told))) << told.toStdString();
+        EXPECT_EQ(told.contains(QStringLiteral("spaces")), c.namesSpaces) << told.toStdString();
         if (c.kind == PuzzleKind::Crossword || c.kind == PuzzleKind::NoPeeky) {
             EXPECT_EQ(asSet(enteredWords()), asSet(c.taken));
         } else {
@@ -335,6 +340,38 @@ TEST_F(HandOverTest, WordsTheWordRuleRefusesAreLeftOutAndToldOnce)
     dialogs.clear();
     maker::handOverWords(Globals, kFound, true);
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// The words are judged in the grid the reset would give, before it: when a crossword kind can
+// take none of them, the user is told and the crossword stays as it was, unsaved changes and all.
+TEST_F(HandOverTest, ACrosswordKindThatCanTakeNoWordKeepsTheCrossword)
+{
+    for (const PuzzleKind kind : {PuzzleKind::Crossword, PuzzleKind::Communicative}) {
+        SCOPED_TRACE(formats::storedNumber(kind));
+        fresh(kind);
+        Globals.wcnt = 2;
+        Globals.words(1) = QStringLiteral("HOUSE");
+        Globals.words(2) = QStringLiteral("SHOE");
+        Globals.resetwords();
+        const int placed = Globals.totalwords;
+        ASSERT_GT(placed, 0);
+        Globals.worksheet = kind;
+        Globals.gsavecrossword = true;
+        asked = 0;
+        dialogs.clear();
+
+        const maker::HandOverResult result =
+            maker::handOverWords(Globals, {QString(36, QLatin1Char('W')), QStringLiteral("ICE CREAM")}, true);
+        EXPECT_EQ(result.outcome, HandOverOutcome::Refused);
+        EXPECT_FALSE(result.closesWindow);
+        EXPECT_EQ(asked, 0);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(QStringLiteral("2 words of the list were left out.")));
+        EXPECT_EQ(enteredWords(), (QStringList{QStringLiteral("HOUSE"), QStringLiteral("SHOE")}));
+        EXPECT_EQ(Globals.totalwords, placed);
+        EXPECT_EQ(Globals.worksheet, kind);
+        EXPECT_TRUE(Globals.gsavecrossword);
+    }
 }
 
 TEST_F(HandOverTest, AnUnsavedPuzzleIsOfferedForSavingBeforeACrosswordKindReplacesIt)

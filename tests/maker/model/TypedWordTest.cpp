@@ -73,6 +73,9 @@ const Case kCases[] = {
     {"CutOutMarkerDuplicate", "a~b", {"A~B"}, 25, 20, Outcome::Refuse, WordRefusal::Characters, {}},
     {"CutOutMarkerAndSpaces", "a~ b", {}, 25, 20, Outcome::Refuse, WordRefusal::Characters, {}},
     {"ControlCharacter", "ab\tcd", {}, 25, 20, Outcome::Refuse, WordRefusal::Characters, {}},
+    // Characters the puzzle files cannot store: an emoji (two UTF-16 halves), Polish letters.
+    {"Emoji", "cat\U0001F600s", {}, 25, 20, Outcome::Refuse, WordRefusal::Characters, {}},
+    {"LettersOutsideTheFiles", "\u0141\u00D3D\u0179", {}, 25, 20, Outcome::Refuse, WordRefusal::Characters, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypedWordTest, ::testing::ValuesIn(kCases),

@@ -58,6 +58,7 @@ struct TextCase
     const char *name;
     QString text;
     QStringList words; // empty: the import is refused
+    int leftOut = 0;   // words the word rule left out, of which the user is told
 };
 
 const TextCase kTexts[] = {
@@ -71,9 +72,13 @@ const TextCase kTexts[] = {
     {"a duplicate leaves one", "owl OWL", {}},
     {"one-letter words give nothing", "a b\rowl", {}},
     {"e-mail and prices", "pay $12.50 to bob@example.com", {"BOBEXAMPLECOM", "PAY", "TO"}},
-    {"letters outside ASCII go", "caf\u00E9 na\u00EFve", {"CAF", "NAVE"}},
-    // "~" marks a cut-out cell and a control character is no letter: their words are skipped.
-    {"no cut-out marker or control character", "a~b horse c\x01t\x0B owl", {"HORSE", "OWL"}},
+    // Letters the puzzle files hold stay letters; punctuation and blanks of other scripts part
+    // words as their ASCII likes do.
+    {"letters beyond ASCII", "caf\u00E9 na\u00EFve", {"CAF\u00C9", "NA\u00CFVE"}},
+    {"curly quotes, dashes, no-break spaces", "\u201Cdon\u2019t\u201D owl\u2014bat ice\u00A0cream",
+     {"CREAM", "DONT", "ICE", "OWLBAT"}},
+    // "~" marks a cut-out cell and a control character is no letter: their words are left out.
+    {"no cut-out marker or control character", "a~b horse c\x01t\x0B owl", {"HORSE", "OWL"}, 2},
 };
 
 TEST_F(ClipboardImport, BuildsTheCrosswordFromTheWordsOfTheText)
@@ -93,7 +98,13 @@ TEST_F(ClipboardImport, BuildsTheCrosswordFromTheWordsOfTheText)
             EXPECT_EQ(enteredWords(), QStringList({"HOUSE", "SHOE"}));
             continue;
         }
-        EXPECT_TRUE(dialogs.messages().empty());
+        if (c.leftOut == 0) {
+            EXPECT_TRUE(dialogs.messages().empty());
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_TRUE(dialogs.messages()[0].explanation.startsWith(
+                QStringLiteral("%1 words of the list were left out.").arg(c.leftOut)));
+        }
         EXPECT_EQ(enteredWords(), c.words);
         EXPECT_GT(Globals.totalwords, 0);
         EXPECT_EQ(Globals.pick, Globals.totalwords);

@@ -173,9 +173,11 @@ TEST_F(WordClueFilesTest, ReadingCancelledOrUnreadableLeavesThePuzzle)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("File Error")});
 }
 
+// A clue Mac Roman cannot store (Greek) comes back as written: such a file is written as UTF-8.
 TEST_F(WordClueFilesTest, ExportedColonFileImportsBackAsTheSameWordsAndClues)
 {
     placeHorseAndCat();
+    Globals.clist(1) = QStringLiteral("Rides well, \u03AF\u03C0\u03C0\u03BF\u03C2");
     window->noexportselected = true;
     const QString path = files.path(QStringLiteral("round.txt"));
     dialogs.answerFile(path);
@@ -189,7 +191,7 @@ TEST_F(WordClueFilesTest, ExportedColonFileImportsBackAsTheSameWordsAndClues)
 
     ASSERT_EQ(Globals.wcnt, 2);
     EXPECT_EQ(Globals.words(1), QStringLiteral("HORSE"));
-    EXPECT_EQ(Globals.clues(1), QStringLiteral("Rides well"));
+    EXPECT_EQ(Globals.clues(1), QStringLiteral("Rides well, \u03AF\u03C0\u03C0\u03BF\u03C2"));
     EXPECT_EQ(Globals.words(2), QStringLiteral("CAT"));
     EXPECT_EQ(Globals.clues(2), QString());
     EXPECT_GE(Globals.totalwords, 1);
