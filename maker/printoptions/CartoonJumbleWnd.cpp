@@ -85,7 +85,7 @@ CartoonJumbleWnd::CartoonJumbleWnd() : JumbleOptions(QStringLiteral("Cartoon Jum
     connect(LoadBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::LoadBtn_Action);
     connect(ClearBtn, &QPushButton::clicked, this, &CartoonJumbleWnd::ClearBtn_Action);
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     Event_Open();
 }
 
@@ -103,13 +103,8 @@ const options::Bindings<CartoonJumbleWnd> &CartoonJumbleWnd::bindings()
 
 void CartoonJumbleWnd::loadControls()
 {
-    bindings().load(this, Globals);
+    WordPuzzleOptions::loadControls();
     showWordList();
-}
-
-void CartoonJumbleWnd::storeTexts()
-{
-    bindings().storeTexts(this, Globals);
 }
 
 void CartoonJumbleWnd::LoadBtn_Action()

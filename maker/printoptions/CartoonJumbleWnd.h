@@ -43,7 +43,6 @@ protected:
     CartoonJumbleWnd();
 
     void loadControls() override;
-    void storeTexts() override;
 };
 
 } // namespace maker

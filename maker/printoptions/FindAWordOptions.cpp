@@ -54,15 +54,31 @@ void FindAWordOptions::createWordlistControls(const QRect &wordlistBox)
     RadioButton6 = made[2];
 }
 
+void FindAWordOptions::loadControls()
+{
+    directionShown_ = -1;
+    WordPuzzleOptions::loadControls();
+}
+
+void FindAWordOptions::openDefaults()
+{
+    WordPuzzleOptions::openDefaults();
+    instructionsAtOpen_ = Globals.instructions;
+}
+
 QString FindAWordOptions::openingInstructions() const
 {
-    return Globals.instructions + directionHint();
+    return instructionsAtOpen_ + directionHint();
 }
 
 void FindAWordOptions::chooseDirection(int setting)
 {
     Globals.direction = setting;
-    EditField2->setPlainText(Globals.instructions + directionHint());
+    // OK stores the chosen direction again; only a new choice rewrites what was typed.
+    if (setting == directionShown_)
+        return;
+    directionShown_ = setting;
+    EditField2->setPlainText(instructionsAtOpen_ + directionHint());
 }
 
 void FindAWordOptions::RadioButton1_Action()

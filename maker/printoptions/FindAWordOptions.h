@@ -2,7 +2,8 @@
 // What the three find-a-word print-options windows add to the family: the "Word Direction"
 // group (words running in 2, 4 or 8 directions) with its hint after the instructions, and the
 // place of the group that says how the words are given. A direction button shows the
-// instructions Open set followed by the hint of its direction, whatever was typed meanwhile.
+// instructions Open set followed by the hint of its direction, whatever was typed meanwhile
+// (and whatever another window stored as instructions since).
 
 #include "maker/model/Globals.h"
 #include "maker/printoptions/WordPuzzleOptions.h"
@@ -79,11 +80,19 @@ protected:
             .bindRadio("RadioButton6", &GlobalsModule::wordlisttype, 3);
     }
 
+    // The controls, the direction shown among them.
+    void loadControls() override;
+    // The kind's default title and instructions, the latter kept for the direction buttons.
+    void openDefaults() override;
     // The instructions followed by the direction hint.
     QString openingInstructions() const override;
 
 private:
     void chooseDirection(int setting);
+
+    QString instructionsAtOpen_;
+    // The direction the instructions field shows the hint of; none before the opening.
+    int directionShown_ = -1;
 };
 
 } // namespace maker

@@ -60,30 +60,40 @@ void JumbleOptions::createJumbleControls(const JumblePlaces &places)
 
 void JumbleOptions::showWordList()
 {
+    watchField(&GlobalsModule::Jumbleword);
+    const WorksheetList &list = wordList();
     {
         const QSignalBlocker quiet(JumblePopupMenu);
         JumblePopupMenu->clear();
-        for (int i = 1; i <= Globals.ftotalwords; ++i)
-            JumblePopupMenu->addItem(Globals.flist(i));
+        for (int i = 1; i <= list.listedCount(); ++i)
+            JumblePopupMenu->addItem(list.listed(i));
         JumblePopupMenu->setCurrentIndex(0);
     }
     // With no word listed, entry 1 holds whatever an earlier list left there.
-    const bool listed = Globals.ftotalwords > 0;
-    Globals.Jumbleword = listed ? Globals.flist(1) : QString();
-    ClueField->setPlainText(listed ? Globals.fclues(1) : QString());
+    const bool listed = list.listedCount() > 0;
+    Globals.Jumbleword = listed ? list.listed(1) : QString();
+    ClueField->setPlainText(listed ? list.clue(1) : QString());
+    // A window opened again has tested no word of its new list yet.
+    FeedbackST->clear();
+    jok = false;
 }
 
 void JumbleOptions::JumblePopupMenu_Change()
 {
     const int n = JumblePopupMenu->currentIndex() + 1;
-    if (n < 1 || n > Globals.ftotalwords)
+    if (n < 1 || n > wordList().listedCount())
         return;
-    Globals.Jumbleword = Globals.flist(n);
-    ClueField->setPlainText(Globals.fclues(n));
+    Globals.Jumbleword = wordList().listed(n);
+    leftField(&GlobalsModule::Jumbleword);
+    ClueField->setPlainText(wordList().clue(n));
 }
 
 QString JumbleOptions::checkjumble()
 {
+    const int n = JumblePopupMenu->currentIndex() + 1;
+    Globals.Jumbleword = n >= 1 && n <= wordList().listedCount() ? wordList().listed(n) : QString();
+    leftField(&GlobalsModule::Jumbleword);
+    const LentWorksheetList lent(Globals, wordList());
     jok = WordGameSheets::Jumble(Globals) == Globals.Jumbleword.size();
     return jok ? QStringLiteral("Word accepted for Jumble") : QStringLiteral("Insufficient common letters to complete");
 }
@@ -92,7 +102,7 @@ void JumbleOptions::TestWord_Action()
 {
     // With no word listed there is nothing to test: the answer is OK's, not an empty word's
     // acceptance.
-    if (Globals.ftotalwords == 0) {
+    if (wordList().listedCount() == 0) {
         FeedbackST->clear();
         Globals.MessageOkCancel(QStringLiteral("Printing Error"), noPuzzleExplanation(), QString());
         return;
@@ -103,7 +113,7 @@ void JumbleOptions::TestWord_Action()
 bool JumbleOptions::acceptsOk()
 {
     // No list: the window closes and the family's "Printing Error" says why.
-    if (Globals.ftotalwords == 0)
+    if (wordList().listedCount() == 0)
         return true;
     checkjumble();
     if (jok)
@@ -117,7 +127,8 @@ bool JumbleOptions::acceptsOk()
 
 bool JumbleOptions::buildPuzzle()
 {
-    // The sheets choose the carriers again from the list as it stands.
+    // The sheets choose the carriers again from the window's list, which OK has made the
+    // state's.
     return Globals.ftotalwords > 0;
 }
 

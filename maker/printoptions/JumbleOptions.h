@@ -1,10 +1,10 @@
 #pragma once
 // What the jumble windows (the word, clue and cartoon jumbles and the code words) add to the
 // word-game family: the "Solution Clue" box, the clue of the jumble word, the word pop-up with
-// the list's words and the "Test Word" line, and the check of the jumble word. They open on the
-// title, instructions and print flags as Globals holds them and Cancel gives nothing back. OK
-// checks the word first and stays open on one the other words cannot carry; with no word listed
-// it closes and says there is nothing to print, as the family does.
+// the words of the window's list and the "Test Word" line, and the check of the jumble word. They
+// open on the title, instructions and print flags as Globals holds them. OK checks the word
+// first and stays open on one the other words cannot carry; with no word listed it closes and
+// says there is nothing to print, as the family does.
 
 #include "maker/printoptions/WordPuzzleOptions.h"
 
@@ -15,9 +15,10 @@ class JumbleOptions : public WordPuzzleOptions
     Q_OBJECT
 
 public:
-    // The jumble-word check: whether the other listed words carry every letter of
-    // Globals.Jumbleword, by the selection the sheets print (Globals.Jword and Globals.jpos
-    // hold it afterwards); sets jok and answers the text "Test Word" shows.
+    // The jumble-word check: whether the other words of the window's list carry every letter of
+    // the word the pop-up shows, which becomes Globals.Jumbleword, by the selection the sheets
+    // print (Globals.Jword and Globals.jpos hold it afterwards); sets jok and answers the text
+    // "Test Word" shows.
     QString checkjumble();
 
     // The word pop-up chose the n-th word: it becomes the jumble word, and its clue replaces
@@ -75,16 +76,16 @@ protected:
     {
         table.bindMenu("PopupMenu1", &GlobalsModule::flettercase)
             .shownFrom(&GlobalsModule::lettercase)
-            .bindCheck("CheckBox1", &GlobalsModule::printborder)
-            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &Window::CheckBox5_Action)
-            .bindCheck("CheckBox6", &GlobalsModule::printjumblesolclue)
+            .bindCheck("CheckBox1", &GlobalsModule::printborder);
+        bindSolution(table);
+        table.bindCheck("CheckBox6", &GlobalsModule::printjumblesolclue)
             .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
             .bindText(clueName, &GlobalsModule::JumbleClue)
             .storeOnly();
         bindTexts(table);
     }
 
-    // The word pop-up filled with the list, its first word the jumble word.
+    // The word pop-up filled with the window's list, its first word the jumble word.
     void showWordList();
 
     void openDefaults() override {}

@@ -18,6 +18,32 @@ OptionsDialog::OptionsDialog(const QString &title, int width, int height) : Opti
 {
 }
 
+void OptionsDialog::beginOpening()
+{
+    changesSinceOpen_ = Changes();
+    watchBound_(changesSinceOpen_);
+}
+
+void OptionsDialog::loadBoundControls()
+{
+    loadBound_();
+}
+
+void OptionsDialog::endOpening()
+{
+    changesSinceOpen_.settle(Globals);
+}
+
+void OptionsDialog::storeBoundControls()
+{
+    storeBound_(changesSinceOpen_);
+}
+
+void OptionsDialog::giveBackChanges()
+{
+    changesSinceOpen_.giveBack(Globals);
+}
+
 namespace options {
 
 namespace {

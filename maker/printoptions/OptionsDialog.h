@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QButtonGroup;
 class QComboBox;
 class QFont;
@@ -37,6 +39,10 @@ struct PrintFlags
     void restore(GlobalsModule &g) const;
 };
 
+// A window's binding table: which control stands for which field of Globals.
+template <typename Window>
+using Bindings = platform::BindingTable<GlobalsModule, Window>;
+
 } // namespace options
 
 class OptionsDialog : public platform::OptionsFrame
@@ -47,15 +53,58 @@ protected:
     // A dialog with that title and fixed size and a close box.
     OptionsDialog(const QString &title, int width, int height);
 
+    // Binds the window's controls to Globals through its table; the window's constructor calls
+    // it once its controls are made. The steps below then work on that table.
+    template <typename Window>
+    void bindControls(const options::Bindings<Window> &table)
+    {
+        Window *window = static_cast<Window *>(this);
+        table.connect(window, Globals, &changesSinceOpen_);
+        watchBound_ = [&table](Changes &changes) { table.watch(changes, Globals); };
+        loadBound_ = [&table, window] { table.load(window, Globals); };
+        storeBound_ = [&table, window](Changes &changes) { table.store(window, Globals, &changes); };
+    }
+
+    // Opening: from here on, whatever the opening and the controls change in the bound fields
+    // (and in further fields watched) is the window's to give back on Cancel. A window opened
+    // again for a new request starts over, as a new window would.
+    void beginOpening();
+    // Another field the window's opening or its handlers change, given back on Cancel too.
+    template <typename T>
+    void watchField(T GlobalsModule::*field)
+    {
+        changesSinceOpen_.watch(field, Globals);
+    }
+    // The window's handler has just set the watched field.
+    template <typename T>
+    void leftField(T GlobalsModule::*field)
+    {
+        changesSinceOpen_.left(field, Globals);
+    }
+    // Loads every bound control from Globals.
+    void loadBoundControls();
+    // The opening is over: the fields stand as the window left them.
+    void endOpening();
+    // OK: every control the window shows stored again, so that it prints what it shows whatever
+    // another window stored meanwhile, and the texts.
+    void storeBoundControls();
+    // Cancel: each field the window changed that no other window has changed since gets back the
+    // value the window found.
+    void giveBackChanges();
+
     // The print flags as they stood at Open, for Cancel.
     options::PrintFlags printFlagsAtOpen;
+
+private:
+    using Changes = platform::StateChanges<GlobalsModule>;
+
+    Changes changesSinceOpen_;
+    std::function<void(Changes &)> watchBound_;
+    std::function<void()> loadBound_;
+    std::function<void(Changes &)> storeBound_;
 };
 
 namespace options {
-
-// A window's binding table: which control stands for which field of Globals.
-template <typename Window>
-using Bindings = platform::BindingTable<GlobalsModule, Window>;
 
 // The text areas of the instructions take at most this many characters.
 constexpr int kInstructionsLimit = 180;

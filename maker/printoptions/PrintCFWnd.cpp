@@ -25,7 +25,7 @@ PrintCFWnd::PrintCFWnd() : FindAWordOptions(QStringLiteral("Clue Find-A-Word Pri
     RadioButton5 = made[1];
     RadioButton6 = made[2];
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     Event_Open();
 }
 
@@ -42,22 +42,12 @@ const options::Bindings<PrintCFWnd> &PrintCFWnd::bindings()
             .bindRadio("RadioButton6", &GlobalsModule::wordlisttype, 3);
         bindDirections(rows);
         rows.bindCheck("CheckBox1", &GlobalsModule::printborder)
-            .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
-            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCFWnd::CheckBox5_Action);
+            .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour);
+        bindSolution(rows);
         bindTexts(rows);
         return rows;
     }();
     return table;
-}
-
-void PrintCFWnd::loadControls()
-{
-    bindings().load(this, Globals);
-}
-
-void PrintCFWnd::storeTexts()
-{
-    bindings().storeTexts(this, Globals);
 }
 
 QString PrintCFWnd::openingInstructions() const
@@ -68,7 +58,8 @@ QString PrintCFWnd::openingInstructions() const
 
 void PrintCFWnd::storeOwnOptions()
 {
-    // Counted over the words the grid is about to be built from; a clue of blanks is a clue.
+    // Counted over the window's words, which the grid is about to be built from; a clue of
+    // blanks is a clue.
     Globals.misscnt = 0;
     for (int i = 1; i <= Globals.fwcnt; ++i) {
         if (Globals.fclues(i).isEmpty())

@@ -32,8 +32,6 @@ public:
 protected:
     PrintCFWnd();
 
-    void loadControls() override;
-    void storeTexts() override;
     QString openingInstructions() const override;
     void storeOwnOptions() override;
     bool goOnPrinting() override;

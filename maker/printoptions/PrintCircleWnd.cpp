@@ -20,7 +20,7 @@ PrintCircleWnd::PrintCircleWnd() : FindAWordOptions(QStringLiteral("Find-A-Word 
                           QRect(44, 279, 80, 20), QRect(44, 306, 65, 20), QRect(36, 347, 80, 24),
                           QRect(393, 347, 69, 24), QRect(474, 347, 69, 24)});
     createWordlistControls(QRect(44, 227, 80, 20));
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     Event_Open();
 }
 
@@ -28,13 +28,15 @@ const options::Bindings<PrintCircleWnd> &PrintCircleWnd::bindings()
 {
     static const options::Bindings<PrintCircleWnd> table = [] {
         options::Bindings<PrintCircleWnd> rows;
-        rows.bindMenu("PopupMenu1", &GlobalsModule::lettercase, &PrintCircleWnd::PopupMenu1_Change);
+        rows.bindMenu("PopupMenu1", &GlobalsModule::lettercase, &PrintCircleWnd::PopupMenu1_Change)
+            .alsoStores(&GlobalsModule::flettercase);
         bindWordlistTypes(rows);
         bindDirections(rows);
         rows.bindCheck("CheckBox3", &GlobalsModule::printclues)
             .bindCheck("CheckBox1", &GlobalsModule::printborder, &PrintCircleWnd::CheckBox1_Action)
-            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCircleWnd::CheckBox5_Action)
-            .bindCheck("ColourBtn", &GlobalsModule::printcolour);
+            .alsoStores(&GlobalsModule::printfooter);
+        bindSolution(rows);
+        rows.bindCheck("ColourBtn", &GlobalsModule::printcolour);
         bindTexts(rows);
         return rows;
     }();
@@ -52,16 +54,6 @@ void PrintCircleWnd::CheckBox1_Action()
 {
     Globals.printborder = CheckBox1->isChecked();
     Globals.printfooter = CheckBox1->isChecked();
-}
-
-void PrintCircleWnd::loadControls()
-{
-    bindings().load(this, Globals);
-}
-
-void PrintCircleWnd::storeTexts()
-{
-    bindings().storeTexts(this, Globals);
 }
 
 void PrintCircleWnd::storeOwnOptions()

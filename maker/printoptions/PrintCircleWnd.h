@@ -26,8 +26,6 @@ public:
 protected:
     PrintCircleWnd();
 
-    void loadControls() override;
-    void storeTexts() override;
     void storeOwnOptions() override;
     QString noPuzzleExplanation() const override;
 };

@@ -44,7 +44,7 @@ PrintFWnd::PrintFWnd() : FindAWordOptions(QStringLiteral("Find-A-Word Printing O
     StaticText5 = label(this, "StaticText5", QStringLiteral("Vertical:"), QRect(232, 338, 50, 20), controlFont());
     VertPopupMenu2 = sideMenu(this, "VertPopupMenu2", QRect(285, 338, 60, 20), kMaxRows, controlFont());
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     Event_Open();
 }
 
@@ -56,10 +56,11 @@ const options::Bindings<PrintFWnd> &PrintFWnd::bindings()
         bindWordlistTypes(rows);
         bindDirections(rows);
         rows.bindCheck("CheckBox3", &GlobalsModule::printclues)
-            .bindCheck("CheckBox1", &GlobalsModule::printborder)
-            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintFWnd::CheckBox5_Action)
-            .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
-            // Every opening shows the laid-out 20 x 20, whatever grid was made last.
+            .bindCheck("CheckBox1", &GlobalsModule::printborder);
+        bindSolution(rows);
+        rows.bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+            // Every opening shows the laid-out 20 x 20, whatever grid was made last; OK stores
+            // the size shown, chosen or not.
             .bindMenu("HorzPopupMenu2", &GlobalsModule::fxzone)
             .numberedFrom(kSmallestSide)
             .storeOnly()
@@ -70,23 +71,6 @@ const options::Bindings<PrintFWnd> &PrintFWnd::bindings()
         return rows;
     }();
     return table;
-}
-
-void PrintFWnd::loadControls()
-{
-    bindings().load(this, Globals);
-}
-
-void PrintFWnd::storeTexts()
-{
-    bindings().storeTexts(this, Globals);
-}
-
-void PrintFWnd::storeOwnOptions()
-{
-    // The menus store a choice as it is made; an untouched menu still shows its 20.
-    Globals.fxzone = HorzPopupMenu2->currentIndex() + kSmallestSide;
-    Globals.fyzone = VertPopupMenu2->currentIndex() + kSmallestSide;
 }
 
 } // namespace maker

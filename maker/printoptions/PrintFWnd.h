@@ -33,10 +33,6 @@ public:
 
 protected:
     PrintFWnd();
-
-    void loadControls() override;
-    void storeTexts() override;
-    void storeOwnOptions() override;
 };
 
 } // namespace maker

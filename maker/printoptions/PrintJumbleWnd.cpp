@@ -67,7 +67,7 @@ PrintJumbleWnd::PrintJumbleWnd() : JumbleOptions(QString::fromLatin1(kLayoutTitl
     });
     CaptionEF = ClueField;
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     Event_Open();
 }
 
@@ -84,13 +84,8 @@ const options::Bindings<PrintJumbleWnd> &PrintJumbleWnd::bindings()
 void PrintJumbleWnd::loadControls()
 {
     setWindowTitle(titleOf(kindAtOpen()));
-    bindings().load(this, Globals);
+    WordPuzzleOptions::loadControls();
     showWordList();
-}
-
-void PrintJumbleWnd::storeTexts()
-{
-    bindings().storeTexts(this, Globals);
 }
 
 } // namespace maker

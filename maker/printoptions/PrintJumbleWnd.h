@@ -23,7 +23,6 @@ protected:
     PrintJumbleWnd();
 
     void loadControls() override;
-    void storeTexts() override;
 };
 
 } // namespace maker

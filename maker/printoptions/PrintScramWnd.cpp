@@ -88,7 +88,7 @@ PrintScramWnd::PrintScramWnd() : WordPuzzleOptions(QString::fromLatin1(kLayoutTi
     LinesST->setVisible(false);
     LinesPopupMenu->setVisible(false);
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     Event_Open();
 }
 
@@ -100,9 +100,9 @@ const options::Bindings<PrintScramWnd> &PrintScramWnd::bindings()
         options::Bindings<PrintScramWnd> rows;
         rows.bindMenu("PopupMenu1", &GlobalsModule::flettercase)
             .shownFrom(&GlobalsModule::lettercase)
-            .bindCheck("CheckBox1", &GlobalsModule::printborder)
-            .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintScramWnd::CheckBox5_Action)
-            .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+            .bindCheck("CheckBox1", &GlobalsModule::printborder);
+        bindSolution(rows);
+        rows.bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
             .bindCheck("CheckBox6", &GlobalsModule::printjumblesolclue)
             .bindRadio("RadioButton1", &GlobalsModule::hints, 1)
             .bindRadio("RadioButton2", &GlobalsModule::hints, 2)
@@ -124,15 +124,13 @@ void PrintScramWnd::loadControls()
     HintsGroupBox->setVisible(look.hints);
     LinesST->setVisible(look.lines);
     LinesPopupMenu->setVisible(look.lines);
-    if (look.lines)
+    if (look.lines) {
+        // Opened again for the definitions, the menu too goes back to its two lines.
+        LinesPopupMenu->setCurrentIndex(kOpeningLines - 1);
         Globals.Lines = kOpeningLines;
-    bindings().load(this, Globals);
+    }
+    WordPuzzleOptions::loadControls();
     setWindowTitle(QString::fromLatin1(look.title));
-}
-
-void PrintScramWnd::storeTexts()
-{
-    bindings().storeTexts(this, Globals);
 }
 
 bool PrintScramWnd::buildPuzzle()

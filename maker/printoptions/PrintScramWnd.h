@@ -34,7 +34,6 @@ protected:
     PrintScramWnd();
 
     void loadControls() override;
-    void storeTexts() override;
     bool buildPuzzle() override;
     QString noPuzzleExplanation() const override;
 };

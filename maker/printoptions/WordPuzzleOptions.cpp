@@ -76,6 +76,11 @@ void WordPuzzleOptions::createSharedControls(const SharedPlaces &places)
 
 void WordPuzzleOptions::ShowOver(QWidget *parent)
 {
+    // Its opener has made the kind current and filled the list: a window still open from an
+    // earlier request opens again for this one, as a new window would.
+    if (shown_)
+        Event_Open();
+    shown_ = true;
     if (parent && parentWidget() != parent)
         setParent(parent, windowFlags());
     show();
@@ -85,18 +90,29 @@ void WordPuzzleOptions::ShowOver(QWidget *parent)
 void WordPuzzleOptions::Event_Open()
 {
     options::limitTitleTyping(EditField1);
-    openDefaults();
+    beginOpening();
     // The editor window sets the crossword as the kind whenever it comes to the front, as it
-    // may while this window is open; OK prints the kind the window was opened for.
+    // may while this window is open, and every kind's opener fills the one list: OK prints the
+    // kind and the list the window was opened for.
     kindAtOpen_ = Globals.worksheet;
+    listAtOpen_ = WorksheetList::of(Globals);
+    // The controls first: a list form a previous kind's print left, which this window does not
+    // offer, becomes the one it shows, and the kind's sentence is then the one for that form.
     loadControls();
+    openDefaults();
+    EditField1->setText(Globals.Puzzletitle);
     EditField2->setPlainText(openingInstructions());
+    endOpening();
+}
+
+void WordPuzzleOptions::loadControls()
+{
+    loadBoundControls();
 }
 
 void WordPuzzleOptions::openDefaults()
 {
     DocumentOps::Instruct();
-    printFlagsAtOpen = options::PrintFlags::save(Globals);
 }
 
 QString WordPuzzleOptions::openingInstructions() const
@@ -111,10 +127,12 @@ void WordPuzzleOptions::CheckBox5_Action()
 
 void WordPuzzleOptions::PushButton1_Action()
 {
-    storeTexts();
-    storeOwnOptions();
+    storeBoundControls();
     if (!acceptsOk())
         return;
+    // The window's own list is the one it prints, and the one the kind made next finds.
+    listAtOpen_.putInto(Globals);
+    storeOwnOptions();
     const bool printing = goOnPrinting();
     // Closed before anything is built: a message that nothing can be printed shows without it.
     done(QDialog::Accepted);
@@ -147,6 +165,7 @@ QString WordPuzzleOptions::noPuzzleExplanation() const
 
 void WordPuzzleOptions::PushButton2_Action()
 {
+    giveBackChanges();
     undoOnCancel();
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
@@ -154,7 +173,6 @@ void WordPuzzleOptions::PushButton2_Action()
 
 void WordPuzzleOptions::undoOnCancel()
 {
-    printFlagsAtOpen.restore(Globals);
     Globals.ButtonPressed = QStringLiteral("Cancel");
 }
 

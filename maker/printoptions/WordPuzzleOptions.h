@@ -1,15 +1,18 @@
 #pragma once
 // The family of the word-game print-options windows: the title, the instructions and the
 // "Puzzle" group (letter case, border, answer sheet, colour) they all have, and the steps they
-// share. Open gives the kind's default title and instructions, keeps the print flags for Cancel
-// and the puzzle kind for OK, and loads every control through the window's binding table. OK
-// stores the texts, closes the window, builds the puzzle and prints it as the kind it was opened
-// for; Cancel gives back the print flags and makes the crossword the kind again. The jumble
-// windows keep the title and flags as they stand and may refuse OK with the window left open.
-// The close box only closes. The windows are shown over the editor window and not modal: their opener's
-// handler ends, and everything after happens in the window's own handlers.
+// share. Open keeps the kind and the word list it was opened for, loads every control through
+// the window's binding table and then gives the kind's default title and instructions for what
+// the controls show. OK stores every control again and the texts, closes the window, builds the
+// puzzle from its own list and prints it as its kind: a window prints what it shows, whatever
+// other windows did meanwhile. Cancel gives back what the opening and the controls changed and
+// makes the crossword the kind again. The jumble windows keep the title as it stands and may
+// refuse OK with the window left open. The close box only closes. The windows are shown over the
+// editor window and not modal: their opener's handler ends, and everything after happens in the
+// window's own handlers; a window asked for again while open opens afresh for the new request.
 
 #include "formats/PuzzleKind.h"
+#include "maker/model/WorksheetList.h"
 #include "maker/printoptions/OptionsDialog.h"
 
 #include <QRect>
@@ -30,7 +33,8 @@ class WordPuzzleOptions : public OptionsDialog
     Q_OBJECT
 
 public:
-    // Shows the window over parent (none: on its own) and returns at once.
+    // Shows the window over parent (none: on its own) and returns at once. A window already
+    // shown opens again for the kind and list requested now (a sibling kind sharing it, too).
     void ShowOver(QWidget *parent);
 
     // OK and Cancel; Escape presses Cancel.
@@ -83,6 +87,16 @@ protected:
     static QRect inGroup(const QGroupBox *box, const QRect &place);
     static QFont controlFont(bool bold = false);
 
+    // The Solution row of every member's binding table: the box's handler asks for the puzzle
+    // too.
+    template <typename Window>
+    static void bindSolution(options::Bindings<Window> &table)
+    {
+        table.bindCheck("CheckBox5", &GlobalsModule::printsolution, &Window::CheckBox5_Action)
+            .alsoStores(&GlobalsModule::printpuzzle)
+            .alsoStores(&GlobalsModule::solution);
+    }
+
     // The rows that end every member's binding table: the title and the instructions, stored by
     // OK with the instructions on one line; Open fills the instructions field itself.
     template <typename Window>
@@ -93,22 +107,24 @@ protected:
             .storeOnly();
     }
 
-    // Open's steps; a member's constructor runs it once its controls are made and connected.
+    // Open's steps; a member's constructor runs it once its controls are made and bound.
     void Event_Open();
 
-    // Open: the kind's default title and instructions, and the print flags kept for Cancel.
+    // Open, once the controls show Globals: the kind's default title and instructions.
     virtual void openDefaults();
-    // Cancel: the print flags given back, and "Cancel" as the button pressed.
+    // Cancel, beyond giving back: "Cancel" as the button pressed.
     virtual void undoOnCancel();
 
-    // The member's binding table: every control loaded from Globals, the texts stored.
-    virtual void loadControls() = 0;
-    virtual void storeTexts() = 0;
+    // Open: every control loaded from Globals (a member adds what it shows of its own).
+    virtual void loadControls();
     // The instructions field as Open shows it.
     virtual QString openingInstructions() const;
-    // What OK reads from the controls beyond the texts, before the window closes.
+    // The word list the window was opened with.
+    const WorksheetList &wordList() const { return listAtOpen_; }
+    // What OK sets beyond the controls, once the window's list is the state's, before the
+    // window closes.
     virtual void storeOwnOptions() {}
-    // Asked once OK has stored what it reads: false refuses OK and leaves the window open.
+    // Asked once OK has stored the controls: false refuses OK and leaves the window open.
     virtual bool acceptsOk() { return true; }
     // Asked before the window closes: false drops the print (the window closes all the same).
     virtual bool goOnPrinting() { return true; }
@@ -121,6 +137,8 @@ protected:
 
 private:
     formats::PuzzleKind kindAtOpen_ = formats::PuzzleKind::None;
+    WorksheetList listAtOpen_;
+    bool shown_ = false;
 };
 
 } // namespace maker

@@ -5,7 +5,9 @@
 // stores the texts when the window's OK asks for them. Where a control does more than store
 // its value, the row names the window's handler, which then runs in place of the store, both
 // when the user changes the control and when opening loads it (loading acts as the user's
-// choice would).
+// choice would). OK may store every control again, so that a window prints what it shows
+// whatever another window stored meanwhile; and what a window's opening and its controls
+// changed is noted, so that its Cancel can give it back (StateChanges).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +18,92 @@
 #include <QString>
 
 #include <stdexcept>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 namespace platform {
+
+// What a window's opening and its controls changed in the state, so that its Cancel can give it
+// back: each field noted as the window found it and as the window last left it. A field that no
+// longer holds what the window left was changed since by another window, whose choice it is,
+// and stays.
+template <typename State>
+class StateChanges
+{
+public:
+    // Notes the field as the window finds it; a field noted already keeps its first value.
+    template <typename T>
+    void watch(T State::*field, const State &state)
+    {
+        if (!entryOf(field))
+            entries<T>().push_back({field, state.*field, state.*field});
+    }
+
+    // The window has just set the field (a field not watched is not the window's to give back).
+    template <typename T>
+    void left(T State::*field, const State &state)
+    {
+        if (Entry<T> *entry = entryOf(field))
+            entry->left = state.*field;
+    }
+
+    // Every field watched stands as the window left it: the end of an opening, which no other
+    // window interrupts.
+    void settle(const State &state)
+    {
+        std::apply([&](auto &...lists) { (settleAll(lists, state), ...); }, entries_);
+    }
+
+    // Each field that still holds what the window left gets the value the window found.
+    void giveBack(State &state) const
+    {
+        std::apply([&](const auto &...lists) { (giveBackAll(lists, state), ...); }, entries_);
+    }
+
+private:
+    template <typename T>
+    struct Entry
+    {
+        T State::*field;
+        T found;
+        T left;
+    };
+
+    template <typename T>
+    std::vector<Entry<T>> &entries()
+    {
+        return std::get<std::vector<Entry<T>>>(entries_);
+    }
+
+    template <typename T>
+    Entry<T> *entryOf(T State::*field)
+    {
+        for (Entry<T> &entry : entries<T>()) {
+            if (entry.field == field)
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    static void settleAll(std::vector<Entry<T>> &list, const State &state)
+    {
+        for (Entry<T> &entry : list)
+            entry.left = state.*entry.field;
+    }
+
+    template <typename T>
+    static void giveBackAll(const std::vector<Entry<T>> &list, State &state)
+    {
+        for (const Entry<T> &entry : list) {
+            if (state.*entry.field == entry.left)
+                state.*entry.field = entry.found;
+        }
+    }
+
+    std::tuple<std::vector<Entry<bool>>, std::vector<Entry<int>>, std::vector<Entry<QString>>> entries_;
+};
 
 template <typename State, typename Window>
 class BindingTable
@@ -51,6 +136,8 @@ public:
         int first = 0;
         // A menu: the field it shows at opening when that is not the one it stores in.
         int State::*shown = nullptr;
+        // Further fields the row's handler stores in.
+        std::vector<std::variant<bool State::*, int State::*, QString State::*>> also;
 
         // The field a menu shows at opening.
         int State::*shownNumber() const { return shown ? shown : number; }
@@ -122,28 +209,37 @@ public:
         return *this;
     }
 
+    // The handler of the row bound last also stores in this field (a Cancel gives it back too).
+    template <typename T>
+    BindingTable &alsoStores(T State::*field)
+    {
+        rows_.back().also.emplace_back(field);
+        return *this;
+    }
+
     const std::vector<Row> &rows() const { return rows_; }
 
     // Connects every control of the window to its field: a box whenever it changes, a radio
-    // button when it becomes the chosen one, a menu when its item changes.
-    void connect(Window *window, State &state) const
+    // button when it becomes the chosen one, a menu when its item changes. Each store is noted
+    // in changes, when given.
+    void connect(Window *window, State &state, StateChanges<State> *changes = nullptr) const
     {
         for (const Row &row : rows_) {
             switch (row.kind) {
             case Row::Kind::Check:
                 QObject::connect(control<QCheckBox>(window, row), &QCheckBox::toggled, window,
-                                 [row, window, &state] { act(row, window, state); });
+                                 [row, window, &state, changes] { act(row, window, state, changes); });
                 break;
             case Row::Kind::Radio:
                 QObject::connect(control<QRadioButton>(window, row), &QRadioButton::toggled, window,
-                                 [row, window, &state](bool on) {
+                                 [row, window, &state, changes](bool on) {
                                      if (on)
-                                         act(row, window, state);
+                                         act(row, window, state, changes);
                                  });
                 break;
             case Row::Kind::Menu:
                 QObject::connect(control<QComboBox>(window, row), &QComboBox::currentIndexChanged, window,
-                                 [row, window, &state] { act(row, window, state); });
+                                 [row, window, &state, changes] { act(row, window, state, changes); });
                 break;
             case Row::Kind::Text:
                 // Stored by storeTexts only.
@@ -192,14 +288,45 @@ public:
         }
     }
 
+    // Notes every field the table stores in as the window finds it, before its opening.
+    void watch(StateChanges<State> &changes, const State &state) const
+    {
+        for (const Row &row : rows_)
+            forEachField(row, [&](auto field) { changes.watch(field, state); });
+    }
+
+    // Stores every control the window shows, in the table's order, as its user's choice would
+    // (a radio group through its chosen button, none chosen: nothing), and the texts. A hidden
+    // control holds no choice of the user's and stores nothing.
+    void store(Window *window, State &state, StateChanges<State> *changes = nullptr) const
+    {
+        for (const Row &row : rows_) {
+            QWidget *field = control<QWidget>(window, row);
+            if (!field->isVisibleTo(window))
+                continue;
+            switch (row.kind) {
+            case Row::Kind::Radio:
+                if (static_cast<QRadioButton *>(field)->isChecked())
+                    act(row, window, state, changes);
+                break;
+            case Row::Kind::Text:
+                storeText(row, field, state, changes);
+                break;
+            case Row::Kind::Check:
+            case Row::Kind::Menu:
+                act(row, window, state, changes);
+                break;
+            }
+        }
+    }
+
     // Stores every text in its field.
     void storeTexts(Window *window, State &state) const
     {
         for (const Row &row : rows_) {
             if (row.kind != Row::Kind::Text)
                 continue;
-            const QString typed = textOf(control<QWidget>(window, row));
-            state.*row.text = row.storedAs ? row.storedAs(typed) : typed;
+            storeText(row, control<QWidget>(window, row), state, nullptr);
         }
     }
 
@@ -235,25 +362,49 @@ private:
         return row;
     }
 
-    static void act(const Row &row, Window *window, State &state)
+    static void act(const Row &row, Window *window, State &state, StateChanges<State> *changes = nullptr)
     {
         if (row.handler) {
             (window->*row.handler)();
-            return;
+        } else {
+            switch (row.kind) {
+            case Row::Kind::Check:
+                state.*row.flag = control<QCheckBox>(window, row)->isChecked();
+                break;
+            case Row::Kind::Radio:
+                state.*row.number = row.value;
+                break;
+            case Row::Kind::Menu:
+                state.*row.number = row.first + control<QComboBox>(window, row)->currentIndex();
+                break;
+            case Row::Kind::Text:
+                break;
+            }
         }
-        switch (row.kind) {
-        case Row::Kind::Check:
-            state.*row.flag = control<QCheckBox>(window, row)->isChecked();
-            break;
-        case Row::Kind::Radio:
-            state.*row.number = row.value;
-            break;
-        case Row::Kind::Menu:
-            state.*row.number = row.first + control<QComboBox>(window, row)->currentIndex();
-            break;
-        case Row::Kind::Text:
-            break;
-        }
+        if (changes)
+            forEachField(row, [&](auto field) { changes->left(field, state); });
+    }
+
+    static void storeText(const Row &row, QWidget *field, State &state, StateChanges<State> *changes)
+    {
+        const QString typed = textOf(field);
+        state.*row.text = row.storedAs ? row.storedAs(typed) : typed;
+        if (changes)
+            changes->left(row.text, state);
+    }
+
+    // Calls use with each field the row stores in.
+    template <typename Use>
+    static void forEachField(const Row &row, Use use)
+    {
+        if (row.flag)
+            use(row.flag);
+        if (row.number)
+            use(row.number);
+        if (row.text)
+            use(row.text);
+        for (const auto &field : row.also)
+            std::visit(use, field);
     }
 
     template <typename Control, typename Set>

@@ -2,7 +2,8 @@
 // opening (with the store or handler that follows), what a change stores, radio groups with
 // and without an "otherwise" button, menus offered a number they lack, texts stored with their
 // conversion, menus numbered from a value or shown from another field, rows the window sets
-// itself, and a table naming a control the window lacks.
+// itself, a table naming a control the window lacks; OK storing every shown control again, and
+// the changes a Cancel gives back.
 #include "platform/widgets/OptionsBindings.h"
 
 #include <QDialog>
@@ -28,7 +29,8 @@ class Window : public QDialog
 public:
     using Table = platform::BindingTable<State, Window>;
 
-    explicit Window(State &s, const Table &t) : state(s), table(t)
+    // With changes, what the opening and the controls change is noted there.
+    explicit Window(State &s, const Table &t, platform::StateChanges<State> *changes = nullptr) : state(s), table(t)
     {
         border = box("Border");
         answers = box("Answers");
@@ -43,8 +45,12 @@ public:
         title->setObjectName("Title");
         notes = new QPlainTextEdit(this);
         notes->setObjectName("Notes");
-        table.connect(this, state);
+        table.connect(this, state, changes);
+        if (changes)
+            table.watch(*changes, state);
         table.load(this, state);
+        if (changes)
+            changes->settle(state);
     }
 
     void Answers_Action()
@@ -226,6 +232,77 @@ TEST(OptionsBindings, AMenuShownFromAnotherFieldStoresInItsOwn)
     w.style->setCurrentIndex(1);
     EXPECT_EQ(state.style, 1);
     EXPECT_EQ(state.size, 2);
+}
+
+// OK stores what each shown control shows, whatever the fields came to hold meanwhile: a check
+// box, the chosen button of a group (none chosen: nothing), a menu, the texts; a hidden control
+// stores nothing.
+TEST(OptionsBindings, StoringStoresEveryShownControlAgain)
+{
+    State state;
+    state.hints = 7; // no hint button stands for it
+    Window w(state, table());
+    w.border->setChecked(true);
+    w.size1->setChecked(true);
+    w.style->setCurrentIndex(2);
+    w.title->setText("Shown");
+    w.notes->setPlainText("notes");
+    w.answers->setHidden(true);
+
+    State other;
+    other.answers = true;
+    other.hints = 4;
+    other.size = 3;
+    other.style = 1;
+    other.title = "Another window's";
+    state = other;
+    w.table.store(&w, state);
+    EXPECT_TRUE(state.border);
+    EXPECT_EQ(state.size, 1);
+    EXPECT_EQ(state.style, 2);
+    EXPECT_EQ(state.title, "Shown");
+    EXPECT_EQ(state.notes, "NOTES");
+    EXPECT_EQ(state.hints, 4) << "no button chosen";
+    EXPECT_TRUE(state.answers) << "a hidden control";
+    EXPECT_EQ(state.answersHandled, 0);
+}
+
+// Cancel gives back what the opening and the controls changed (through a handler, the fields it
+// is declared to store in too) and what storing changed; a field another window has changed
+// since the window last set it is that window's choice and stays.
+TEST(OptionsBindings, ChangesGiveBackWhatTheWindowChangedAndNothingElse)
+{
+    const auto rows = Window::Table()
+                          .bindCheck("Border", &State::border)
+                          .bindCheck("Answers", &State::answers, &Window::Answers_Action)
+                          .alsoStores(&State::answersHandled)
+                          .bindRadio("Size1", &State::size, 1)
+                          .bindRadio("Size3", &State::size, 3)
+                          .orElse()
+                          .bindMenu("Style", &State::style)
+                          .bindText("Title", &State::title);
+    State state;
+    state.size = 5; // the opening chooses "otherwise"
+    state.title = "Found";
+    platform::StateChanges<State> changes;
+    Window w(state, rows, &changes);
+    ASSERT_EQ(state.size, 3);
+    w.border->click();
+    w.answers->click();
+    w.style->setCurrentIndex(2);
+    w.title->setText("Typed");
+    w.table.store(&w, state, &changes);
+    ASSERT_EQ(state.title, "Typed");
+    state.style = 1;     // another window's choice, after this window's
+    state.hints = 2;     // a field the window does not bind
+    changes.giveBack(state);
+    EXPECT_FALSE(state.border);
+    EXPECT_FALSE(state.answers);
+    EXPECT_EQ(state.answersHandled, 0);
+    EXPECT_EQ(state.size, 5);
+    EXPECT_EQ(state.title, "Found");
+    EXPECT_EQ(state.style, 1);
+    EXPECT_EQ(state.hints, 2);
 }
 
 TEST(OptionsBindings, AControlTheWindowLacksIsAFault)

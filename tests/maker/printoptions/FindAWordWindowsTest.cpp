@@ -21,8 +21,7 @@ namespace {
 
 const QString kUnscramble =
     QStringLiteral("Instructions: Unscramble each word and then find each word in the puzzle below.");
-const QString kFindAsMany =
-    QStringLiteral("Instructions: Find as many words in the puzzle as you can and write them in the space provided.");
+const QString kFindEach = QStringLiteral("Instructions: Find each word from the wordlist in the puzzle below.");
 
 QRadioButton *button(QWidget *w, const char *name)
 {
@@ -41,7 +40,8 @@ QString chosenIn(QWidget *w, const char *box)
 } // namespace
 
 // The find-a-word and the circle: how the words are given and the directions, as held; the
-// instructions of the type held, with the hint of the direction right after them.
+// instructions of the type shown (a type the group lacks shows "Plain"), with the hint of the
+// direction right after them.
 TEST_F(WordPuzzleWindowsTest, FindAWordWindowsOpenOnTheListTypeAndDirectionHeld)
 {
     const struct
@@ -76,7 +76,7 @@ TEST_F(WordPuzzleWindowsTest, FindAWordWindowsOpenOnTheListTypeAndDirectionHeld)
                 EXPECT_EQ(Globals.instructions, kUnscramble);
             }
             if (c.type == 4) {
-                EXPECT_EQ(Globals.instructions, kFindAsMany);
+                EXPECT_EQ(Globals.instructions, kFindEach);
             }
             closeAndDelete(w);
         }
@@ -143,7 +143,8 @@ TEST_F(WordPuzzleWindowsTest, ADirectionButtonRebuildsTheInstructionsWithItsHint
     }
 }
 
-// Every opening shows a 20 x 20 grid; a size chosen is stored at once and built by OK.
+// Every opening shows a 20 x 20 grid; a size chosen is stored at once (and given back by
+// Cancel) and built by OK.
 TEST_F(WordPuzzleWindowsTest, TheFindAWordGridIsTheSizeShown)
 {
     auto *w = static_cast<maker::PrintFWnd *>(open(findAWord));
@@ -163,7 +164,7 @@ TEST_F(WordPuzzleWindowsTest, TheFindAWordGridIsTheSizeShown)
     EXPECT_EQ(Globals.fxzone, 25);
     EXPECT_EQ(Globals.fyzone, 6);
     QTest::mouseClick(w->PushButton2, Qt::LeftButton);
-    EXPECT_EQ(Globals.fxzone, 25) << "Cancel keeps the size chosen";
+    EXPECT_EQ(Globals.fxzone, 20) << "Cancel gives back the size found at the opening";
     testsupport::flushDeletes();
 
     w = static_cast<maker::PrintFWnd *>(open(findAWord));
@@ -230,7 +231,7 @@ TEST_F(WordPuzzleWindowsTest, TheCircleBorderSwitchesTheFooterAndItsColourIsItsO
     EXPECT_FALSE(Globals.printpuzzcolour);
     QTest::mouseClick(w->PushButton2, Qt::LeftButton);
     EXPECT_TRUE(Globals.printborder) << "Cancel gives the border back";
-    EXPECT_FALSE(Globals.printfooter) << "but not the footer";
+    EXPECT_TRUE(Globals.printfooter) << "and the footer";
     testsupport::flushDeletes();
 
     // The circle's grid is 20 round by 8 rings, whatever size was made before.

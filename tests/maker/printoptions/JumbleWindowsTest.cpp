@@ -411,8 +411,9 @@ TEST_F(JumbleWindowsTest, AnEmptyListShowsNoStaleWordAndOkSaysThereIsNothingToPr
     }
 }
 
-// Cancel only makes the crossword the kind: the print flags and every choice stay.
-TEST_F(JumbleWindowsTest, CancelOnlyMakesTheCrosswordTheKind)
+// Cancel gives back what the opening and the controls changed (the print flags, the boxes, the
+// letter case, the jumble word) and makes the crossword the kind.
+TEST_F(JumbleWindowsTest, CancelGivesBackWhatTheWindowChangedAndMakesTheCrosswordTheKind)
 {
     for (const Member *m : {&wordJumble, &cartoon}) {
         for (const bool escape : {false, true}) {
@@ -423,6 +424,8 @@ TEST_F(JumbleWindowsTest, CancelOnlyMakesTheCrosswordTheKind)
             g.solution = 1;
             g.ButtonPressed = QStringLiteral("Save");
             g.lettercase = 0;
+            g.flettercase = 0;
+            g.Jumbleword = QStringLiteral("Before");
             JumbleOptions *w = openJumble(*m);
             w->CheckBox5->click();
             w->CheckBox5->click();
@@ -436,15 +439,14 @@ TEST_F(JumbleWindowsTest, CancelOnlyMakesTheCrosswordTheKind)
             EXPECT_TRUE(closed());
             EXPECT_EQ(g.worksheet, PuzzleKind::Crossword);
             EXPECT_FALSE(g.printsolution);
-            EXPECT_TRUE(g.printpuzzle);
-            EXPECT_EQ(g.solution, 0);
-            EXPECT_TRUE(g.printjumblesolclue);
-            EXPECT_EQ(g.flettercase, 1);
-            EXPECT_EQ(g.Jumbleword, QStringLiteral("ACT"));
+            EXPECT_FALSE(g.printpuzzle);
+            EXPECT_EQ(g.solution, 1);
+            EXPECT_FALSE(g.printjumblesolclue);
+            EXPECT_EQ(g.flettercase, 0);
+            EXPECT_EQ(g.Jumbleword, QStringLiteral("Before"));
             EXPECT_EQ(g.ButtonPressed, QStringLiteral("Save"));
             EXPECT_EQ(g.Puzzletitle, QStringLiteral("Hidden Words"));
             testsupport::flushDeletes();
-            g.printjumblesolclue = false;
         }
     }
 }

@@ -70,9 +70,9 @@ TEST_F(WordPuzzleWindowsTest, TheDefinitionsAlwaysOpenOnTwoLines)
     }
 }
 
-// A number no hint button stands for chooses none and stays until one is clicked; Cancel keeps
-// the hint chosen.
-TEST_F(WordPuzzleWindowsTest, TheHintButtonShowsTheHintsAndCancelKeepsTheChoice)
+// A number no hint button stands for chooses none and stays until one is clicked; Cancel gives
+// back the number found.
+TEST_F(WordPuzzleWindowsTest, TheHintButtonShowsTheHintsAndCancelGivesTheNumberBack)
 {
     const Member &scramble = memberOf(PuzzleKind::WordScramble);
     const std::pair<int, const char *> cases[] = {
@@ -95,7 +95,7 @@ TEST_F(WordPuzzleWindowsTest, TheHintButtonShowsTheHintsAndCancelKeepsTheChoice)
     click(w->RadioButton2);
     EXPECT_EQ(Globals.hints, 2);
     QTest::mouseClick(w->PushButton2, Qt::LeftButton);
-    EXPECT_EQ(Globals.hints, 2);
+    EXPECT_EQ(Globals.hints, 4);
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
 }
 
@@ -126,9 +126,12 @@ TEST_F(WordPuzzleWindowsTest, OkPrintsWhenEitherWordCountIsAboveNought)
                          Case{PuzzleKind::WordDefinitions, 0, 0, false}}) {
         SCOPED_TRACE(formats::storedNumber(c.kind));
         dialogs.clear();
-        auto *w = open(memberOf(c.kind));
+        // The counts the window opens with, without its openers' hand-over.
+        wordpuzzletest::Member m = memberOf(c.kind);
+        m.prepare = nullptr;
         Globals.totalwords = c.placed;
         Globals.ftotalwords = c.listed;
+        auto *w = open(m);
         Globals.preview = 1;
         const QStringList pages = c.prints ? okToPdf(w) : QStringList();
         if (!c.prints)

@@ -159,9 +159,9 @@ TEST_F(WordPuzzleWindowsTest, WithNoWordPlacedTheWindowClosesAndSaysSo)
     }
 }
 
-// Cancel (its button or Escape) gives back the four print flags as they were at the opening
-// and makes the crossword the kind; what the other controls stored stays.
-TEST_F(WordPuzzleWindowsTest, CancelGivesBackTheFourPrintFlagsAndMakesTheCrosswordTheKind)
+// Cancel (its button or Escape) gives back what the opening and the controls changed (the print
+// flags, the colour, the letter case, the default title) and makes the crossword the kind.
+TEST_F(WordPuzzleWindowsTest, CancelGivesBackWhatTheWindowChangedAndMakesTheCrosswordTheKind)
 {
     for (const Member &m : wordpuzzletest::family()) {
         for (const bool escape : {false, true}) {
@@ -174,10 +174,13 @@ TEST_F(WordPuzzleWindowsTest, CancelGivesBackTheFourPrintFlagsAndMakesTheCrosswo
             g.printsolution = false;
             g.printpuzzcolour = false;
             g.printcolour = false;
+            g.solution = 1;
             g.ButtonPressed = QStringLiteral("Save");
             g.lettercase = 0;
             g.flettercase = 0;
+            g.Puzzletitle = QStringLiteral("Kept title");
             maker::WordPuzzleOptions *w = open(m);
+            ASSERT_EQ(w->EditField1->text(), QLatin1String(m.defaultTitle));
             w->CheckBox5->click();
             w->CheckBox1->click();
             if (auto *wordlist = w->findChild<QCheckBox *>(QStringLiteral("CheckBox3")))
@@ -197,12 +200,12 @@ TEST_F(WordPuzzleWindowsTest, CancelGivesBackTheFourPrintFlagsAndMakesTheCrosswo
             EXPECT_TRUE(g.printborder);
             EXPECT_FALSE(g.printclues);
             EXPECT_FALSE(g.printsolution);
-            EXPECT_EQ(g.solution, 0);
+            EXPECT_EQ(g.solution, 1);
             EXPECT_EQ(g.ButtonPressed, QStringLiteral("Cancel"));
             EXPECT_EQ(g.worksheet, formats::PuzzleKind::Crossword);
-            EXPECT_TRUE(g.printpuzzcolour || g.printcolour) << "the colour chosen stays";
-            EXPECT_EQ(m.letterCase(), 1) << "the letter case chosen stays";
-            EXPECT_EQ(g.Puzzletitle, QLatin1String(m.defaultTitle));
+            EXPECT_FALSE(g.printpuzzcolour || g.printcolour);
+            EXPECT_EQ(m.letterCase(), 0);
+            EXPECT_EQ(g.Puzzletitle, QStringLiteral("Kept title"));
             EXPECT_EQ(dialogs.printDialogs(), 0);
             testsupport::flushDeletes();
         }
