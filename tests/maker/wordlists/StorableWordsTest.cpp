@@ -185,7 +185,7 @@ TEST_F(StorableWords, ListsFromTextEditors)
             words << Globals.words(i);
         EXPECT_EQ(words, c.words);
         const QStringList told = leftOutMessages();
-        EXPECT_EQ(told.size(), c.leftOut);
+        ASSERT_EQ(told.size(), c.leftOut);
         if (c.leftOut == 1) {
             EXPECT_TRUE(told[0].startsWith(QStringLiteral("1 word of the list was left out.")));
         }
