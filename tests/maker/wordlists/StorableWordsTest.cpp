@@ -34,6 +34,9 @@ QStringList entries(const platform::Array<QString> &list, int count)
 class StorableWords : public menutest::MenuFixture
 {
 public:
+    // The roads' rows answer the dialogs.
+    using MenuFixture::dialogs;
+
     void TearDown() override
     {
         if (maker::CreateWnd *editor = maker::CreateWnd::openInstance())
@@ -182,9 +185,10 @@ TEST_F(StorableWords, ListsFromTextEditors)
             words << Globals.words(i);
         EXPECT_EQ(words, c.words);
         const QStringList told = leftOutMessages();
-        EXPECT_EQ(told.size(), c.leftOut);
-        if (c.leftOut == 1)
+        ASSERT_EQ(told.size(), c.leftOut);
+        if (c.leftOut == 1) {
             EXPECT_TRUE(told[0].startsWith(QStringLiteral("1 word of the list was left out.")));
+        }
 
         // The crossword saved opens again as it was.
         const QString path = files.path(QStringLiteral("saved.qz5"));
