@@ -7,25 +7,25 @@ namespace {
 
 // With a shape applied, the shape's outline decides (cells outside it are blank); without
 // one, any letter, "~" included, makes a cell not blank.
-bool isBlank(int column, int row)
+bool isBlank(const GlobalsModule &g, int column, int row)
 {
-    if (Globals.applyshape != 0)
-        return Globals.grid(column, row) == 1;
-    return Globals.letter(column, row).isEmpty();
+    if (g.applyshape != 0)
+        return g.grid(column, row) == 1;
+    return g.letter(column, row).isEmpty();
 }
 
-bool rowIsBlank(int row, int width)
+bool rowIsBlank(const GlobalsModule &g, int row, int width)
 {
     for (int c = 1; c <= width; ++c)
-        if (!isBlank(c, row))
+        if (!isBlank(g, c, row))
             return false;
     return true;
 }
 
-bool columnIsBlank(int column, int height)
+bool columnIsBlank(const GlobalsModule &g, int column, int height)
 {
     for (int r = 1; r <= height; ++r)
-        if (!isBlank(column, r))
+        if (!isBlank(g, column, r))
             return false;
     return true;
 }
@@ -41,17 +41,17 @@ void GlobalsModule::CalculateRows(const platform::Graphics * /*surface*/)
     yblankcntop = 0;
     yblankcntbottom = 0;
 
-    while (xblankcntop < Y && rowIsBlank(xblankcntop + 1, X))
+    while (xblankcntop < Y && rowIsBlank(*this, xblankcntop + 1, X))
         ++xblankcntop;
     // An all-blank grid counts every row above; none is left to count below.
     if (xblankcntop < Y)
-        while (rowIsBlank(Y - xblankcntbottom, X))
+        while (rowIsBlank(*this, Y - xblankcntbottom, X))
             ++xblankcntbottom;
 
-    while (yblankcntop < X && columnIsBlank(yblankcntop + 1, Y))
+    while (yblankcntop < X && columnIsBlank(*this, yblankcntop + 1, Y))
         ++yblankcntop;
     if (yblankcntop < X)
-        while (columnIsBlank(X - yblankcntbottom, Y))
+        while (columnIsBlank(*this, X - yblankcntbottom, Y))
             ++yblankcntbottom;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+
 namespace maker::codecracker {
 
 namespace {
@@ -127,6 +129,18 @@ void drawCodeTable(platform::Graphics &surface, const GlobalsModule &g, int x0, 
     }
 }
 
+namespace {
+
+// A letter or digit the code has no number for (an accented letter, a digit) is written as
+// itself on both sheets, as the code words write theirs: a blank in its place could not be
+// solved. Blanks and punctuation stay empty.
+bool writtenAsItself(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+} // namespace
+
 void drawMessage(platform::Graphics &surface, const GlobalsModule &g, int x0, int top, int rowPitch,
                  bool withLetters)
 {
@@ -143,15 +157,19 @@ void drawMessage(platform::Graphics &surface, const GlobalsModule &g, int x0, in
             const int n = kLetters * (r - 1) + c;
             if (n > g.cmess.size())
                 continue;
-            const std::optional<int> code = codeOf(g, g.cmess.at(n - 1));
-            if (!code)
-                continue;
-            surface.TextSize(6);
-            surface.DrawString(QString::number(*code), x + 2, y + 7);
-            if (withLetters) {
+            const QChar character = g.cmess.at(n - 1);
+            const auto capital = [&](const QString &letter) {
                 surface.TextSize(12);
-                surface.DrawString(QString(letterOfCode(g, *code)), x + 6, y + 19);
+                surface.DrawString(letter, x + 6, y + 19);
                 surface.TextSize(6);
+            };
+            if (const std::optional<int> code = codeOf(g, character)) {
+                surface.TextSize(6);
+                surface.DrawString(QString::number(*code), x + 2, y + 7);
+                if (withLetters)
+                    capital(QString(letterOfCode(g, *code)));
+            } else if (writtenAsItself(QStringView(&character, 1))) {
+                capital(QString(character).toUpper());
             }
         }
     }
@@ -221,9 +239,10 @@ void drawPuzzleGrid(platform::Graphics &surface, const GlobalsModule &g, int lef
             gridletters::fillLetterBox(surface, g, x, y, kBoxWidth, kCellHeight, style.shadow, kBlack);
             surface.ForeColor(pen);
             surface.DrawRect(x, y, kBoxWidth, kCellHeight);
-            if (const std::optional<int> code = codeOfCell(g, e))
+            const std::optional<int> code = codeOfCell(g, e);
+            if (code)
                 surface.DrawString(QString::number(*code), x + 2, y + 7);
-            if (showsHint(g, e, k, j, style)) {
+            if ((!code && writtenAsItself(e)) || showsHint(g, e, k, j, style)) {
                 surface.TextFont(g.puzzlefont);
                 surface.TextSize(12);
                 drawCellLetter(surface, g, e, x, y, style.hintSpan);
@@ -254,7 +273,7 @@ void drawAnswerGrid(platform::Graphics &surface, const GlobalsModule &g, int lef
                 surface.TextSize(6);
                 surface.DrawString(QString::number(*code), x + 2, y + 7);
             }
-            if (code || (showsHyphen && e == QStringLiteral("-"))) {
+            if (code || writtenAsItself(e) || (showsHyphen && e == QStringLiteral("-"))) {
                 surface.TextSize(12);
                 drawCellLetter(surface, g, e, x, y, 19);
             }

@@ -25,7 +25,8 @@ bool canBeJumbled(const QString &word)
     return std::ranges::any_of(folded, [&](QChar c) { return c != folded.front(); });
 }
 
-// A jumbled form that gives the word back is no puzzle: such a draw is drawn again.
+// A shuffled form that gives the word back is no puzzle: such a draw is drawn again. Every
+// shuffled form of the lists (anagrams and jumbled carrier words) is drawn here.
 QString jumbledForm(const QString &word)
 {
     QString form = CrosswordSheets::anagramForm(word);
@@ -43,7 +44,7 @@ void WordGameSheets::Scramble(GlobalsModule &g)
     case 2:
         emptyListedForms(g);
         for (int i = 1; i <= g.ftotalwords; ++i)
-            g.anagram(i) = CrosswordSheets::anagramForm(g.flist(i));
+            g.anagram(i) = jumbledForm(g.flist(i));
         break;
     case 3:
         emptyListedForms(g);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using formats::PuzzleKind;
@@ -97,8 +98,70 @@ std::size_t drawn(const platform::GraphicsTrace &trace)
     return n;
 }
 
+// One line per drawing call: what was drawn, where and how.
+QStringList drawing(const platform::GraphicsTrace &trace)
+{
+    QStringList lines;
+    for (const GraphicsTraceItem &item : trace.items())
+        lines << QStringLiteral("%1 \"%2\" at %3,%4 size %5x%6 to %7,%8 in %9 %10 colour %11,%12,%13")
+                     .arg(item.kind)
+                     .arg(item.text)
+                     .arg(item.x)
+                     .arg(item.y)
+                     .arg(item.width)
+                     .arg(item.height)
+                     .arg(item.x2)
+                     .arg(item.y2)
+                     .arg(item.fontName)
+                     .arg(item.fontSize)
+                     .arg(item.colour.r)
+                     .arg(item.colour.g)
+                     .arg(item.colour.b);
+    return lines;
+}
+
+struct PrintedSheets
+{
+    QStringList puzzle;
+    QStringList answer;
+};
+
+// The row's puzzle sheet, then its answer sheet on the same state, as in one job.
+PrintedSheets printRow(const maker::PuzzleKindSheets &row, maker::GlobalsModule &state)
+{
+    printtest::TraceJob puzzle;
+    maker::Page &puzzlePage = puzzle.openWithReportBands(state);
+    puzzlePage.CurrentLine = 100;
+    row.puzzleSheet(puzzlePage, 38);
+    puzzle.finish();
+    EXPECT_GT(drawn(puzzle.trace), 0u) << "the puzzle sheet";
+
+    state.solution = 1;
+    printtest::TraceJob answer;
+    maker::Page &answerPage = answer.openWithReportBands(state);
+    answerPage.CurrentLine = 100;
+    row.answerSheet(answerPage, 38);
+    answer.finish();
+    EXPECT_GT(drawn(answer.trace), 0u) << "the answer sheet";
+    return {drawing(puzzle.trace), drawing(answer.trace)};
+}
+
+void expectSameDrawing(const QStringList &expected, const QStringList &actual, const char *sheet)
+{
+    const qsizetype common = std::min(expected.size(), actual.size());
+    for (qsizetype i = 0; i < common; ++i)
+        if (expected[i] != actual[i]) {
+            ADD_FAILURE() << sheet << ": drawing call " << i << " was " << actual[i].toStdString() << ", not "
+                          << expected[i].toStdString();
+            return;
+        }
+    EXPECT_EQ(actual.size(), expected.size()) << sheet << ": drawing calls";
+}
+
 // The shared state holds a puzzle of its own, not yet numbered and with no hint forms made, so
-// a sheet that numbered, scrambled or re-cased it by mistake would change it.
+// a sheet that numbered, scrambled or re-cased it by mistake would change it; and its
+// crossword stands elsewhere in the grid than the printed state's, so a sheet that measured or
+// drew the shared crossword would show it.
 class SheetTableRowsTest : public testsupport::MakerTest
 {
 protected:
@@ -106,7 +169,7 @@ protected:
     {
         maker::GlobalsModule &g = maker::Globals;
         printtest::printSettings(g);
-        printtest::smallCrosswordIn(g);
+        printtest::placeWord(1, QStringLiteral("EMU"), 1, 5, 3, QStringLiteral("Bird that cannot fly"), g);
         g.wordlisttype = 2;
         g.blackouts = 2;
         g.flist(1) = QStringLiteral("Plum");
@@ -122,28 +185,24 @@ TEST_F(SheetTableRowsTest, EveryRowPrintsItsSheetsFromTheStateItIsGivenAndLeaves
     const std::vector<Field> shared = printedFields(maker::Globals);
     const std::vector<QString> before = testsupport::snapshotOf(shared);
 
+    std::vector<PrintedSheets> printed;
     for (const maker::PuzzleKindSheets &row : maker::sheetTable()) {
         SCOPED_TRACE(testing::Message() << "kind " << formats::storedNumber(row.kind));
         ASSERT_NE(row.puzzleSheet, nullptr);
         ASSERT_NE(row.answerSheet, nullptr);
-        const auto state = stateFor(row.kind);
-
-        // The answer sheet follows the puzzle sheet on the same state, as in one job.
-        printtest::TraceJob puzzle;
-        maker::Page &puzzlePage = puzzle.openWithReportBands(*state);
-        puzzlePage.CurrentLine = 100;
-        row.puzzleSheet(puzzlePage, 38);
-        puzzle.finish();
-        EXPECT_GT(drawn(puzzle.trace), 0u) << "the puzzle sheet";
-
-        state->solution = 1;
-        printtest::TraceJob answer;
-        maker::Page &answerPage = answer.openWithReportBands(*state);
-        answerPage.CurrentLine = 100;
-        row.answerSheet(answerPage, 38);
-        answer.finish();
-        EXPECT_GT(drawn(answer.trace), 0u) << "the answer sheet";
-
+        printed.push_back(printRow(row, *stateFor(row.kind)));
         testsupport::expectSameFieldsOf(shared, before, testsupport::snapshotOf(shared));
+    }
+
+    // With the shared state holding the printed state's own crossword, as when the program
+    // prints the shared state, every sheet is drawn as before.
+    printtest::printSettings(maker::Globals);
+    printtest::smallCrosswordIn(maker::Globals);
+    for (std::size_t i = 0; i < maker::sheetTable().size(); ++i) {
+        const maker::PuzzleKindSheets &row = maker::sheetTable()[i];
+        SCOPED_TRACE(testing::Message() << "kind " << formats::storedNumber(row.kind));
+        const PrintedSheets again = printRow(row, *stateFor(row.kind));
+        expectSameDrawing(printed[i].puzzle, again.puzzle, "the puzzle sheet");
+        expectSameDrawing(printed[i].answer, again.answer, "the answer sheet");
     }
 }

@@ -55,8 +55,8 @@ TEST_F(ClueScrambleSheetsTest, EachWordIsScrambledInItsRowAboveABlankPerLetter)
     Globals.printpuzzcolour = true;
     Globals.WordlistHeadingColour = Colour{10, 20, 30};
     Globals.PuzzleColour = Colour{40, 50, 60};
-    // OX keeps its order; YACHT's letters are drawn from the last back to the first.
-    ScriptedRandom order({0.0, 0.5, 0.8, 0.6, 0.4, 0.2, 0.0});
+    // Each word's letters are drawn from the last back to the first.
+    ScriptedRandom order({0.5, 0.0, 0.8, 0.6, 0.4, 0.2, 0.0});
     drawPuzzle();
 
     const auto heading = drawn(QStringLiteral("Scrambled Words"));
@@ -68,13 +68,13 @@ TEST_F(ClueScrambleSheetsTest, EachWordIsScrambledInItsRowAboveABlankPerLetter)
 
     const auto forms = textsAtX(75);
     ASSERT_EQ(forms.size(), 2u);
-    EXPECT_EQ(forms[0].text, QStringLiteral("OX"));
+    EXPECT_EQ(forms[0].text, QStringLiteral("XO"));
     EXPECT_EQ(forms[1].text, QStringLiteral("THCAY"));
     EXPECT_EQ(forms[0].wrapWidth, 275);
     EXPECT_EQ(forms[1].colour, Globals.PuzzleColour);
     EXPECT_EQ(forms[0].fontSize, 12);
     EXPECT_EQ(stringsAtX(50), (QStringList{"1.", "2."}));
-    const int second = kFirstRow + heightOf(QStringLiteral("OX"), 200, 12) + 5;
+    const int second = kFirstRow + heightOf(QStringLiteral("XO"), 200, 12) + 5;
     EXPECT_EQ(rowLines(), (std::vector<double>{kFirstRow, static_cast<double>(second)}));
 
     // Two blanks, then five, 13 long every 16 from x 280, on the rows' baselines.

@@ -62,6 +62,16 @@ protected:
         return QString::number(*maker::codecracker::codeOf(Globals, letter.at(0)));
     }
 
+    // The texts drawn in the box width x height from (x, y), by where they start.
+    static QStringList textsInBox(const wordgamestest::FakePage &p, int x, int y, int width, int height)
+    {
+        QStringList found;
+        for (const GraphicsTraceItem &t : p.trace.ofKind(GraphicsTraceItem::Text))
+            if (t.x >= x && t.x < x + width && t.y > y && t.y <= y + height)
+                found << t.text;
+        return found;
+    }
+
     wordgamestest::FakePage page;
     wordgamestest::FakePage answerPage;
 };
@@ -110,6 +120,34 @@ TEST_F(CodeCrackerGridSheetsTest, CellsTableAndMessageStandAtTheirPlacesAndTheAn
     EXPECT_EQ(answerPage.textsAt(612 - 115, 177), QStringList{"DUCK"});
     EXPECT_EQ(answerPage.textsAt(15, 199), QStringList{"EMU"});
     EXPECT_TRUE(answerPage.textsAt(612 - 115, 199).isEmpty());
+}
+
+// A letter outside A to Z has no code number: both sheets write it in its cell and in the
+// message as it is.
+TEST_F(CodeCrackerGridSheetsTest, LettersWithoutACodeNumberAreWrittenAsThemselves)
+{
+    hide("NA\xCFVE", 2, 5, 8);
+    Globals.cmess = QStringLiteral("na\u00EFve");
+    drawPuzzle();
+    drawAnswer();
+
+    // NAÏVE from column 5 of row 8; the puzzle grid's rows 21 apart from 135, the answer
+    // grid's 22 apart from 155.
+    const QStringList puzzleCells[] = {{code("N")}, {code("A")}, {"\u00CF"}, {code("V")}, {code("E")}};
+    const QStringList answerCells[] = {{code("N"), "N"}, {code("A"), "A"}, {"\u00CF"}, {code("V"), "V"},
+                                       {code("E"), "E"}};
+    const int puzzleX0 = (612 - 501) / 2;
+    const int answerX0 = (612 - 520) / 2;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(textsInBox(page, cellX(5 + i), cellY(8), 20, 22), puzzleCells[i]);
+        EXPECT_EQ(textsInBox(answerPage, cellX(5 + i), 155 + 22 * 7, 20, 23), answerCells[i]);
+        // The message boxes: the puzzle's numbers alone, the answer's with their capitals.
+        EXPECT_EQ(textsInBox(page, puzzleX0 + 19 * i, 620, 19, 23), puzzleCells[i]);
+        EXPECT_EQ(textsInBox(answerPage, answerX0 + 19 * i, 620, 19, 23), answerCells[i]);
+    }
+    EXPECT_EQ(page.textsAt(puzzleX0 + 2 * 19 + 6, 620 + 19), QStringList{"\u00CF"});
+    EXPECT_EQ(answerPage.textsAt(answerX0 + 2 * 19 + 6, 620 + 19), QStringList{"\u00CF"});
 }
 
 TEST_F(CodeCrackerGridSheetsTest, HintsFourShowsTheNumberedCellsAsHintsOne)

@@ -93,6 +93,15 @@ protected:
             n += static_cast<int>(r.x) == x && static_cast<int>(r.y) == y;
         return n;
     }
+    // The texts drawn in the box width x height from (x, y), by where they start.
+    static QStringList textsInBox(const wordgamestest::FakePage &p, int x, int y, int width, int height)
+    {
+        QStringList found;
+        for (const GraphicsTraceItem &t : p.trace.ofKind(GraphicsTraceItem::Text))
+            if (t.x >= x && t.x < x + width && t.y > y && t.y <= y + height)
+                found << t.text;
+        return found;
+    }
     // The given letters of the puzzle's code table, by code number.
     std::map<int, QString> givenInTable() const
     {
@@ -158,6 +167,66 @@ TEST_F(CodeCrackerSheetsTest, LetterCellsShowTheirNumbersAndTheTableGivesLetters
         hyphenShown |= t.text == "-" && t.y == top + 40 + 18;
     EXPECT_TRUE(hyphenShown);
     EXPECT_EQ(rectsAt(answerPage, left + 4 * 19, top + 60), 0);
+}
+
+// A letter or digit outside A to Z has no code number: it is written in its cell and in the
+// message on both sheets, as it is, where a blank could not be solved.
+TEST_F(CodeCrackerSheetsTest, LettersWithoutACodeNumberAreWrittenAsThemselves)
+{
+    place("\xC9T\xCF", 2, 2, 4); // ÉTÏ across the empty row, beside the cut-out cell
+    Globals.letter(3, 1) = QStringLiteral("7");
+    Globals.list(1) = QStringLiteral("CA7");
+    Globals.ftotalwords = Globals.totalwords;
+    Globals.cmess = QStringLiteral("Caf\u00E9 9!");
+    drawPuzzle();
+    drawAnswer();
+
+    const int answerLeft = 256;
+    const int answerTop = 90 + (440 - 88) / 2;
+    const int t = codeOfLetter('T');
+    const struct
+    {
+        int column, row;
+        QString character;
+        QStringList puzzle, answer; // the cell's texts on each sheet
+    } cells[] = {
+        {2, 4, "\u00C9", {"\u00C9"}, {"\u00C9"}},
+        {3, 4, "T", {QString::number(t)}, {QString::number(t), "T"}},
+        {4, 4, "\u00CF", {"\u00CF"}, {"\u00CF"}},
+        {3, 1, "7", {"7"}, {"7"}},
+    };
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.character.toStdString());
+        EXPECT_EQ(textsInBox(page, cellX(c.column), cellY(c.row), 20, 22), c.puzzle);
+        EXPECT_EQ(textsInBox(answerPage, answerLeft + 19 * (c.column - 1), answerTop + 20 * (c.row - 1), 20, 21),
+                  c.answer);
+    }
+    // Each is written at the size of the letters, 12 points.
+    for (const wordgamestest::FakePage *p : {&page, &answerPage}) {
+        for (const GraphicsTraceItem &item : p->trace.ofKind(GraphicsTraceItem::Text)) {
+            if (item.text == "\u00C9" || item.text == "\u00CF") {
+                EXPECT_EQ(item.fontSize, 12);
+            }
+        }
+    }
+
+    // The message "Café 9!": C, A and F by number; É and 9 as themselves; the blank and "!"
+    // leave their boxes empty.
+    const int puzzleX0 = 18 + (576 - 494) / 2;
+    const int answerX0 = (612 - 520) / 2;
+    const QStringList puzzleBoxes[] = {{QString::number(codeOfLetter('C'))}, {QString::number(codeOfLetter('A'))},
+                                       {QString::number(codeOfLetter('F'))}, {"\u00C9"}, {}, {"9"}, {}};
+    const QStringList answerBoxes[] = {{QString::number(codeOfLetter('C')), "C"},
+                                       {QString::number(codeOfLetter('A')), "A"},
+                                       {QString::number(codeOfLetter('F')), "F"},
+                                       {"\u00C9"}, {}, {"9"}, {}};
+    for (int box = 0; box < 7; ++box) {
+        SCOPED_TRACE(box + 1);
+        EXPECT_EQ(textsInBox(page, puzzleX0 + 19 * box, 18 + 640, 19, 23), puzzleBoxes[box]);
+        EXPECT_EQ(textsInBox(answerPage, answerX0 + 19 * box, 640, 19, 23), answerBoxes[box]);
+    }
+    EXPECT_EQ(page.textsAt(puzzleX0 + 5 * 19 + 6, 18 + 640 + 19), QStringList{"9"});
+    EXPECT_EQ(answerPage.textsAt(answerX0 + 5 * 19 + 6, 640 + 19), QStringList{"9"});
 }
 
 TEST_F(CodeCrackerSheetsTest, SmallLettersGetTheirNumbersAndEveryLevelEnds)

@@ -193,7 +193,10 @@ TEST_F(CodeCrackerTest, TheMessageShowsTheNumbersOfItsLettersIn78Boxes)
         {QStringLiteral(" "), false, {}, 78},
         {QStringLiteral("Hi!"), false, {"19", "18"}, 78},
         {QStringLiteral("Hi!"), true, {"19", "H", "18", "I"}, 78},
-        {QStringLiteral("a\n\u00C90z"), false, {"26", "1"}, 78},
+        // A letter or digit without a number is written as itself, in capitals; a line break
+        // is not.
+        {QStringLiteral("a\n\u00E90z"), false, {"26", "\u00C9", "0", "1"}, 78},
+        {QStringLiteral("a\n\u00E90z"), true, {"26", "A", "\u00C9", "0", "1", "Z"}, 78},
         {long80, false, {}, 78},
     };
     for (const Case &c : cases) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using maker::Globals;
 using maker::WordGameSheets;
 using platform::ScriptedRandom;
@@ -69,9 +71,26 @@ TEST_F(WordHintFormsTest, JumbledFormsShuffleTheCarrierWordOfEachJumbleLetter)
     EXPECT_EQ(forms(3), (QStringList{"", "", "GOD"}));
 }
 
-// A jumbled form that gives the word back, letter case aside, is no puzzle and is drawn again;
+// The shuffled forms: the anagrams of the listed words (type 2) and the jumbled carrier words
+// (type 5), the one form of the word at index 1.
+class ShuffledFormsTest : public WordHintFormsTest, public testing::WithParamInterface<int>
+{
+protected:
+    static QString formOf(const QString &word)
+    {
+        Globals.ftotalwords = 0;
+        listWords({word});
+        Globals.Jumbleword = QStringLiteral("A");
+        Globals.Jword(1) = word;
+        Globals.wordlisttype = GetParam();
+        WordGameSheets::Scramble(Globals);
+        return Globals.anagram(1);
+    }
+};
+
+// A shuffled form that gives the word back, letter case aside, is no puzzle and is drawn again;
 // a word whose letters are all one cannot differ and keeps its one draw.
-TEST_F(WordHintFormsTest, AJumbledFormThatGivesTheWordBackIsDrawnAgain)
+TEST_P(ShuffledFormsTest, AFormThatGivesTheWordBackIsDrawnAgain)
 {
     const struct
     {
@@ -86,17 +105,36 @@ TEST_F(WordHintFormsTest, AJumbledFormThatGivesTheWordBackIsDrawnAgain)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.word);
-        Globals.ftotalwords = 0;
-        listWords({QString::fromLatin1(c.word)});
-        Globals.Jumbleword = QStringLiteral("A");
-        Globals.Jword(1) = QString::fromLatin1(c.word);
-        Globals.wordlisttype = 5;
         ScriptedRandom random(c.fractions);
-        WordGameSheets::Scramble(Globals);
-        EXPECT_EQ(Globals.anagram(1), QString::fromLatin1(c.form));
+        EXPECT_EQ(formOf(QString::fromLatin1(c.word)), QString::fromLatin1(c.form));
         EXPECT_EQ(platform::Random::scriptedRemaining(), 1u);
     }
 }
+
+// Over many seeded draws no form is its word, and each holds the word's letters; a word of one
+// letter repeated comes back as it is.
+TEST_P(ShuffledFormsTest, NoFormIsItsWord)
+{
+    platform::Random::seed(41);
+    for (const QString &word : {QStringLiteral("CAT"), QStringLiteral("TO"), QStringLiteral("EEL"),
+                               QStringLiteral("Anna"), QStringLiteral("noon")}) {
+        SCOPED_TRACE(word.toStdString());
+        QString letters = word;
+        std::ranges::sort(letters);
+        for (int draw = 0; draw < 300; ++draw) {
+            QString form = formOf(word);
+            ASSERT_NE(form.compare(word, Qt::CaseInsensitive), 0) << form.toStdString();
+            std::ranges::sort(form);
+            ASSERT_EQ(form, letters);
+        }
+    }
+    EXPECT_EQ(formOf(QStringLiteral("EEE")), "EEE");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnagramsAndJumbledWords, ShuffledFormsTest, testing::Values(2, 5),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == 2 ? std::string("Anagrams") : std::string("JumbledWords");
+                         });
 
 TEST_F(WordHintFormsTest, OtherTypesAndAnEmptyListLeaveTheFormsAlone)
 {
