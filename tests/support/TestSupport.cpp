@@ -1,12 +1,24 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 
 namespace testsupport {
+
+QString TempDir::write(const QString &name, const QByteArray &bytes) const
+{
+    const QString filePath = path(name);
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "could not write " << filePath.toStdString();
+    return filePath;
+}
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes)
 {

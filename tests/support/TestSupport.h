@@ -17,6 +17,9 @@ class TempDir
 public:
     QString path(const QString &name) const { return dir_.filePath(name); }
     QString root() const { return dir_.path(); }
+    // Writes `bytes` to the file `name` in the folder and gives its path; a write that fails
+    // fails the test.
+    QString write(const QString &name, const QByteArray &bytes) const;
 
 private:
     QTemporaryDir dir_;

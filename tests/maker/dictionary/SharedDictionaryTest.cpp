@@ -23,19 +23,10 @@ const QString kFailedMessage = QStringLiteral("Problem loading dictionary. Pleas
 class SharedDictionary : public testsupport::MakerTest
 {
 protected:
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.path(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
     testsupport::TempDir dir;
-    const QString good = writeFile("Default Dictionary.txt", "CAT : a pet\rDOG : a friend\r");
-    const QString other = writeFile("Other.txt", "EMU : a bird\r");
-    const QString damaged = writeFile("Damaged.txt", "CAT : a pet\r1DOG : a friend\r");
+    const QString good = dir.write("Default Dictionary.txt", "CAT : a pet\rDOG : a friend\r");
+    const QString other = dir.write("Other.txt", "EMU : a bird\r");
+    const QString damaged = dir.write("Damaged.txt", "CAT : a pet\r1DOG : a friend\r");
 };
 
 TEST_F(SharedDictionary, TheDefaultDictionaryIsLoadedOnceARun)
@@ -108,7 +99,7 @@ TEST_F(SharedDictionary, LinesWithoutAColonAreLeftOutAndToldOnce)
         SCOPED_TRACE(c.name);
         maker::resetGlobals();
         dialogs.clear();
-        const QString path = writeFile("Skipping.txt", c.bytes);
+        const QString path = dir.write("Skipping.txt", c.bytes);
         maker::DefaultDictionaryOverride where(path);
         if (c.isDefault) {
             maker::loadDefaultDictionary(Globals, DefaultLoadCheck::MissingFileFirst);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using formats::PuzzleKind;
 using platform::GraphicsTraceItem;
@@ -126,24 +127,24 @@ struct PrintedSheets
     QStringList answer;
 };
 
+// One sheet of a row printed alone on the state, in a job of its own.
+QStringList printSheet(void (*sheet)(maker::Page &, int), maker::GlobalsModule &state, const char *name)
+{
+    printtest::TraceJob job;
+    maker::Page &page = job.openWithReportBands(state);
+    page.CurrentLine = 100;
+    sheet(page, 38);
+    job.finish();
+    EXPECT_GT(drawn(job.trace), 0u) << name;
+    return drawing(job.trace);
+}
+
 // The row's puzzle sheet, then its answer sheet on the same state, as in one job.
 PrintedSheets printRow(const maker::PuzzleKindSheets &row, maker::GlobalsModule &state)
 {
-    printtest::TraceJob puzzle;
-    maker::Page &puzzlePage = puzzle.openWithReportBands(state);
-    puzzlePage.CurrentLine = 100;
-    row.puzzleSheet(puzzlePage, 38);
-    puzzle.finish();
-    EXPECT_GT(drawn(puzzle.trace), 0u) << "the puzzle sheet";
-
+    QStringList puzzle = printSheet(row.puzzleSheet, state, "the puzzle sheet");
     state.solution = 1;
-    printtest::TraceJob answer;
-    maker::Page &answerPage = answer.openWithReportBands(state);
-    answerPage.CurrentLine = 100;
-    row.answerSheet(answerPage, 38);
-    answer.finish();
-    EXPECT_GT(drawn(answer.trace), 0u) << "the answer sheet";
-    return {drawing(puzzle.trace), drawing(answer.trace)};
+    return {std::move(puzzle), printSheet(row.answerSheet, state, "the answer sheet")};
 }
 
 void expectSameDrawing(const QStringList &expected, const QStringList &actual, const char *sheet)

@@ -62,15 +62,6 @@ protected:
         return QString::number(*maker::codecracker::codeOf(Globals, letter.at(0)));
     }
 
-    // The texts drawn in the box width x height from (x, y), by where they start.
-    static QStringList textsInBox(const wordgamestest::FakePage &p, int x, int y, int width, int height)
-    {
-        QStringList found;
-        for (const GraphicsTraceItem &t : p.trace.ofKind(GraphicsTraceItem::Text))
-            if (t.x >= x && t.x < x + width && t.y > y && t.y <= y + height)
-                found << t.text;
-        return found;
-    }
 
     wordgamestest::FakePage page;
     wordgamestest::FakePage answerPage;
@@ -140,11 +131,11 @@ TEST_F(CodeCrackerGridSheetsTest, LettersWithoutACodeNumberAreWrittenAsThemselve
     const int answerX0 = (612 - 520) / 2;
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(textsInBox(page, cellX(5 + i), cellY(8), 20, 22), puzzleCells[i]);
-        EXPECT_EQ(textsInBox(answerPage, cellX(5 + i), 155 + 22 * 7, 20, 23), answerCells[i]);
+        EXPECT_EQ(page.textsInBox(cellX(5 + i), cellY(8), 20, 22), puzzleCells[i]);
+        EXPECT_EQ(answerPage.textsInBox(cellX(5 + i), 155 + 22 * 7, 20, 23), answerCells[i]);
         // The message boxes: the puzzle's numbers alone, the answer's with their capitals.
-        EXPECT_EQ(textsInBox(page, puzzleX0 + 19 * i, 620, 19, 23), puzzleCells[i]);
-        EXPECT_EQ(textsInBox(answerPage, answerX0 + 19 * i, 620, 19, 23), answerCells[i]);
+        EXPECT_EQ(page.textsInBox(puzzleX0 + 19 * i, 620, 19, 23), puzzleCells[i]);
+        EXPECT_EQ(answerPage.textsInBox(answerX0 + 19 * i, 620, 19, 23), answerCells[i]);
     }
     EXPECT_EQ(page.textsAt(puzzleX0 + 2 * 19 + 6, 620 + 19), QStringList{"\u00CF"});
     EXPECT_EQ(answerPage.textsAt(answerX0 + 2 * 19 + 6, 620 + 19), QStringList{"\u00CF"});

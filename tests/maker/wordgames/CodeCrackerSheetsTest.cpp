@@ -93,15 +93,6 @@ protected:
             n += static_cast<int>(r.x) == x && static_cast<int>(r.y) == y;
         return n;
     }
-    // The texts drawn in the box width x height from (x, y), by where they start.
-    static QStringList textsInBox(const wordgamestest::FakePage &p, int x, int y, int width, int height)
-    {
-        QStringList found;
-        for (const GraphicsTraceItem &t : p.trace.ofKind(GraphicsTraceItem::Text))
-            if (t.x >= x && t.x < x + width && t.y > y && t.y <= y + height)
-                found << t.text;
-        return found;
-    }
     // The given letters of the puzzle's code table, by code number.
     std::map<int, QString> givenInTable() const
     {
@@ -197,8 +188,8 @@ TEST_F(CodeCrackerSheetsTest, LettersWithoutACodeNumberAreWrittenAsThemselves)
     };
     for (const auto &c : cells) {
         SCOPED_TRACE(c.character.toStdString());
-        EXPECT_EQ(textsInBox(page, cellX(c.column), cellY(c.row), 20, 22), c.puzzle);
-        EXPECT_EQ(textsInBox(answerPage, answerLeft + 19 * (c.column - 1), answerTop + 20 * (c.row - 1), 20, 21),
+        EXPECT_EQ(page.textsInBox(cellX(c.column), cellY(c.row), 20, 22), c.puzzle);
+        EXPECT_EQ(answerPage.textsInBox(answerLeft + 19 * (c.column - 1), answerTop + 20 * (c.row - 1), 20, 21),
                   c.answer);
     }
     // Each is written at the size of the letters, 12 points.
@@ -222,8 +213,8 @@ TEST_F(CodeCrackerSheetsTest, LettersWithoutACodeNumberAreWrittenAsThemselves)
                                        {"\u00C9"}, {}, {"9"}, {}};
     for (int box = 0; box < 7; ++box) {
         SCOPED_TRACE(box + 1);
-        EXPECT_EQ(textsInBox(page, puzzleX0 + 19 * box, 18 + 640, 19, 23), puzzleBoxes[box]);
-        EXPECT_EQ(textsInBox(answerPage, answerX0 + 19 * box, 640, 19, 23), answerBoxes[box]);
+        EXPECT_EQ(page.textsInBox(puzzleX0 + 19 * box, 18 + 640, 19, 23), puzzleBoxes[box]);
+        EXPECT_EQ(answerPage.textsInBox(answerX0 + 19 * box, 640, 19, 23), answerBoxes[box]);
     }
     EXPECT_EQ(page.textsAt(puzzleX0 + 5 * 19 + 6, 18 + 640 + 19), QStringList{"9"});
     EXPECT_EQ(answerPage.textsAt(answerX0 + 5 * 19 + 6, 640 + 19), QStringList{"9"});

@@ -60,6 +60,16 @@ public:
         return found;
     }
 
+    // The texts that start in the box width x height whose top left is (x, y), in drawing order.
+    QStringList textsInBox(int x, int y, int width, int height) const
+    {
+        QStringList found;
+        for (const platform::GraphicsTraceItem &t : trace.ofKind(platform::GraphicsTraceItem::Text))
+            if (t.x >= x && t.x < x + width && t.y > y && t.y <= y + height)
+                found << t.text;
+        return found;
+    }
+
     platform::GraphicsTrace trace; // outlives the surface
     int printAreaTop = 18;
     int printAreaWidth = 576;

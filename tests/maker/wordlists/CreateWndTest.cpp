@@ -85,14 +85,6 @@ protected:
         return texts;
     }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files.path(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
 
     static QByteArray readFile(const QString &path)
     {
@@ -203,7 +195,7 @@ TEST_F(CreateWndTest, AListOfMoreThan200WordsGives200AndOneMessage)
     }
     QStringList alphabetical = inFileOrder;
     alphabetical.sort();
-    const QString path = writeFile(QStringLiteral("many.txt"), file);
+    const QString path = files.write(QStringLiteral("many.txt"), file);
 
     for (const bool editMode : {false, true}) {
         SCOPED_TRACE(editMode);
@@ -226,7 +218,7 @@ TEST_F(CreateWndTest, AListOfMoreThan200WordsGives200AndOneMessage)
 
 TEST_F(CreateWndTest, WordsWithTheCutOutMarkerOrAControlCharacterAreRefusedSilently)
 {
-    const QString path = writeFile(QStringLiteral("words.txt"), "a~b\nowl\nc\x01t\n");
+    const QString path = files.write(QStringLiteral("words.txt"), "a~b\nowl\nc\x01t\n");
     for (const bool editMode : {true, false}) {
         SCOPED_TRACE(editMode);
         maker::resetGlobals();
@@ -393,7 +385,7 @@ TEST_F(CreateWndTest, AnEditOfTheWordListClosedWithoutApplyMarksThePuzzleChanged
          true},
         {"append", true,
          [this](CreateWnd *e) {
-             dialogs.answerFile(writeFile(QStringLiteral("more.txt"), "kiwi\n"));
+             dialogs.answerFile(files.write(QStringLiteral("more.txt"), "kiwi\n"));
              e->AppendBtn->click();
          },
          true},
@@ -497,7 +489,7 @@ TEST_F(CreateWndTest, RemoveOrClearAllClosedWithoutApplyRebuildsTheCrossword)
 
 TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
 {
-    const QString path = writeFile(QStringLiteral("words.txt"),
+    const QString path = files.write(QStringLiteral("words.txt"),
                                    "pear tree\r\n   plum\n\nMiXeD\r" + QByteArray(30, 'a') + "\nCaf\x8e\n");
     CreateWnd *editor = open(false);
     dialogs.answerFile(path);
@@ -514,7 +506,7 @@ TEST_F(CreateWndTest, OpenReadsTheFirstWordOfEachLine)
     EXPECT_EQ(Globals.wcnt, 0);
 
     // A list saved as UTF-8 reads as written.
-    dialogs.answerFile(writeFile(QStringLiteral("utf8.txt"), "na\xC3\xAFve\n"));
+    dialogs.answerFile(files.write(QStringLiteral("utf8.txt"), "na\xC3\xAFve\n"));
     editor->AppendBtn->click();
     EXPECT_EQ(rows(editor), expected + QStringList{"NAIVE"});
 }
@@ -528,7 +520,7 @@ TEST_F(CreateWndTest, OpenSkipsRowsEqualIgnoringCaseAndKeepsTheFileOrderOfALongL
     editor->myListbox->setCurrentRow(0);
     editor->myEditField->setText(QStringLiteral("Fig"));
     editor->changeBtn->click();
-    dialogs.answerFile(writeFile(QStringLiteral("words.txt"), "FIG\nkiwi\nfig\nKiwi\npear\n"));
+    dialogs.answerFile(files.write(QStringLiteral("words.txt"), "FIG\nkiwi\nfig\nKiwi\npear\n"));
     editor->AppendBtn->click();
     EXPECT_EQ(rows(editor), QStringList({"fig", "KIWI", "PEAR"}));
 
@@ -614,7 +606,7 @@ TEST_F(CreateWndTest, AddAndChangeInEditModeRefuseWhatTheWordRuleRefuses)
 TEST_F(CreateWndTest, AppendInEditModeSkipsWordsAlreadyInTheList)
 {
     enterWords({"PEAR"});
-    const QString path = writeFile(QStringLiteral("words.txt"), "fig\npear\nkiwi\n");
+    const QString path = files.write(QStringLiteral("words.txt"), "fig\npear\nkiwi\n");
     CreateWnd *editor = open(true);
     dialogs.answerFile(path);
     editor->AppendBtn->click();

@@ -45,14 +45,6 @@ public:
         MenuFixture::TearDown();
     }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = files.path(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
 
     // The explanations of the left-out messages shown.
     QStringList leftOutMessages() const
@@ -85,20 +77,20 @@ const QString kWords = QStringLiteral("cat\U0001F600s\n\u0142\u00F3d\u017A\ndog\
 const Road kRoads[] = {
     {"Open Word List",
      [](StorableWords &t) {
-         t.loadlist(t.writeFile(QStringLiteral("list.txt"), kWords.toUtf8()));
+         t.loadlist(t.files.write(QStringLiteral("list.txt"), kWords.toUtf8()));
          return entries(Globals.words, Globals.wcnt);
      },
      true},
     {"a list handed over by the desktop",
      [](StorableWords &t) {
-         t.window->Launchlist(t.writeFile(QStringLiteral("list.txt"), kWords.toUtf8()));
+         t.window->Launchlist(t.files.write(QStringLiteral("list.txt"), kWords.toUtf8()));
          return entries(Globals.words, Globals.wcnt);
      },
      true},
     {"a worksheet kind's list",
      [](StorableWords &t) {
          Globals.worksheet = maker::PuzzleKind::WordJumble;
-         t.dialogs.answerFile(t.writeFile(QStringLiteral("list.txt"), kWords.toUtf8()));
+         t.dialogs.answerFile(t.files.write(QStringLiteral("list.txt"), kWords.toUtf8()));
          maker::WorksheetWordLists::LoadFlist();
          return entries(Globals.fwords, Globals.fwcnt);
      },
@@ -107,7 +99,7 @@ const Road kRoads[] = {
      [](StorableWords &t) {
          QString lines = kWords;
          lines.replace(QLatin1Char('\n'), QStringLiteral(":a clue\n"));
-         t.dialogs.answerFile(t.writeFile(QStringLiteral("clues.txt"), lines.toUtf8()));
+         t.dialogs.answerFile(t.files.write(QStringLiteral("clues.txt"), lines.toUtf8()));
          t.window->_ImportWordClueListColonSeparated_Action();
          maker::ImportPreviewWnd::instance()->PushButton1->click();
          QCoreApplication::processEvents();
@@ -126,7 +118,7 @@ const Road kRoads[] = {
          Globals.editlistbox = false;
          maker::CreateWnd *editor = maker::CreateWnd::instance();
          editor->Display();
-         t.dialogs.answerFile(t.writeFile(QStringLiteral("list.txt"), kWords.toUtf8()));
+         t.dialogs.answerFile(t.files.write(QStringLiteral("list.txt"), kWords.toUtf8()));
          editor->AppendBtn->click();
          QStringList rows;
          for (int row = 0; row < editor->myListbox->count(); ++row)

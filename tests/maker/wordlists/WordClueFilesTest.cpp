@@ -122,7 +122,7 @@ TEST_F(WordClueFilesTest, ReadingKeepsTheTrimmedNonEmptyLinesSortedAndOpensThePr
     Globals.sseparator = 1;
     // Mac Roman 0x8E is e acute; lines end CR, LF or CR LF.
     const QString path =
-        writeFile(QStringLiteral("list.txt"), "ZEBRA : stripes\r\n\n   apple : fruit  \r  \nCAT : caf\x8E\n\n");
+        files.write(QStringLiteral("list.txt"), "ZEBRA : stripes\r\n\n   apple : fruit  \r  \nCAT : caf\x8E\n\n");
     dialogs.answerFile(path);
 
     window->LoadWordClue();
@@ -147,7 +147,7 @@ TEST_F(WordClueFilesTest, ReadingKeepsTheTrimmedNonEmptyLinesSortedAndOpensThePr
 TEST_F(WordClueFilesTest, AFileSavedAsUtf8ReadsAsWritten)
 {
     Globals.sseparator = 0;
-    dialogs.answerFile(writeFile(QStringLiteral("list.txt"), "\xEF\xBB\xBFZo\xC3\xAB\ta name\ncaf\xC3\xA9\tcoffee\n"));
+    dialogs.answerFile(files.write(QStringLiteral("list.txt"), "\xEF\xBB\xBFZo\xC3\xAB\ta name\ncaf\xC3\xA9\tcoffee\n"));
     window->LoadWordClue();
     EXPECT_EQ(tempwc(), (QStringList{QString::fromUtf8("café\tcoffee"), QString::fromUtf8("Zoë\ta name")}));
     ImportPreviewWnd::instance()->PushButton2->click();
@@ -201,7 +201,7 @@ TEST_F(WordClueFilesTest, ImportItemsAskAboutUnsavedChangesFirst)
 {
     placeHorseAndCat();
     Globals.gsavecrossword = true;
-    const QString path = writeFile(QStringLiteral("tab.txt"), "DOG\tbarks\n");
+    const QString path = files.write(QStringLiteral("tab.txt"), "DOG\tbarks\n");
 
     // Cancel: no file is asked for and the puzzle stays.
     dialogs.answerMessage(platform::MessageCancel);
