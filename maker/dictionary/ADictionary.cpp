@@ -37,7 +37,9 @@ QString decoded(Encoding encoding, const char *data, qsizetype size)
     case Encoding::Ascii:
         return QString::fromLatin1(data, size);
     case Encoding::Utf8:
-        return QString::fromUtf8(data, size);
+        // Composed, as all text from outside: an accent written as a mark of its own is one
+        // letter with its base, as the word rules and the documents take it.
+        return QString::fromUtf8(data, size).normalized(QString::NormalizationForm_C);
     case Encoding::MacRoman:
         break;
     }

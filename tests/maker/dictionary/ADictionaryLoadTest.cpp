@@ -53,6 +53,8 @@ TEST_F(ADictionaryLoad, RecordsLoadAsTheFileFormatSays)
         // Blank lines hold nothing that was lost.
         {"blank lines", "CAT : a pet\r\r  \rDOG : friend\r", true, {"CAT", "DOG"}, {{"DOG", "friend"}}},
         {"UTF-8", "CAF\xC3\x89 : coffee house\r", true, {QStringLiteral(u"CAFÉ")}, {}},
+        {"UTF-8 accents written as marks of their own", "cafe\xCC\x81 : cafe\xCC\x81 au lait\r", true,
+         {QStringLiteral(u"CAFÉ")}, {{QStringLiteral(u"CAFÉ"), QStringLiteral(u"café au lait")}}},
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" "cat : a pet\r", true, {"CAT"}, {{"CAT", "a pet"}}},
         // The separator's characters are whole characters, whatever their bytes.
         {"UTF-8 letters beside the colon", "CAF\xC3\x89:\xC3\x89strong\r", true, {"CAF"}, {{"CAF", "strong"}}},
