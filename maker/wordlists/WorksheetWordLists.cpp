@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace maker {
 
@@ -90,18 +91,13 @@ void prepareKind(GlobalsModule &g, PuzzleKind kind)
 // word, as ever.
 QStringList wordsOfLines(const QStringList &lines)
 {
-    QStringList words;
-    int leftOut = 0;
-    for (const QString &line : lines) {
-        const QString word = listWord(line);
-        if (!word.isEmpty())
-            words << word;
-        else if (holdsNonWordCharacter(line))
-            ++leftOut;
-    }
+    SourceWords read;
+    for (const QString &line : lines)
+        read.take(line);
+    QStringList words = std::move(read.words);
     const int held = keepWhatAPuzzleTakes(words);
     words.sort(Qt::CaseInsensitive);
-    tellWordsNotTaken(WordRule::WordList, leftOut, held, WordsKept::FirstInSource);
+    tellWordsNotTaken(WordRule::WordList, read.leftOut(), held, WordsKept::FirstInSource);
     return words;
 }
 

@@ -39,9 +39,7 @@ public:
     // A word-list file of the words, one a line.
     QString listFile(const QString &name, const QStringList &words)
     {
-        const QString path = dir.path(name);
-        testsupport::writeBytes(path, words.join(QLatin1Char('\n')).toUtf8());
-        return path;
+        return dir.write(name, words.join(QLatin1Char('\n')).toUtf8());
     }
 
     // The request window shown for the kind, as the chooser's Create shows it.
