@@ -160,7 +160,7 @@ std::optional<formats::PuzzleFile> puzzleFileOf(GlobalsModule &g, formats::Layou
     } else {
         // Whatever kind is being printed, the document is the crossword, with its own title and
         // instructions when it has them.
-        const bool ownTitle = !g.savepuzzletitle.isEmpty();
+        const bool ownTitle = hasOwnTitles(g);
         f.kind = formats::PuzzleKind::Crossword;
         f.Puzzletitle = ownTitle ? g.savepuzzletitle : g.Puzzletitle;
         f.instructions = ownTitle ? g.saveinstructions : g.instructions;

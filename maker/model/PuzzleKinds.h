@@ -38,6 +38,18 @@ PuzzleKind playerFileKind(PuzzleKind kind);
 // Whether the user may choose the grid's size for this kind.
 bool gridSizeMayChange(PuzzleKind kind);
 
+// The kind's default title and, where it has a sentence for the word-list type, its instructions
+// (an empty sentence keeps the instructions the state has), for g.worksheet.
+void putKindTitles(GlobalsModule &g);
+
+// Whether the document has a title and instructions of its own (savepuzzletitle, not empty),
+// which it saves and the crossword's print options open with, rather than the printed pair.
+bool hasOwnTitles(const GlobalsModule &g);
+
+// The title and instructions a crossword kind's print options open with: the document's own for
+// the crossword when it has them, otherwise the kind's defaults, never another kind's sentence.
+void putOpeningTitles(GlobalsModule &g);
+
 // Documents store the crossword's own title and instructions: while the crossword is the current
 // kind, its pair is kept as well.
 void keepCrosswordTitles(GlobalsModule &g);

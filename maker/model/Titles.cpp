@@ -6,17 +6,39 @@
 
 namespace maker {
 
-void DocumentOps::Instruct()
+void putKindTitles(GlobalsModule &g)
 {
-    const PuzzleKindRow *row = kindRow(Globals.worksheet);
+    const PuzzleKindRow *row = kindRow(g.worksheet);
     if (!row)
         return;
-    Globals.Puzzletitle = QLatin1String(row->title);
+    g.Puzzletitle = QLatin1String(row->title);
     // An empty text keeps the instructions the puzzle already has: some word-list types have
     // no sentence of their own for a kind.
-    const QString text = row->instructions(Globals);
+    const QString text = row->instructions(g);
     if (!text.isEmpty())
-        Globals.instructions = text;
+        g.instructions = text;
+}
+
+bool hasOwnTitles(const GlobalsModule &g)
+{
+    return !g.savepuzzletitle.isEmpty();
+}
+
+void putOpeningTitles(GlobalsModule &g)
+{
+    if (g.worksheet == PuzzleKind::Crossword && hasOwnTitles(g)) {
+        g.Puzzletitle = g.savepuzzletitle;
+        g.instructions = g.saveinstructions;
+        return;
+    }
+    putKindTitles(g);
+}
+
+void DocumentOps::Instruct()
+{
+    if (!kindRow(Globals.worksheet))
+        return;
+    putKindTitles(Globals);
     keepCrosswordTitles(Globals);
 }
 

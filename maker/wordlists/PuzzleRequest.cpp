@@ -1,8 +1,8 @@
 #include "maker/wordlists/PuzzleRequest.h"
 
 #include "formats/KindTable.h"
-#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
 #include "maker/wordlists/WorksheetWordLists.h"
 #include "platform/Dialogs.h"
 
@@ -124,11 +124,13 @@ constexpr std::array<RequestRow, 14> kRows{{
 
 static_assert(formats::hasOneRowPerKind(kRows), "every puzzle kind needs exactly one request row");
 
-// The title and instructions follow Globals.worksheet, so the kind is made current first.
+// The title and instructions follow the kind, so the kind is made current first. The document's
+// own pair stays as it is: a request prints under the kind's title, and only the crossword's
+// print options change what the document saves.
 void instruct(GlobalsModule &g, PuzzleKind kind)
 {
     g.worksheet = kind;
-    DocumentOps::Instruct();
+    putKindTitles(g);
 }
 
 // Every entered word that was placed takes its placed word's clue, whatever the kind then uses;
