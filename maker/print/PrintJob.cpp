@@ -31,7 +31,12 @@ private:
 
 void PrintPages::PrintGPage()
 {
-    StartedKindReport report(Globals);
+    PrintGPage(Globals);
+}
+
+void PrintPages::PrintGPage(GlobalsModule &state)
+{
+    StartedKindReport report(state);
     // The print dialog stands on its own; no window is handed to it.
     report.Run(true, nullptr);
     if (!report.FinishJob())

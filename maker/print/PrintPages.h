@@ -20,9 +20,12 @@ class Printer;
 class PrintPages
 {
 public:
-    // Prints the current puzzle kind with the options in Globals, through the print dialog.
-    // A cancelled dialog prints nothing and says nothing. The kind printed is the one current
-    // when the job starts, whatever the dialog's closing brought to the front.
+    // Prints the state's puzzle kind with the state's options (an options window's draft),
+    // through the print dialog. A cancelled dialog prints nothing and says nothing. The kind
+    // printed is the one current when the job starts, whatever the dialog's closing brought to
+    // the front.
+    static void PrintGPage(GlobalsModule &state);
+    // The same with Globals.
     static void PrintGPage();
     // The print-option windows' hidden Preview button: does nothing.
     static void PrintPreviewPuzzle();
