@@ -140,7 +140,7 @@ struct GlobalsModule
     int newbmp = 0;                                 // 1 when the puzzle has a picture
     bool stretch = false;                           // picture stretched (true) or proportional and centred
     QImage Clipart;                                 // the puzzle picture; null when there is none
-    int loadpuzzle = 0;                             // 1 after a puzzle was read from a file
+    int loadpuzzle = 0;                             // 1 after a puzzle was read from a file; nothing reads it
     int wordlisttype = 0;                           // how answers appear in printed lists, 1..5
     int lettercase = 0;                             // 1 upper-case placed words, otherwise lower case
     bool oldpuzzle = false;                         // last file read was a player file; nothing reads it

@@ -22,15 +22,4 @@ void WorksheetList::putInto(GlobalsModule &g) const
     g.flist = listed_;
 }
 
-LentWorksheetList::LentWorksheetList(GlobalsModule &g, const WorksheetList &lent)
-    : g_(g), held_(WorksheetList::of(g))
-{
-    lent.putInto(g_);
-}
-
-LentWorksheetList::~LentWorksheetList()
-{
-    held_.putInto(g_);
-}
-
 } // namespace maker

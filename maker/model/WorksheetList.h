@@ -1,9 +1,7 @@
 #pragma once
-// The word list of the worksheet kinds as its opener leaves it for an options window: the input
-// words (fwords 1..fwcnt) with their clues (fclues) and the list the sheets print (flist
-// 1..ftotalwords). The openers of every kind fill the one list in the state, so a window keeps
-// the list it was opened with, as it keeps its kind: what it shows, tests and prints is its own,
-// whatever another kind's opener put in the state meanwhile.
+// The word list of the worksheet kinds: the input words (fwords 1..fwcnt) with their clues
+// (fclues) and the list the sheets print (flist 1..ftotalwords), which an options window's OK
+// commits from its draft for the kind made next.
 
 #include "maker/model/Globals.h"
 
@@ -29,21 +27,6 @@ private:
     platform::Array<QString> clues_{kMaxWords};
     int listedCount_ = 0;
     platform::Array<QString> listed_{kMaxWords};
-};
-
-// Lends a list to the state for as long as it lives (a check that reads the list from the
-// state), then gives the state back the list it held, however the borrower ends.
-class LentWorksheetList
-{
-public:
-    LentWorksheetList(GlobalsModule &g, const WorksheetList &lent);
-    ~LentWorksheetList();
-    LentWorksheetList(const LentWorksheetList &) = delete;
-    LentWorksheetList &operator=(const LentWorksheetList &) = delete;
-
-private:
-    GlobalsModule &g_;
-    WorksheetList held_;
 };
 
 } // namespace maker

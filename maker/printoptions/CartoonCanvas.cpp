@@ -23,7 +23,7 @@ const QStringList kDroppablePictures = {
 
 } // namespace
 
-CartoonCanvas::CartoonCanvas(QWidget *parent) : QWidget(parent)
+CartoonCanvas::CartoonCanvas(QWidget *parent, QImage &picture) : QWidget(parent), picture_(picture)
 {
     setObjectName(QStringLiteral("CartoonCanvas"));
     setToolTip(QStringLiteral("Drag & Drop Graphics"));
@@ -40,20 +40,20 @@ bool CartoonCanvas::takes(const QMimeData *data)
 void CartoonCanvas::takePictureFile(const QString &path)
 {
     // Bytes from any file: the platform's decoder reads a photo over the pixel limit smaller.
-    Globals.Jumbleart = platform::ReadPictureFile(path);
+    picture_ = platform::ReadPictureFile(path);
     update();
     // The picture before it is gone all the same, so the user hears why the canvas is empty.
-    if (Globals.Jumbleart.isNull())
+    if (picture_.isNull())
         tellPictureUnreadable();
 }
 
 void CartoonCanvas::paintEvent(QPaintEvent *)
 {
-    if (Globals.Jumbleart.isNull())
+    if (picture_.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), Globals.Jumbleart);
+    painter.drawImage(rect(), picture_);
 }
 
 void CartoonCanvas::dragEnterEvent(QDragEnterEvent *event)

@@ -72,7 +72,7 @@ CartoonJumbleWnd::CartoonJumbleWnd() : JumbleOptions(QStringLiteral("Cartoon Jum
     Rectangle1->setBorderColour(Qt::black);
     Rectangle1->setBorderWidth(1);
     Rectangle1->setCornerSize(QSize(0, 0));
-    Canvas = new CartoonCanvas(this);
+    Canvas = new CartoonCanvas(this, draft().Jumbleart);
     Canvas->setGeometry(35, 219, 150, 158);
 
     StaticText7 = label(this, "StaticText7", QStringLiteral("Enter Cartoon Caption:"), QRect(380, 292, 135, 20),
@@ -96,6 +96,7 @@ const options::Bindings<CartoonJumbleWnd> &CartoonJumbleWnd::bindings()
         options::Bindings<CartoonJumbleWnd> rows;
         bindJumbleRows(rows, "ClueEF");
         rows.bindText("CaptionEF", &GlobalsModule::Caption).storeOnly();
+        rows.commits(&GlobalsModule::Jumbleart);
         return rows;
     }();
     return table;
@@ -105,6 +106,8 @@ void CartoonJumbleWnd::loadControls()
 {
     WordPuzzleOptions::loadControls();
     showWordList();
+    // The draft's cartoon, which may not be the one shown before this opening.
+    Canvas->update();
 }
 
 void CartoonJumbleWnd::LoadBtn_Action()
@@ -117,7 +120,7 @@ void CartoonJumbleWnd::LoadBtn_Action()
 
 void CartoonJumbleWnd::ClearBtn_Action()
 {
-    Globals.Jumbleart = QImage();
+    draft().Jumbleart = QImage();
     Canvas->update();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The print options of the cartoon jumble: the jumble window's word, clue and test, with the
 // cartoon (dropped on its canvas or loaded through the open dialog, cleared by "Clear") and its
-// caption. The cartoon lives in Globals, so it shows again at the next opening and prints with
-// every later cartoon jumble until it is replaced or cleared; the caption starts empty.
+// caption. The cartoon is the draft's until OK commits it; then it shows again at the next
+// opening and prints with every later cartoon jumble until it is replaced or cleared; the
+// caption starts empty.
 
 #include "maker/printoptions/JumbleOptions.h"
 

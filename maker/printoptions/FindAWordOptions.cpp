@@ -11,11 +11,6 @@
 
 namespace maker {
 
-QString FindAWordOptions::directionHint()
-{
-    return maker::directionHint(Globals);
-}
-
 std::array<QRadioButton *, 3> FindAWordOptions::createWordGroups(const QString &listCaption,
                                                                 const std::array<ListButton, 3> &buttons)
 {
@@ -63,22 +58,27 @@ void FindAWordOptions::loadControls()
 void FindAWordOptions::openDefaults()
 {
     WordPuzzleOptions::openDefaults();
-    instructionsAtOpen_ = Globals.instructions;
+    instructionsAtOpen_ = draft().instructions;
 }
 
 QString FindAWordOptions::openingInstructions() const
 {
-    return instructionsAtOpen_ + directionHint();
+    return instructionsAtOpen_ + directionHint(draft());
+}
+
+void FindAWordOptions::PopupMenu1_Change()
+{
+    chooseLetterCase(PopupMenu1->currentIndex());
 }
 
 void FindAWordOptions::chooseDirection(int setting)
 {
-    Globals.direction = setting;
+    draft().direction = setting;
     // OK stores the chosen direction again; only a new choice rewrites what was typed.
     if (setting == directionShown_)
         return;
     directionShown_ = setting;
-    EditField2->setPlainText(instructionsAtOpen_ + directionHint());
+    EditField2->setPlainText(instructionsAtOpen_ + directionHint(draft()));
 }
 
 void FindAWordOptions::RadioButton1_Action()

@@ -19,14 +19,13 @@ class FindAWordOptions : public WordPuzzleOptions
     Q_OBJECT
 
 public:
+    // The letter-case menu: the sheet's case (see chooseLetterCase).
+    void PopupMenu1_Change();
+
     // The direction buttons: 2, 4 and 8 directions.
     void RadioButton1_Action();
     void RadioButton2_Action();
     void RadioButton3_Action();
-
-    // "(Hint: 8 directions)": the number of directions of Globals.direction, which follows the
-    // instructions directly.
-    static QString directionHint();
 
     // The find-a-word's and the circle's "Wordlist" box and "Plain" button.
     QCheckBox *CheckBox3 = nullptr;
@@ -84,7 +83,7 @@ protected:
     void loadControls() override;
     // The kind's default title and instructions, the latter kept for the direction buttons.
     void openDefaults() override;
-    // The instructions followed by the direction hint.
+    // The instructions followed by the hint of the draft's direction.
     QString openingInstructions() const override;
 
 private:

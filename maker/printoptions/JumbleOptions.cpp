@@ -60,19 +60,18 @@ void JumbleOptions::createJumbleControls(const JumblePlaces &places)
 
 void JumbleOptions::showWordList()
 {
-    watchField(&GlobalsModule::Jumbleword);
-    const WorksheetList &list = wordList();
+    GlobalsModule &g = draft();
     {
         const QSignalBlocker quiet(JumblePopupMenu);
         JumblePopupMenu->clear();
-        for (int i = 1; i <= list.listedCount(); ++i)
-            JumblePopupMenu->addItem(list.listed(i));
+        for (int i = 1; i <= g.ftotalwords; ++i)
+            JumblePopupMenu->addItem(g.flist(i));
         JumblePopupMenu->setCurrentIndex(0);
     }
     // With no word listed, entry 1 holds whatever an earlier list left there.
-    const bool listed = list.listedCount() > 0;
-    Globals.Jumbleword = listed ? list.listed(1) : QString();
-    ClueField->setPlainText(listed ? list.clue(1) : QString());
+    const bool listed = g.ftotalwords > 0;
+    g.Jumbleword = listed ? g.flist(1) : QString();
+    ClueField->setPlainText(listed ? g.fclues(1) : QString());
     // A window opened again has tested no word of its new list yet.
     FeedbackST->clear();
     jok = false;
@@ -80,21 +79,20 @@ void JumbleOptions::showWordList()
 
 void JumbleOptions::JumblePopupMenu_Change()
 {
+    GlobalsModule &g = draft();
     const int n = JumblePopupMenu->currentIndex() + 1;
-    if (n < 1 || n > wordList().listedCount())
+    if (n < 1 || n > g.ftotalwords)
         return;
-    Globals.Jumbleword = wordList().listed(n);
-    leftField(&GlobalsModule::Jumbleword);
-    ClueField->setPlainText(wordList().clue(n));
+    g.Jumbleword = g.flist(n);
+    ClueField->setPlainText(g.fclues(n));
 }
 
 QString JumbleOptions::checkjumble()
 {
+    GlobalsModule &g = draft();
     const int n = JumblePopupMenu->currentIndex() + 1;
-    Globals.Jumbleword = n >= 1 && n <= wordList().listedCount() ? wordList().listed(n) : QString();
-    leftField(&GlobalsModule::Jumbleword);
-    const LentWorksheetList lent(Globals, wordList());
-    jok = WordGameSheets::Jumble(Globals) == Globals.Jumbleword.size();
+    g.Jumbleword = n >= 1 && n <= g.ftotalwords ? g.flist(n) : QString();
+    jok = WordGameSheets::Jumble(g) == g.Jumbleword.size();
     return jok ? QStringLiteral("Word accepted for Jumble") : QStringLiteral("Insufficient common letters to complete");
 }
 
@@ -102,7 +100,7 @@ void JumbleOptions::TestWord_Action()
 {
     // With no word listed there is nothing to test: the answer is OK's, not an empty word's
     // acceptance.
-    if (wordList().listedCount() == 0) {
+    if (draft().ftotalwords == 0) {
         FeedbackST->clear();
         Globals.MessageOkCancel(QStringLiteral("Printing Error"), noPuzzleExplanation(), QString());
         return;
@@ -113,7 +111,7 @@ void JumbleOptions::TestWord_Action()
 bool JumbleOptions::acceptsOk()
 {
     // No list: the window closes and the family's "Printing Error" says why.
-    if (wordList().listedCount() == 0)
+    if (draft().ftotalwords == 0)
         return true;
     checkjumble();
     if (jok)
@@ -127,15 +125,14 @@ bool JumbleOptions::acceptsOk()
 
 bool JumbleOptions::buildPuzzle()
 {
-    // The sheets choose the carriers again from the window's list, which OK has made the
-    // state's.
-    return Globals.ftotalwords > 0;
+    // The sheets choose the carriers again from the draft's list.
+    return draft().ftotalwords > 0;
 }
 
 void JumbleOptions::readyToPrint()
 {
-    Globals.solution = 0;
-    Globals.printpuzzle = true;
+    draft().solution = 0;
+    draft().printpuzzle = true;
 }
 
 } // namespace maker

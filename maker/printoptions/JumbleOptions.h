@@ -2,7 +2,7 @@
 // What the jumble windows (the word, clue and cartoon jumbles and the code words) add to the
 // word-game family: the "Solution Clue" box, the clue of the jumble word, the word pop-up with
 // the words of the window's list and the "Test Word" line, and the check of the jumble word. They
-// open on the title, instructions and print flags as Globals holds them. OK checks the word
+// open on the title, instructions and print flags as their opening found them. OK checks the word
 // first and stays open on one the other words cannot carry; with no word listed it closes and
 // says there is nothing to print, as the family does.
 
@@ -16,8 +16,8 @@ class JumbleOptions : public WordPuzzleOptions
 
 public:
     // The jumble-word check: whether the other words of the window's list carry every letter of
-    // the word the pop-up shows, which becomes Globals.Jumbleword, by the selection the sheets
-    // print (Globals.Jword and Globals.jpos hold it afterwards); sets jok and answers the text
+    // the word the pop-up shows, which becomes the draft's Jumbleword, by the selection the
+    // sheets print (the draft's Jword and jpos hold it afterwards); sets jok and answers the text
     // "Test Word" shows.
     QString checkjumble();
 
@@ -83,13 +83,13 @@ protected:
             .bindText(clueName, &GlobalsModule::JumbleClue)
             .storeOnly();
         bindTexts(table);
+        table.commits(&GlobalsModule::Jumbleword);
     }
 
     // The word pop-up filled with the window's list, its first word the jumble word.
     void showWordList();
 
     void openDefaults() override {}
-    void undoOnCancel() override {}
     bool acceptsOk() override;
     bool buildPuzzle() override;
     void readyToPrint() override;

@@ -18,10 +18,9 @@ OptionsDialog::OptionsDialog(const QString &title, int width, int height) : Opti
 {
 }
 
-void OptionsDialog::beginOpening()
+void OptionsDialog::takeDraft()
 {
-    changesSinceOpen_ = Changes();
-    watchBound_(changesSinceOpen_);
+    draft_ = Globals;
 }
 
 void OptionsDialog::loadBoundControls()
@@ -29,19 +28,19 @@ void OptionsDialog::loadBoundControls()
     loadBound_();
 }
 
-void OptionsDialog::endOpening()
-{
-    changesSinceOpen_.settle(Globals);
-}
-
 void OptionsDialog::storeBoundControls()
 {
-    storeBound_(changesSinceOpen_);
+    storeBound_();
 }
 
-void OptionsDialog::giveBackChanges()
+void OptionsDialog::storeBoundTexts()
 {
-    changesSinceOpen_.giveBack(Globals);
+    storeTexts_();
+}
+
+void OptionsDialog::commitDraft()
+{
+    commitBound_();
 }
 
 namespace options {
@@ -63,39 +62,26 @@ const TitleLimit &titleLimit(int points)
     return kTitleLimits[0];
 }
 
-void limitTitleTyping(QLineEdit *field)
+void limitTitleTyping(QLineEdit *field, const GlobalsModule &g)
 {
-    field->setMaxLength(titleLimit(Globals.titlesize).typing);
+    field->setMaxLength(titleLimit(g.titlesize).typing);
 }
 
-bool titleFits()
+bool titleFits(const GlobalsModule &g)
 {
-    if (Globals.Puzzletitle.size() <= titleLimit(Globals.titlesize).accepted)
+    if (g.Puzzletitle.size() <= titleLimit(g.titlesize).accepted)
         return true;
     Globals.MessageOkCancel(QStringLiteral("Title Size Error"),
                             QStringLiteral("Puzzle Title too long for the selected Font size."), QString());
     return false;
 }
 
-PrintFlags PrintFlags::save(const GlobalsModule &g)
+void setAnswerSheet(GlobalsModule &g, bool ticked)
 {
-    return {g.printpuzzle, g.printborder, g.printclues, g.printsolution};
-}
-
-void PrintFlags::restore(GlobalsModule &g) const
-{
-    g.printpuzzle = puzzle;
-    g.printborder = border;
-    g.printclues = clues;
-    g.printsolution = solution;
-}
-
-void setAnswerSheet(bool ticked)
-{
-    Globals.printsolution = ticked;
+    g.printsolution = ticked;
     if (ticked)
-        Globals.printpuzzle = true;
-    Globals.solution = 0;
+        g.printpuzzle = true;
+    g.solution = 0;
 }
 
 QString onOneLine(const QString &text)

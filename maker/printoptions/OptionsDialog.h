@@ -1,9 +1,11 @@
 #pragma once
 // What the print-option windows share: the options frame (Escape presses Cancel, the close box
-// only closes); the binding table of their controls over Globals; the print flags Cancel gives
-// back; the title's room by its point size and OK's check of it; the instructions kept on one
-// line; a text area's typing limit; and the grid-style menu (a style the menu does not offer
-// opens at its first item, as every bound menu does).
+// only closes); the window's draft, a copy of Globals taken as it opens, which its binding
+// table, handlers, checks and default texts read and write, and whose fields OK commits to
+// Globals (Cancel drops it: nothing a window does before OK reaches Globals); the title's room
+// by its point size and OK's check of it; the instructions kept on one line; a text area's
+// typing limit; and the grid-style menu (a style the menu does not offer opens at its first
+// item, as every bound menu does).
 
 #include "maker/model/Globals.h"
 
@@ -26,20 +28,7 @@ namespace maker {
 
 namespace options {
 
-// The four print flags as a window found them at its opening, which its Cancel gives back
-// whatever the controls changed meanwhile.
-struct PrintFlags
-{
-    bool puzzle = false;
-    bool border = false;
-    bool clues = false;
-    bool solution = false;
-
-    static PrintFlags save(const GlobalsModule &g);
-    void restore(GlobalsModule &g) const;
-};
-
-// A window's binding table: which control stands for which field of Globals.
+// A window's binding table: which control stands for which field of the state.
 template <typename Window>
 using Bindings = platform::BindingTable<GlobalsModule, Window>;
 
@@ -49,59 +38,53 @@ class OptionsDialog : public platform::OptionsFrame
 {
     Q_OBJECT
 
+public:
+    // The window's draft: what it shows, checks and prints until OK commits it.
+    GlobalsModule &draft() { return draft_; }
+    const GlobalsModule &draft() const { return draft_; }
+
 protected:
     // A dialog with that title and fixed size and a close box.
     OptionsDialog(const QString &title, int width, int height);
 
-    // Binds the window's controls to Globals through its table; the window's constructor calls
-    // it once its controls are made. The steps below then work on that table.
+    // Binds the window's controls to the draft through its table; the window's constructor
+    // calls it once its controls are made. The steps below then work on that table.
     template <typename Window>
     void bindControls(const options::Bindings<Window> &table)
     {
         Window *window = static_cast<Window *>(this);
-        table.connect(window, Globals, &changesSinceOpen_);
-        watchBound_ = [&table](Changes &changes) { table.watch(changes, Globals); };
-        loadBound_ = [&table, window] { table.load(window, Globals); };
-        storeBound_ = [&table, window](Changes &changes) { table.store(window, Globals, &changes); };
+        table.connect(window, draft_);
+        loadBound_ = [&table, window, this] { table.load(window, draft_); };
+        storeBound_ = [&table, window, this] { table.store(window, draft_); };
+        storeTexts_ = [&table, window, this] { table.storeTexts(window, draft_); };
+        commitBound_ = [&table, window, this] { table.commit(window, draft_, Globals); };
     }
 
-    // Opening: from here on, whatever the opening and the controls change in the bound fields
-    // (and in further fields watched) is the window's to give back on Cancel. A window opened
-    // again for a new request starts over, as a new window would.
-    void beginOpening();
-    // Another field the window's opening or its handlers change, given back on Cancel too.
-    template <typename T>
-    void watchField(T GlobalsModule::*field)
-    {
-        changesSinceOpen_.watch(field, Globals);
-    }
-    // The window's handler has just set the watched field.
-    template <typename T>
-    void leftField(T GlobalsModule::*field)
-    {
-        changesSinceOpen_.left(field, Globals);
-    }
-    // Loads every bound control from Globals.
+    // Opening (and opening again for a new request): the draft becomes a copy of Globals as it
+    // stands now, whatever an earlier opening did to it.
+    void takeDraft();
+    // Loads every bound control from the draft.
     void loadBoundControls();
-    // The opening is over: the fields stand as the window left them.
-    void endOpening();
-    // OK: every control the window shows stored again, so that it prints what it shows whatever
-    // another window stored meanwhile, and the texts.
+    // OK: every control the window shows stored again in the draft (so that a control the
+    // opening did not load stores what it shows), and the texts.
     void storeBoundControls();
-    // Cancel: each field the window changed that no other window has changed since gets back the
-    // value the window found.
-    void giveBackChanges();
-
-    // The print flags as they stood at Open, for Cancel.
-    options::PrintFlags printFlagsAtOpen;
+    // OK: the texts alone stored in the draft (the controls store as they change).
+    void storeBoundTexts();
+    // OK, once the draft has printed: what the table names goes from the draft to Globals.
+    void commitDraft();
+    // A field beyond the table that OK commits in this case only.
+    template <typename T>
+    void commitField(T GlobalsModule::*field)
+    {
+        Globals.*field = draft_.*field;
+    }
 
 private:
-    using Changes = platform::StateChanges<GlobalsModule>;
-
-    Changes changesSinceOpen_;
-    std::function<void(Changes &)> watchBound_;
+    GlobalsModule draft_;
     std::function<void()> loadBound_;
-    std::function<void(Changes &)> storeBound_;
+    std::function<void()> storeBound_;
+    std::function<void()> storeTexts_;
+    std::function<void()> commitBound_;
 };
 
 namespace options {
@@ -118,15 +101,15 @@ struct TitleLimit
     int accepted;
 };
 const TitleLimit &titleLimit(int points);
-// The title field takes as many characters as the title size gives room for.
-void limitTitleTyping(QLineEdit *field);
+// The title field takes as many characters as the state's title size gives room for.
+void limitTitleTyping(QLineEdit *field, const GlobalsModule &g);
 // OK's check of the stored title against the title size: true when it fits; otherwise the
 // "Title Size Error" message is shown and OK goes no further.
-bool titleFits();
+bool titleFits(const GlobalsModule &g);
 
 // The "Solution" box: an answer sheet comes after its puzzle, so asking for one asks for the
 // puzzle too; either way the sheets print the puzzle's grid, not its solution.
-void setAnswerSheet(bool ticked);
+void setAnswerSheet(GlobalsModule &g, bool ticked);
 
 // Instructions print on one line: each line break (LF, CR LF, CR, a line or a paragraph
 // separator) becomes one space.

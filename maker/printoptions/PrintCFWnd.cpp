@@ -35,7 +35,8 @@ const options::Bindings<PrintCFWnd> &PrintCFWnd::bindings()
     // does not offer opens at the crossword clues.
     static const options::Bindings<PrintCFWnd> table = [] {
         options::Bindings<PrintCFWnd> rows;
-        rows.bindMenu("PopupMenu1", &GlobalsModule::lettercase)
+        rows.bindMenu("PopupMenu1", &GlobalsModule::flettercase, &FindAWordOptions::PopupMenu1_Change)
+            .shownFrom(&GlobalsModule::lettercase)
             .bindRadio("RadioButton7", &GlobalsModule::wordlisttype, 4)
             .orElse()
             .bindRadio("RadioButton5", &GlobalsModule::wordlisttype, 2)
@@ -45,6 +46,7 @@ const options::Bindings<PrintCFWnd> &PrintCFWnd::bindings()
             .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour);
         bindSolution(rows);
         bindTexts(rows);
+        rows.commits(&GlobalsModule::misscnt).commits(&GlobalsModule::fxzone).commits(&GlobalsModule::fyzone);
         return rows;
     }();
     return table;
@@ -60,20 +62,22 @@ void PrintCFWnd::storeOwnOptions()
 {
     // Counted over the window's words, which the grid is about to be built from; a clue of
     // blanks is a clue.
-    Globals.misscnt = 0;
-    for (int i = 1; i <= Globals.fwcnt; ++i) {
-        if (Globals.fclues(i).isEmpty())
-            ++Globals.misscnt;
+    GlobalsModule &g = draft();
+    g.misscnt = 0;
+    for (int i = 1; i <= g.fwcnt; ++i) {
+        if (g.fclues(i).isEmpty())
+            ++g.misscnt;
     }
 }
 
 bool PrintCFWnd::goOnPrinting()
 {
-    if (Globals.misscnt == 0)
+    const int missing = draft().misscnt;
+    if (missing == 0)
         return true;
-    const QString count = QString::number(Globals.misscnt);
+    const QString count = QString::number(missing);
     const QString explanation =
-        Globals.misscnt == 1 ? count + QStringLiteral(" clue is missing. Do you want to continue printing?")
+        missing == 1 ? count + QStringLiteral(" clue is missing. Do you want to continue printing?")
                              : count + QStringLiteral(" clue(s) are missing. Do you want to continue printing?");
     return Globals.MessageSelect(QStringLiteral("The is a Clue Error!"), explanation, QString(),
                                  QStringLiteral("Continue"), QString(), QStringLiteral("Cancel"))
@@ -82,8 +86,8 @@ bool PrintCFWnd::goOnPrinting()
 
 bool PrintCFWnd::buildPuzzle()
 {
-    Globals.fxzone = kGridSide;
-    Globals.fyzone = kGridSide;
+    draft().fxzone = kGridSide;
+    draft().fyzone = kGridSide;
     return FindAWordOptions::buildPuzzle();
 }
 

@@ -28,8 +28,8 @@ const options::Bindings<PrintCircleWnd> &PrintCircleWnd::bindings()
 {
     static const options::Bindings<PrintCircleWnd> table = [] {
         options::Bindings<PrintCircleWnd> rows;
-        rows.bindMenu("PopupMenu1", &GlobalsModule::lettercase, &PrintCircleWnd::PopupMenu1_Change)
-            .alsoStores(&GlobalsModule::flettercase);
+        rows.bindMenu("PopupMenu1", &GlobalsModule::flettercase, &FindAWordOptions::PopupMenu1_Change)
+            .shownFrom(&GlobalsModule::lettercase);
         bindWordlistTypes(rows);
         bindDirections(rows);
         rows.bindCheck("CheckBox3", &GlobalsModule::printclues)
@@ -38,28 +38,22 @@ const options::Bindings<PrintCircleWnd> &PrintCircleWnd::bindings()
         bindSolution(rows);
         rows.bindCheck("ColourBtn", &GlobalsModule::printcolour);
         bindTexts(rows);
+        rows.commits(&GlobalsModule::fxzone).commits(&GlobalsModule::fyzone);
         return rows;
     }();
     return table;
 }
 
-void PrintCircleWnd::PopupMenu1_Change()
-{
-    // The circle's letters and the words around it in one case.
-    Globals.flettercase = PopupMenu1->currentIndex();
-    Globals.lettercase = PopupMenu1->currentIndex();
-}
-
 void PrintCircleWnd::CheckBox1_Action()
 {
-    Globals.printborder = CheckBox1->isChecked();
-    Globals.printfooter = CheckBox1->isChecked();
+    draft().printborder = CheckBox1->isChecked();
+    draft().printfooter = CheckBox1->isChecked();
 }
 
 void PrintCircleWnd::storeOwnOptions()
 {
-    Globals.fxzone = kCirclePositions;
-    Globals.fyzone = kCircleRings;
+    draft().fxzone = kCirclePositions;
+    draft().fyzone = kCircleRings;
 }
 
 QString PrintCircleWnd::noPuzzleExplanation() const

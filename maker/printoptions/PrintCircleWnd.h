@@ -2,8 +2,8 @@
 // The print options of the circle find-a-word, in the find-a-word's window title: the family's
 // controls, the word list printed or not and how its words are given, and the directions the
 // words run in. The circle's own grid is always 20 letters round by 8 rings. Its letter case
-// sets the circle's letters and the main puzzle's words alike, its Border box switches the
-// footer too, and its Colour box is the circle's own colour switch.
+// sets the circle's letters and the words around it alike, its Border box switches the footer
+// too, and its Colour box is the circle's own colour switch.
 
 #include "maker/printoptions/FindAWordOptions.h"
 
@@ -20,7 +20,6 @@ public:
 
     static const options::Bindings<PrintCircleWnd> &bindings();
 
-    void PopupMenu1_Change();
     void CheckBox1_Action();
 
 protected:

@@ -23,11 +23,6 @@ QFont arialFont(bool bold = false)
     return platform::kit::arialFont(12, bold);
 }
 
-bool solutionMode()
-{
-    return Globals.solution != 0;
-}
-
 } // namespace
 
 PrintClipWnd *PrintClipWnd::instance()
@@ -79,7 +74,7 @@ void PrintClipWnd::_CreateControls0()
     OKBtn = button(this, "OKBtn", QStringLiteral("Copy"), QRect(311, 239, 69, 24), arialFont());
     OKBtn->setDefault(true);
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     connect(CancelBtn, &QPushButton::clicked, this, &PrintClipWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintClipWnd::OKBtn_Action);
 }
@@ -97,64 +92,74 @@ const options::Bindings<PrintClipWnd> &PrintClipWnd::bindings()
                                   .bindRadio("RadioButton1", &GlobalsModule::hints, 1)
                                   .bindRadio("RadioButton2", &GlobalsModule::hints, 2)
                                   .bindRadio("RadioButton3", &GlobalsModule::hints, 3)
-                                  .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour);
+                                  .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
+                                  .commits(&GlobalsModule::cliptemp);
     return table;
 }
 
 void PrintClipWnd::Event_Open()
 {
-    printFlagsAtOpen = options::PrintFlags::save(Globals);
+    takeDraft();
+    GlobalsModule &g = draft();
+    // The copy's clue numbers, whatever size the sheets print them in.
+    g.numbersize = kNumberSize;
 
     // The solution always opens at its smallest size. The puzzle opens at the size chosen
     // last; a factor no puzzle button gives (none yet, or the solution's largest) opens at x3.
     if (solutionMode())
-        Globals.ScaleCrossClip = 1;
+        g.ScaleCrossClip = 1;
 
     // A puzzle with a picture is copied with drop shadows, in the colours it has.
-    const bool picture = Globals.newbmp == 1;
+    const bool picture = g.newbmp == 1;
     if (picture)
-        Globals.blackouts = 0;
+        g.blackouts = 0;
     ColourBtn->setEnabled(!picture);
 
-    bindings().load(this, Globals);
+    loadBoundControls();
 
     // The solution has no hints, grid style or colour: only its size is chosen.
     AnswerGBox->setEnabled(!solutionMode());
     PuzzleGBox->setEnabled(!solutionMode());
 }
 
-int PrintClipWnd::sizeFactor(int button)
+bool PrintClipWnd::solutionMode() const
+{
+    return draft().solution != 0;
+}
+
+int PrintClipWnd::sizeFactor(int button) const
 {
     return solutionMode() ? button + 1 : button;
 }
 
 void PrintClipWnd::SizeBtn1_Action()
 {
-    Globals.ScaleCrossClip = sizeFactor(1);
+    draft().ScaleCrossClip = sizeFactor(1);
 }
 
 void PrintClipWnd::SizeBtn2_Action()
 {
-    Globals.ScaleCrossClip = sizeFactor(2);
+    draft().ScaleCrossClip = sizeFactor(2);
 }
 
 void PrintClipWnd::SizeBtn3_Action()
 {
-    Globals.ScaleCrossClip = sizeFactor(3);
+    draft().ScaleCrossClip = sizeFactor(3);
 }
 
 void PrintClipWnd::OKBtn_Action()
 {
     // A picture that could not be made leaves the clipboard as it was, without a word.
-    Globals.cliptemp = ClipboardPictures::CrosswordClipPicture();
-    if (!Globals.cliptemp.isNull())
-        QGuiApplication::clipboard()->setImage(Globals.cliptemp);
+    GlobalsModule &g = draft();
+    g.cliptemp = ClipboardPictures::CrosswordClipPicture(g);
+    if (!g.cliptemp.isNull())
+        QGuiApplication::clipboard()->setImage(g.cliptemp);
     done(QDialog::Accepted);
+    commitDraft();
 }
 
 void PrintClipWnd::CancelBtn_Action()
 {
-    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }

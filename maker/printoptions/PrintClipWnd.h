@@ -1,10 +1,11 @@
 #pragma once
 // The window that copies the crossword, or its solution, to the clipboard as a picture. The
 // Copy command that opens it has set the mode (Globals.solution: 0 the puzzle, else the
-// solution). The answer hints, grid style, colour and size each go into Globals the moment
-// they are chosen; Copy makes the picture, puts it on the clipboard and closes the window.
-// Cancel takes back only the four print flags saved at Open, and makes the crossword the
-// puzzle kind again.
+// solution). Open takes the window's draft, in which the clue numbers are drawn from a number
+// size of 10; the answer hints, grid style, colour and size each go into the draft the moment
+// they are chosen. Copy makes the picture from the draft, puts it on the clipboard, closes the
+// window and commits the options. Cancel drops the draft and makes the crossword the puzzle
+// kind again.
 
 #include "maker/printoptions/OptionsDialog.h"
 
@@ -61,9 +62,14 @@ protected:
     void _CreateControls0();
 
 private:
-    // The factor of size button 1, 2 or 3 ("x1" to "x3") in the mode Globals.solution gives:
+    // The clue numbers' point size in the copy.
+    static constexpr int kNumberSize = 10;
+
+    // The copy is of the solution (the draft's solution not 0), not the puzzle.
+    bool solutionMode() const;
+    // The factor of size button 1, 2 or 3 ("x1" to "x3") in the mode the draft's solution gives:
     // the solution's small cells start one factor higher.
-    static int sizeFactor(int button);
+    int sizeFactor(int button) const;
 };
 
 } // namespace maker

@@ -1,7 +1,7 @@
 #include "maker/printoptions/PrintCluelessWnd.h"
 
 #include "maker/mainwindow/SelectAllField.h"
-#include "maker/model/DocumentOps.h"
+#include "maker/model/PuzzleKinds.h"
 #include "maker/model/Globals.h"
 #include "maker/print/PrintPages.h"
 #include "platform/widgets/ControlKit.h"
@@ -38,9 +38,8 @@ QString cluelessInstructions(bool message, const QString &level)
 
 // Builds the puzzle: on its own 15 x 15 grid from the second grid's word list, or from the
 // current crossword as it stands. The fill gives the crossword its size back on every exit.
-void buildSecondGrid()
+void buildSecondGrid(GlobalsModule &G)
 {
-    GlobalsModule &G = Globals;
     G.oldxzone = G.xzone;
     G.oldyzone = G.yzone;
     if (G.currentclueless == 0) {
@@ -136,7 +135,7 @@ void PrintCluelessWnd::_CreateControls0()
     PreviewBtn->setVisible(false);
     PreviewBtn->setEnabled(false);
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCluelessWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCluelessWnd::OKBtn_Action);
 }
@@ -160,33 +159,37 @@ const options::Bindings<PrintCluelessWnd> &PrintCluelessWnd::bindings()
             .bindRadio("RadioButton2", &GlobalsModule::hints, 2)
             .bindRadio("RadioButton3", &GlobalsModule::hints, 3)
             .bindCheck("CheckBox3", &GlobalsModule::printclues, &PrintCluelessWnd::CheckBox3_Action)
+            .alsoStores(&GlobalsModule::message)
             .bindCheck("CheckBox1", &GlobalsModule::printborder)
             .bindCheck("ColourBtn", &GlobalsModule::printpuzzcolour)
             .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCluelessWnd::CheckBox5_Action)
+            .alsoStores(&GlobalsModule::printpuzzle)
+            .alsoStores(&GlobalsModule::solution)
             .bindText("EditField1", &GlobalsModule::Puzzletitle)
             .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
-            .bindText("EditField3", &GlobalsModule::cmess);
+            .bindText("EditField3", &GlobalsModule::cmess)
+            .commits(&GlobalsModule::Wordlistlines);
     return table;
 }
 
 void PrintCluelessWnd::Event_Open()
 {
-    options::limitTitleTyping(EditField1);
+    takeDraft();
+    GlobalsModule &g = draft();
+    options::limitTitleTyping(EditField1, g);
     // The title of the kind; the instructions are the window's own.
-    DocumentOps::Instruct();
-
-    printFlagsAtOpen = options::PrintFlags::save(Globals);
+    putOpeningTitles(g);
 
     // Every opening prints at level 1, and shows it.
     {
         const QSignalBlocker quiet(RadioButton4);
         RadioButton4->setChecked(true);
     }
-    Globals.level = 1;
-    Globals.instructions = cluelessInstructions(Globals.message, QStringLiteral("Level 1"));
+    g.level = 1;
+    g.instructions = cluelessInstructions(g.message, QStringLiteral("Level 1"));
 
-    Globals.Wordlistlines = true;
-    bindings().load(this, Globals);
+    g.Wordlistlines = true;
+    loadBoundControls();
 }
 
 bool PrintCluelessWnd::EditField1_KeyDown(const QString &key)
@@ -211,9 +214,10 @@ bool PrintCluelessWnd::eventFilter(QObject *watched, QEvent *event)
 
 void PrintCluelessWnd::chooseLevel(int level)
 {
-    Globals.level = level;
-    Globals.instructions = cluelessInstructions(Globals.message, QStringLiteral("Level - "));
-    EditField2->setPlainText(Globals.instructions + QString::number(level));
+    GlobalsModule &g = draft();
+    g.level = level;
+    g.instructions = cluelessInstructions(g.message, QStringLiteral("Level - "));
+    EditField2->setPlainText(g.instructions + QString::number(level));
 }
 
 void PrintCluelessWnd::RadioButton4_Action()
@@ -238,40 +242,40 @@ void PrintCluelessWnd::RadioButton7_Action()
 
 void PrintCluelessWnd::CheckBox3_Action()
 {
-    Globals.printclues = CheckBox3->isChecked();
-    Globals.message = CheckBox3->isChecked();
+    draft().printclues = CheckBox3->isChecked();
+    draft().message = CheckBox3->isChecked();
 }
 
 void PrintCluelessWnd::CheckBox5_Action()
 {
-    options::setAnswerSheet(CheckBox5->isChecked());
+    options::setAnswerSheet(draft(), CheckBox5->isChecked());
 }
 
 void PrintCluelessWnd::OKBtn_Action()
 {
-    bindings().storeTexts(this, Globals);
-    Globals.Wordlistlines = false;
-    Globals.message = CheckBox3->isChecked();
-    if (Globals.level == 0)
-        Globals.level = 1;
-    Globals.printborder = CheckBox1->isChecked();
+    GlobalsModule &g = draft();
+    storeBoundTexts();
+    g.Wordlistlines = false;
+    g.message = CheckBox3->isChecked();
+    if (g.level == 0)
+        g.level = 1;
+    g.printborder = CheckBox1->isChecked();
 
     // Closed first: a message that nothing was placed shows without the window.
     done(QDialog::Accepted);
-    buildSecondGrid();
-    if (Globals.ftotalwords > 0) {
-        Globals.preview = 0;
-        PrintPages::PrintGPage();
+    buildSecondGrid(g);
+    if (g.ftotalwords > 0) {
+        g.preview = 0;
+        PrintPages::PrintGPage(g);
     } else {
         Globals.MessageOkCancel(QStringLiteral("Printing Error"), QStringLiteral("There is no Puzzle to Print yet."),
                                 QString());
     }
+    commitDraft();
 }
 
 void PrintCluelessWnd::CancelBtn_Action()
 {
-    printFlagsAtOpen.restore(Globals);
-    Globals.ButtonPressed = QStringLiteral("Cancel");
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }

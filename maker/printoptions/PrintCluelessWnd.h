@@ -1,10 +1,10 @@
 #pragma once
 // The "Clueless Printing Options" window of the clueless crossword: the title, the
 // instructions, the secret message, the level (how many letters of the code are given), the
-// answer hints, the grid style and which parts are printed. Each option goes into Globals the
-// moment it is chosen, also when Open loads it; OK stores the texts, closes the window, builds
-// the puzzle on its own 15 x 15 grid unless the current crossword is used, and prints. Cancel
-// takes back only the four print flags saved at Open.
+// answer hints, the grid style and which parts are printed. Each option goes into the window's
+// draft the moment it is chosen, also when Open loads it; OK stores the texts, closes the
+// window, builds the puzzle in the draft on its own 15 x 15 grid unless the current crossword is
+// used, prints the draft and commits its options. Cancel drops the draft.
 
 #include "maker/printoptions/OptionsDialog.h"
 

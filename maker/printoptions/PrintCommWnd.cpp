@@ -2,6 +2,7 @@
 
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
 #include "maker/print/PrintPages.h"
 #include "platform/widgets/ControlKit.h"
 #include "platform/SingleInstance.h"
@@ -106,7 +107,7 @@ void PrintCommWnd::_CreateControls0()
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     connect(CancelBtn, &QPushButton::clicked, this, &PrintCommWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintCommWnd::OKBtn_Action);
 }
@@ -120,32 +121,37 @@ const options::Bindings<PrintCommWnd> &PrintCommWnd::bindings()
             .bindCheck("CheckBox6", &GlobalsModule::printfooter)
             .bindCheck("CheckBox1", &GlobalsModule::printborder)
             .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintCommWnd::CheckBox5_Action)
+            .alsoStores(&GlobalsModule::printpuzzle)
+            .alsoStores(&GlobalsModule::solution)
             .bindText("EditField1", &GlobalsModule::Puzzletitle)
-            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine);
+            .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine)
+            .commits(&GlobalsModule::wordlisttype)
+            .commits(&GlobalsModule::Communicative);
     return table;
 }
 
 void PrintCommWnd::Event_Open()
 {
-    options::limitTitleTyping(EditField1);
-    Globals.wordlisttype = 1;
-    Globals.instructions = partnerInstructions();
+    takeDraft();
+    GlobalsModule &g = draft();
+    options::limitTitleTyping(EditField1, g);
+    g.wordlisttype = 1;
+    putOpeningTitles(g);
+    g.instructions = partnerInstructions();
 
-    printFlagsAtOpen = options::PrintFlags::save(Globals);
-
-    Globals.PrintDate = false;
-    bindings().load(this, Globals);
+    g.PrintDate = false;
+    loadBoundControls();
 }
 
 void PrintCommWnd::CheckBox5_Action()
 {
-    options::setAnswerSheet(CheckBox5->isChecked());
+    options::setAnswerSheet(draft(), CheckBox5->isChecked());
 }
 
 void PrintCommWnd::OKBtn_Action()
 {
-    Globals.ButtonPressed = QString();
-    bindings().storeTexts(this, Globals);
+    GlobalsModule &g = draft();
+    storeBoundTexts();
 
     // Without a sheet there is nothing for the partners: the window stays open for a choice.
     const bool across = CheckBox8->isChecked();
@@ -155,17 +161,17 @@ void PrintCommWnd::OKBtn_Action()
                                 QStringLiteral("Tick Across Answers, Down Answers or both."), QString());
         return;
     }
-    Globals.Communicative = across && down ? 3 : across ? 1 : 2;
+    g.Communicative = across && down ? 3 : across ? 1 : 2;
 
-    if (!options::titleFits())
+    if (!options::titleFits(g))
         return;
     done(QDialog::Accepted);
-    PrintPages::PrintGPage();
+    PrintPages::PrintGPage(g);
+    commitDraft();
 }
 
 void PrintCommWnd::CancelBtn_Action()
 {
-    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }

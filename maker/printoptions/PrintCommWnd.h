@@ -1,10 +1,11 @@
 #pragma once
 // The "Printing Options" window of the communicative crossword: the title and instructions of
 // the two partners' sheets, the grid style, border, footer, colour and answer sheet, and which
-// of the across and down sheets to print. Each option goes into Globals the moment it is
-// chosen; OK stores the texts and the sheets, checks the title's length against the title
-// size and prints. Cancel takes back only the four print flags saved at Open and makes the
-// crossword the puzzle kind again; the close box only closes.
+// of the across and down sheets to print. Open takes the window's draft with the kind's title
+// and the partners' instructions; each option goes into the draft the moment it is chosen. OK
+// stores the texts and the sheets, checks the title's length against the title size, prints
+// the draft and commits its options. Cancel drops the draft and makes the crossword the puzzle
+// kind again; the close box only closes.
 
 #include "maker/printoptions/OptionsDialog.h"
 

@@ -13,10 +13,8 @@ bool MainWindow1::_FilePrint_Action()
                                 QString());
         return false;
     }
+    // The window opens with the document's own title and instructions.
     Globals.worksheet = PuzzleKind::Crossword;
-    // A puzzle read from a file keeps the title and instructions stored with it.
-    if (Globals.loadpuzzle == 0)
-        Instruct();
     showPrintOptions(Globals.worksheet, this);
     return false;
 }

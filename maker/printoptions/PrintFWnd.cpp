@@ -52,7 +52,7 @@ const options::Bindings<PrintFWnd> &PrintFWnd::bindings()
 {
     static const options::Bindings<PrintFWnd> table = [] {
         options::Bindings<PrintFWnd> rows;
-        rows.bindMenu("PopupMenu1", &GlobalsModule::flettercase);
+        rows.bindMenu("PopupMenu1", &GlobalsModule::flettercase, &FindAWordOptions::PopupMenu1_Change);
         bindWordlistTypes(rows);
         bindDirections(rows);
         rows.bindCheck("CheckBox3", &GlobalsModule::printclues)

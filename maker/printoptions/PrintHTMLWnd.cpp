@@ -20,14 +20,14 @@ namespace maker {
 namespace {
 
 // Offers the picker for one colour at its working colour; a pick becomes the working colour and
-// stores its hex digits at once.
-void pickColour(web::PageColour which, platform::Colour &working)
+// stores its hex digits in the draft at once.
+void pickColour(GlobalsModule &draft, web::PageColour which, platform::Colour &working)
 {
     const std::optional<platform::Colour> picked = platform::Dialogs::getColour(web::colourPrompt(which), working);
     if (!picked)
         return;
     working = *picked;
-    web::storePickedColour(Globals, which, working);
+    web::storePickedColour(draft, which, working);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void PrintHTMLWnd::_CreateControls0()
     // Return presses OK, also from the title field.
     OKBtn->setDefault(true);
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     connect(Rectangle9, &platform::ColourSwatch::clicked, this, &PrintHTMLWnd::Rectangle9_MouseDown);
     connect(Rectangle1, &platform::ColourSwatch::clicked, this, &PrintHTMLWnd::Rectangle1_MouseDown);
     connect(Rectangle2, &platform::ColourSwatch::clicked, this, &PrintHTMLWnd::Rectangle2_MouseDown);
@@ -134,14 +134,25 @@ const options::Bindings<PrintHTMLWnd> &PrintHTMLWnd::bindings()
                                   .bindCheck("AnswerLenBox", &GlobalsModule::answerlength)
                                   // Ticked at every opening, whatever the last export chose.
                                   .bindCheck("PrintHTMLSolCB", &GlobalsModule::printhtmlsol)
-                                  .storeOnly();
+                                  .storeOnly()
+                                  // What OK's commit of the chosen options and the colour
+                                  // picks leave in the draft, which the pages read.
+                                  .commits(&GlobalsModule::Puzzletitle)
+                                  .commits(&GlobalsModule::instructions)
+                                  .commits(&GlobalsModule::HTMLTitleHexColor)
+                                  .commits(&GlobalsModule::HTMLBkgndHexColor)
+                                  .commits(&GlobalsModule::HTMLTextHexColor)
+                                  .commits(&GlobalsModule::HTMLTitleColor)
+                                  .commits(&GlobalsModule::HTMLBkgndColor)
+                                  .commits(&GlobalsModule::HTMLTextColor);
     return table;
 }
 
 void PrintHTMLWnd::Event_Open()
 {
-    const web::OpenedOptions opened = web::openWebOptions(Globals);
-    bindings().load(this, Globals);
+    takeDraft();
+    const web::OpenedOptions opened = web::openWebOptions(draft());
+    loadBoundControls();
     EditField1->setText(opened.title);
     EditField2->setPlainText(opened.instructions);
     TempP1 = opened.colours.titleBar;
@@ -173,25 +184,25 @@ void PrintHTMLWnd::showColours()
 
 void PrintHTMLWnd::Rectangle9_MouseDown()
 {
-    pickColour(web::PageColour::TitleBar, TempP1);
+    pickColour(draft(), web::PageColour::TitleBar, TempP1);
     showColours();
 }
 
 void PrintHTMLWnd::Rectangle1_MouseDown()
 {
-    pickColour(web::PageColour::Background, TempP2);
+    pickColour(draft(), web::PageColour::Background, TempP2);
     showColours();
 }
 
 void PrintHTMLWnd::Rectangle2_MouseDown()
 {
-    pickColour(web::PageColour::Text, TempP3);
+    pickColour(draft(), web::PageColour::Text, TempP3);
     showColours();
 }
 
 void PrintHTMLWnd::chooseHintClues(int style)
 {
-    Globals.wordlisttype = style;
+    draft().wordlisttype = style;
     AnswerLenBox->setChecked(false);
 }
 
@@ -223,8 +234,12 @@ void PrintHTMLWnd::OKBtn_Action()
     chosen.instructions = options::onOneLine(EditField2->toPlainText());
     chosen.solution = PrintHTMLSolCB->isChecked();
     chosen.answerLength = AnswerLenBox->isChecked();
-    web::commitWebOptions(Globals, chosen);
-    // The writers' save dialogs come after the window has gone.
+    web::commitWebOptions(draft(), chosen);
+    commitDraft();
+    if (draft().worksheet == PuzzleKind::Crossword)
+        commitField(&GlobalsModule::savepuzzletitle);
+    // The writers' save dialogs come after the window has gone; they write the options just
+    // committed.
     done(QDialog::Accepted);
     web::writeChosenPages(Globals);
 }

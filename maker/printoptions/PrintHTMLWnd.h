@@ -1,8 +1,9 @@
 #pragma once
 // The "Web Page Options" window, the way into the web pages: the title and instructions, the
 // clue style, the answer lengths, whether a solution page follows, and the three colours of the
-// page with a small preview. The clue style and the two boxes store at once, a picked colour
-// stores its hex digits at once; OK stores the rest, closes and runs the page writers. The rules
+// page with a small preview. Open takes the window's draft; the clue style and the two boxes
+// store in it at once, a picked colour stores its hex digits in it at once; OK stores the rest
+// in the draft, commits it, closes and runs the page writers. Cancel drops the draft. The rules
 // are window-free (maker/web/WebOptions.h); the window maps its controls to them.
 
 #include "maker/printoptions/OptionsDialog.h"

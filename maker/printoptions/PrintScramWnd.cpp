@@ -127,7 +127,7 @@ void PrintScramWnd::loadControls()
     if (look.lines) {
         // Opened again for the definitions, the menu too goes back to its two lines.
         LinesPopupMenu->setCurrentIndex(kOpeningLines - 1);
-        Globals.Lines = kOpeningLines;
+        draft().Lines = kOpeningLines;
     }
     WordPuzzleOptions::loadControls();
     setWindowTitle(QString::fromLatin1(look.title));
@@ -136,7 +136,7 @@ void PrintScramWnd::loadControls()
 bool PrintScramWnd::buildPuzzle()
 {
     // The sheets are drawn from the words as they stand: the crossword's or the word list's.
-    return Globals.totalwords > 0 || Globals.ftotalwords > 0;
+    return draft().totalwords > 0 || draft().ftotalwords > 0;
 }
 
 QString PrintScramWnd::noPuzzleExplanation() const

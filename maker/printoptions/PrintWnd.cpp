@@ -126,7 +126,7 @@ void PrintWnd::_CreateControls0()
                               arialFont());
     ColumnsBtn2->setChecked(true);
 
-    bindings().connect(this, Globals);
+    bindControls(bindings());
     connect(CancelBtn, &QPushButton::clicked, this, &PrintWnd::CancelBtn_Action);
     connect(OKBtn, &QPushButton::clicked, this, &PrintWnd::OKBtn_Action);
     connect(PushButton3, &QPushButton::clicked, this, &PrintWnd::PushButton3_Action);
@@ -152,9 +152,11 @@ const options::Bindings<PrintWnd> &PrintWnd::bindings()
                                   .bindCheck("CheckBox3", &GlobalsModule::printclues)
                                   .bindCheck("CheckBox1", &GlobalsModule::printborder)
                                   .bindCheck("DateCB", &GlobalsModule::PrintDate)
-                                  // Loading "Solution" always leaves Globals.solution 0: a puzzle
+                                  // Loading "Solution" always leaves the draft's solution 0: a puzzle
                                   // sheet is never drawn as an answer sheet.
                                   .bindCheck("CheckBox5", &GlobalsModule::printsolution, &PrintWnd::CheckBox5_Action)
+                                  .alsoStores(&GlobalsModule::printpuzzle)
+                                  .alsoStores(&GlobalsModule::solution)
                                   .bindCheck("CheckBox2", &GlobalsModule::printwordlist)
                                   .bindText("EditField1", &GlobalsModule::Puzzletitle)
                                   .bindText("EditField2", &GlobalsModule::instructions, options::onOneLine);
@@ -163,25 +165,26 @@ const options::Bindings<PrintWnd> &PrintWnd::bindings()
 
 void PrintWnd::Event_Open()
 {
-    options::limitTitleTyping(EditField1);
-    Globals.wordlisttype = 1;
-
-    printFlagsAtOpen = options::PrintFlags::save(Globals);
+    takeDraft();
+    GlobalsModule &g = draft();
+    options::limitTitleTyping(EditField1, g);
+    g.wordlisttype = 1;
+    putOpeningTitles(g);
 
     // A puzzle with a picture is printed with drop shadows.
-    if (Globals.newbmp == 1)
-        Globals.blackouts = 0;
+    if (g.newbmp == 1)
+        g.blackouts = 0;
 
     // The no-peeky crossword never tells the answers' lengths.
-    if (hidesAnswerLengths(Globals.worksheet)) {
-        Globals.answerlength = false;
+    if (hidesAnswerLengths(g.worksheet)) {
+        g.answerlength = false;
         AnswerLenBox->setEnabled(false);
     } else {
         AnswerLenBox->setEnabled(true);
     }
 
-    Globals.PrintDate = false;
-    bindings().load(this, Globals);
+    g.PrintDate = false;
+    loadBoundControls();
 }
 
 void PrintWnd::ShowModalWithin(QWidget *parent)
@@ -197,7 +200,7 @@ void PrintWnd::ShowModalWithin(QWidget *parent)
 
 void PrintWnd::CheckBox5_Action()
 {
-    options::setAnswerSheet(CheckBox5->isChecked());
+    options::setAnswerSheet(draft(), CheckBox5->isChecked());
 }
 
 int PrintWnd::chosenClueStyle() const
@@ -208,39 +211,40 @@ int PrintWnd::chosenClueStyle() const
         return 2;
     if (RadioButton6->isChecked())
         return 3;
-    return Globals.wordlisttype;
+    return draft().wordlisttype;
 }
 
 void PrintWnd::OKBtn_Action()
 {
-    Globals.ButtonPressed = QString();
-    Globals.wordlisttype = chosenClueStyle();
-    bindings().storeTexts(this, Globals);
-    keepCrosswordTitles(Globals);
+    GlobalsModule &g = draft();
+    g.ButtonPressed = QString();
+    g.wordlisttype = chosenClueStyle();
+    storeBoundTexts();
+    keepCrosswordTitles(g);
 
-    if (!options::titleFits())
+    if (!options::titleFits(g))
         return;
     done(QDialog::Accepted);
-    PrintPages::PrintGPage();
+    PrintPages::PrintGPage(g);
+    commitDraft();
+    // The crossword's title and instructions are the document's own from now on.
+    if (g.worksheet == PuzzleKind::Crossword) {
+        commitField(&GlobalsModule::savepuzzletitle);
+        commitField(&GlobalsModule::saveinstructions);
+    }
 }
 
 void PrintWnd::CancelBtn_Action()
 {
-    printFlagsAtOpen.restore(Globals);
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
 }
 
 void PrintWnd::PushButton3_Action()
 {
-    Globals.wordlisttype = chosenClueStyle();
-    Globals.Puzzletitle = EditField1->text();
-    Globals.instructions = EditField2->toPlainText();
-    Globals.ButtonPressed = QStringLiteral("CancelBtn");
+    // The preview has no page to show: the draft is dropped, as by Cancel.
+    Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
-    Globals.solution = 0;
-    Globals.exporttype = 5;
-    Globals.preview = 1;
     PrintPages::PrintPreviewPuzzle();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The "Printing Options" window of the standard and the no-peeky crossword: the title and
 // instructions printed at the top of the sheet, the clue style and answer length, the answer
-// hints, one or two clue columns, the grid style and which parts are printed. Every control
-// writes its option into Globals as soon as its value changes, also when Open loads it; OK
-// stores the two texts, checks the title's length against the title size and prints. Cancel
-// takes back only the four print flags saved at Open.
+// hints, one or two clue columns, the grid style and which parts are printed. Open takes the
+// window's draft and shows it, with the document's own title and instructions for the
+// crossword (the kind's defaults otherwise); every control writes its option into the draft.
+// OK stores the two texts, checks the title's length against the title size, prints the draft
+// and commits its options, and for the crossword its title and instructions as the document's
+// own. Cancel drops the draft.
 
 #include "maker/printoptions/OptionsDialog.h"
 
@@ -43,7 +45,7 @@ public:
     void OKBtn_Action();
     void CheckBox5_Action();
     void PushButton3_Action();
-    // Loads every control from Globals, storing each option as loaded.
+    // Takes the draft and loads every control from it, storing each option as loaded.
     void Event_Open();
 
     QGroupBox *GroupBox4 = nullptr;

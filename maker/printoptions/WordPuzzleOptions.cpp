@@ -1,8 +1,9 @@
 #include "maker/printoptions/WordPuzzleOptions.h"
 
 #include "maker/mainwindow/SelectAllField.h"
-#include "maker/model/DocumentOps.h"
 #include "maker/model/Globals.h"
+#include "maker/model/PuzzleKinds.h"
+#include "maker/model/WorksheetList.h"
 #include "maker/print/PrintPages.h"
 #include "platform/widgets/ControlKit.h"
 
@@ -89,20 +90,17 @@ void WordPuzzleOptions::ShowOver(QWidget *parent)
 
 void WordPuzzleOptions::Event_Open()
 {
-    options::limitTitleTyping(EditField1);
-    beginOpening();
-    // The editor window sets the crossword as the kind whenever it comes to the front, as it
-    // may while this window is open, and every kind's opener fills the one list: OK prints the
-    // kind and the list the window was opened for.
-    kindAtOpen_ = Globals.worksheet;
-    listAtOpen_ = WorksheetList::of(Globals);
+    // Its opener has made the kind current and filled the list: the draft keeps both, whatever
+    // the editor window (which makes the crossword the kind whenever it comes to the front) or
+    // another kind's opener does to Globals meanwhile.
+    takeDraft();
+    options::limitTitleTyping(EditField1, draft());
     // The controls first: a list form a previous kind's print left, which this window does not
     // offer, becomes the one it shows, and the kind's sentence is then the one for that form.
     loadControls();
     openDefaults();
-    EditField1->setText(Globals.Puzzletitle);
+    EditField1->setText(draft().Puzzletitle);
     EditField2->setPlainText(openingInstructions());
-    endOpening();
 }
 
 void WordPuzzleOptions::loadControls()
@@ -112,17 +110,23 @@ void WordPuzzleOptions::loadControls()
 
 void WordPuzzleOptions::openDefaults()
 {
-    DocumentOps::Instruct();
+    putKindTitles(draft());
 }
 
 QString WordPuzzleOptions::openingInstructions() const
 {
-    return Globals.instructions;
+    return draft().instructions;
+}
+
+void WordPuzzleOptions::chooseLetterCase(int letterCase)
+{
+    draft().flettercase = letterCase;
+    draft().lettercase = letterCase;
 }
 
 void WordPuzzleOptions::CheckBox5_Action()
 {
-    options::setAnswerSheet(CheckBox5->isChecked());
+    options::setAnswerSheet(draft(), CheckBox5->isChecked());
 }
 
 void WordPuzzleOptions::PushButton1_Action()
@@ -130,32 +134,34 @@ void WordPuzzleOptions::PushButton1_Action()
     storeBoundControls();
     if (!acceptsOk())
         return;
-    // The window's own list is the one it prints, and the one the kind made next finds.
-    listAtOpen_.putInto(Globals);
     storeOwnOptions();
     const bool printing = goOnPrinting();
     // Closed before anything is built: a message that nothing can be printed shows without it.
     done(QDialog::Accepted);
-    Globals.worksheet = kindAtOpen_;
-    if (!printing)
-        return;
-    if (!buildPuzzle()) {
-        Globals.MessageOkCancel(QStringLiteral("Printing Error"), noPuzzleExplanation(), QString());
-        return;
+    if (printing) {
+        if (buildPuzzle()) {
+            readyToPrint();
+            PrintPages::PrintGPage(draft());
+        } else {
+            Globals.MessageOkCancel(QStringLiteral("Printing Error"), noPuzzleExplanation(), QString());
+        }
     }
-    readyToPrint();
-    PrintPages::PrintGPage();
+    // What later kinds and the saved document read: the options shown, the window's list as
+    // its build left it, and its kind.
+    commitDraft();
+    WorksheetList::of(draft()).putInto(Globals);
+    Globals.worksheet = draft().worksheet;
 }
 
 void WordPuzzleOptions::readyToPrint()
 {
-    Globals.preview = 0;
+    draft().preview = 0;
 }
 
 bool WordPuzzleOptions::buildPuzzle()
 {
-    Globals.SetFwords();
-    return Globals.ftotalwords > 0;
+    draft().SetFwords();
+    return draft().ftotalwords > 0;
 }
 
 QString WordPuzzleOptions::noPuzzleExplanation() const
@@ -165,15 +171,9 @@ QString WordPuzzleOptions::noPuzzleExplanation() const
 
 void WordPuzzleOptions::PushButton2_Action()
 {
-    giveBackChanges();
-    undoOnCancel();
+    // The draft is dropped; the editor's crossword is the kind again.
     Globals.worksheet = PuzzleKind::Crossword;
     done(QDialog::Rejected);
-}
-
-void WordPuzzleOptions::undoOnCancel()
-{
-    Globals.ButtonPressed = QStringLiteral("Cancel");
 }
 
 void WordPuzzleOptions::CancelBtn_Action()

@@ -1,18 +1,18 @@
 #pragma once
 // The family of the word-game print-options windows: the title, the instructions and the
 // "Puzzle" group (letter case, border, answer sheet, colour) they all have, and the steps they
-// share. Open keeps the kind and the word list it was opened for, loads every control through
-// the window's binding table and then gives the kind's default title and instructions for what
-// the controls show. OK stores every control again and the texts, closes the window, builds the
-// puzzle from its own list and prints it as its kind: a window prints what it shows, whatever
-// other windows did meanwhile. Cancel gives back what the opening and the controls changed and
-// makes the crossword the kind again. The jumble windows keep the title as it stands and may
-// refuse OK with the window left open. The close box only closes. The windows are shown over the
+// share. Open takes the window's draft, with the kind and the word list its opener left,
+// loads every control from it through the window's binding table and then gives the kind's
+// default title and instructions for what the controls show. OK stores every control again and
+// the texts in the draft, closes the window, builds the puzzle from the draft's list and prints
+// the draft as its kind, then commits what the table names, the list and the kind: a window
+// prints what it shows, whatever other windows did meanwhile. Cancel drops the draft and makes
+// the crossword the kind again. The jumble windows keep the title as it stands and may refuse
+// OK with the window left open. The close box only closes. The windows are shown over the
 // editor window and not modal: their opener's handler ends, and everything after happens in the
 // window's own handlers; a window asked for again while open opens afresh for the new request.
 
 #include "formats/PuzzleKind.h"
-#include "maker/model/WorksheetList.h"
 #include "maker/printoptions/OptionsDialog.h"
 
 #include <QRect>
@@ -45,7 +45,7 @@ public:
     void CheckBox5_Action();
 
     // The kind the window was opened for, which OK prints.
-    formats::PuzzleKind kindAtOpen() const { return kindAtOpen_; }
+    formats::PuzzleKind kindAtOpen() const { return draft().worksheet; }
 
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;
@@ -107,22 +107,23 @@ protected:
             .storeOnly();
     }
 
+    // The letter case of a find-a-word kind: its grid is drawn, and its words placed, in
+    // Globals.lettercase, which is the crossword's own case. The window's choice stands for the
+    // whole sheet in its draft, and OK commits it as the word games' case (flettercase) only,
+    // so the crossword and the kinds without a case of their own keep theirs.
+    void chooseLetterCase(int letterCase);
+
     // Open's steps; a member's constructor runs it once its controls are made and bound.
     void Event_Open();
 
-    // Open, once the controls show Globals: the kind's default title and instructions.
+    // Open, once the controls show the draft: the kind's default title and instructions.
     virtual void openDefaults();
-    // Cancel, beyond giving back: "Cancel" as the button pressed.
-    virtual void undoOnCancel();
 
-    // Open: every control loaded from Globals (a member adds what it shows of its own).
+    // Open: every control loaded from the draft (a member adds what it shows of its own).
     virtual void loadControls();
     // The instructions field as Open shows it.
     virtual QString openingInstructions() const;
-    // The word list the window was opened with.
-    const WorksheetList &wordList() const { return listAtOpen_; }
-    // What OK sets beyond the controls, once the window's list is the state's, before the
-    // window closes.
+    // What OK sets in the draft beyond the controls, before the window closes.
     virtual void storeOwnOptions() {}
     // Asked once OK has stored the controls: false refuses OK and leaves the window open.
     virtual bool acceptsOk() { return true; }
@@ -136,8 +137,6 @@ protected:
     virtual void readyToPrint();
 
 private:
-    formats::PuzzleKind kindAtOpen_ = formats::PuzzleKind::None;
-    WorksheetList listAtOpen_;
     bool shown_ = false;
 };
 

@@ -44,7 +44,8 @@ OpenedOptions openWebOptions(GlobalsModule &g);
 // The picker's prompt for a colour.
 QString colourPrompt(PageColour which);
 
-// A colour picked in the window: its hex digits are stored at once.
+// A colour picked in the window: its hex digits are stored at once in the window's draft, for
+// OK to commit.
 void storePickedColour(GlobalsModule &g, PageColour which, const platform::Colour &colour);
 
 // What OK takes from the window.
@@ -64,7 +65,8 @@ struct ChosenOptions
 // could not carry, and the two boxes.
 void commitWebOptions(GlobalsModule &g, const ChosenOptions &chosen);
 
-// Cancel's stores: it takes back nothing, notes the button and makes the crossword the kind.
+// Cancel's stores: the window's draft is dropped; it notes the button and makes the crossword
+// the kind.
 void cancelWebOptions(GlobalsModule &g);
 
 // The page writers OK runs.

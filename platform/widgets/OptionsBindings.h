@@ -1,16 +1,19 @@
 #pragma once
 // An options window's binding table: in one place, which control (found by name) stands for
-// which field of the program's state. The table loads every control from its field as the
-// window opens, stores a control's value in its field the moment the user changes it, and
-// stores the texts when the window's OK asks for them. Where a control does more than store
-// its value, the row names the window's handler, which then runs in place of the store, both
-// when the user changes the control and when opening loads it (loading acts as the user's
-// choice would). OK may store every control again, so that a window prints what it shows
-// whatever another window stored meanwhile; and what a window's opening and its controls
-// changed is noted, so that its Cancel can give it back (StateChanges).
+// which field of the program's state. A window works on a draft of the state, a copy taken as
+// it opens: the table loads every control from its field in the draft, stores a control's
+// value in the draft the moment the user changes it, and stores the texts when the window's OK
+// asks for them. Where a control does more than store its value, the row names the window's
+// handler, which then runs in place of the store, both when the user changes the control and
+// when opening loads it (loading acts as the user's choice would). OK stores every control it
+// shows again and then commits what the table names from the draft to the shared state;
+// Cancel drops the draft, so nothing a window does before OK reaches the shared state.
+
+#include "platform/Colour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -18,98 +21,18 @@
 #include <QString>
 
 #include <stdexcept>
-#include <tuple>
 #include <variant>
 #include <vector>
 
 namespace platform {
-
-// What a window's opening and its controls changed in the state, so that its Cancel can give it
-// back: each field noted as the window found it and as the window last left it. A field that no
-// longer holds what the window left was changed since by another window, whose choice it is,
-// and stays.
-template <typename State>
-class StateChanges
-{
-public:
-    // Notes the field as the window finds it; a field noted already keeps its first value.
-    template <typename T>
-    void watch(T State::*field, const State &state)
-    {
-        if (!entryOf(field))
-            entries<T>().push_back({field, state.*field, state.*field});
-    }
-
-    // The window has just set the field (a field not watched is not the window's to give back).
-    template <typename T>
-    void left(T State::*field, const State &state)
-    {
-        if (Entry<T> *entry = entryOf(field))
-            entry->left = state.*field;
-    }
-
-    // Every field watched stands as the window left it: the end of an opening, which no other
-    // window interrupts.
-    void settle(const State &state)
-    {
-        std::apply([&](auto &...lists) { (settleAll(lists, state), ...); }, entries_);
-    }
-
-    // Each field that still holds what the window left gets the value the window found.
-    void giveBack(State &state) const
-    {
-        std::apply([&](const auto &...lists) { (giveBackAll(lists, state), ...); }, entries_);
-    }
-
-private:
-    template <typename T>
-    struct Entry
-    {
-        T State::*field;
-        T found;
-        T left;
-    };
-
-    template <typename T>
-    std::vector<Entry<T>> &entries()
-    {
-        return std::get<std::vector<Entry<T>>>(entries_);
-    }
-
-    template <typename T>
-    Entry<T> *entryOf(T State::*field)
-    {
-        for (Entry<T> &entry : entries<T>()) {
-            if (entry.field == field)
-                return &entry;
-        }
-        return nullptr;
-    }
-
-    template <typename T>
-    static void settleAll(std::vector<Entry<T>> &list, const State &state)
-    {
-        for (Entry<T> &entry : list)
-            entry.left = state.*entry.field;
-    }
-
-    template <typename T>
-    static void giveBackAll(const std::vector<Entry<T>> &list, State &state)
-    {
-        for (const Entry<T> &entry : list) {
-            if (state.*entry.field == entry.left)
-                state.*entry.field = entry.found;
-        }
-    }
-
-    std::tuple<std::vector<Entry<bool>>, std::vector<Entry<int>>, std::vector<Entry<QString>>> entries_;
-};
 
 template <typename State, typename Window>
 class BindingTable
 {
 public:
     using Handler = void (Window::*)();
+    // A field of the state that OK commits.
+    using Field = std::variant<bool State::*, int State::*, QString State::*, QImage State::*, Colour State::*>;
 
     struct Row
     {
@@ -137,7 +60,7 @@ public:
         // A menu: the field it shows at opening when that is not the one it stores in.
         int State::*shown = nullptr;
         // Further fields the row's handler stores in.
-        std::vector<std::variant<bool State::*, int State::*, QString State::*>> also;
+        std::vector<Field> also;
 
         // The field a menu shows at opening.
         int State::*shownNumber() const { return shown ? shown : number; }
@@ -209,7 +132,7 @@ public:
         return *this;
     }
 
-    // The handler of the row bound last also stores in this field (a Cancel gives it back too).
+    // The handler of the row bound last also stores in this field, which OK commits with it.
     template <typename T>
     BindingTable &alsoStores(T State::*field)
     {
@@ -217,29 +140,38 @@ public:
         return *this;
     }
 
+    // A field the window's OK sets beyond its controls (its handlers, its checks, what OK
+    // itself stores): committed with the controls' fields.
+    template <typename T>
+    BindingTable &commits(T State::*field)
+    {
+        commits_.emplace_back(field);
+        return *this;
+    }
+
     const std::vector<Row> &rows() const { return rows_; }
 
-    // Connects every control of the window to its field: a box whenever it changes, a radio
-    // button when it becomes the chosen one, a menu when its item changes. Each store is noted
-    // in changes, when given.
-    void connect(Window *window, State &state, StateChanges<State> *changes = nullptr) const
+    // Connects every control of the window to its field in state (the window's draft): a box
+    // whenever it changes, a radio button when it becomes the chosen one, a menu when its item
+    // changes.
+    void connect(Window *window, State &state) const
     {
         for (const Row &row : rows_) {
             switch (row.kind) {
             case Row::Kind::Check:
                 QObject::connect(control<QCheckBox>(window, row), &QCheckBox::toggled, window,
-                                 [row, window, &state, changes] { act(row, window, state, changes); });
+                                 [row, window, &state] { act(row, window, state); });
                 break;
             case Row::Kind::Radio:
                 QObject::connect(control<QRadioButton>(window, row), &QRadioButton::toggled, window,
-                                 [row, window, &state, changes](bool on) {
+                                 [row, window, &state](bool on) {
                                      if (on)
-                                         act(row, window, state, changes);
+                                         act(row, window, state);
                                  });
                 break;
             case Row::Kind::Menu:
                 QObject::connect(control<QComboBox>(window, row), &QComboBox::currentIndexChanged, window,
-                                 [row, window, &state, changes] { act(row, window, state, changes); });
+                                 [row, window, &state] { act(row, window, state); });
                 break;
             case Row::Kind::Text:
                 // Stored by storeTexts only.
@@ -288,17 +220,10 @@ public:
         }
     }
 
-    // Notes every field the table stores in as the window finds it, before its opening.
-    void watch(StateChanges<State> &changes, const State &state) const
-    {
-        for (const Row &row : rows_)
-            forEachField(row, [&](auto field) { changes.watch(field, state); });
-    }
-
     // Stores every control the window shows, in the table's order, as its user's choice would
     // (a radio group through its chosen button, none chosen: nothing), and the texts. A hidden
     // control holds no choice of the user's and stores nothing.
-    void store(Window *window, State &state, StateChanges<State> *changes = nullptr) const
+    void store(Window *window, State &state) const
     {
         for (const Row &row : rows_) {
             QWidget *field = control<QWidget>(window, row);
@@ -307,17 +232,31 @@ public:
             switch (row.kind) {
             case Row::Kind::Radio:
                 if (static_cast<QRadioButton *>(field)->isChecked())
-                    act(row, window, state, changes);
+                    act(row, window, state);
                 break;
             case Row::Kind::Text:
-                storeText(row, field, state, changes);
+                storeText(row, field, state);
                 break;
             case Row::Kind::Check:
             case Row::Kind::Menu:
-                act(row, window, state, changes);
+                act(row, window, state);
                 break;
             }
         }
+    }
+
+    // OK's commit: from the draft to the shared state, every field of a control the window
+    // shows (what store stores) and every field the table commits besides. A hidden control
+    // holds no choice of the user's, and its field stays as the shared state has it.
+    void commit(Window *window, const State &draft, State &shared) const
+    {
+        const auto copy = [&](auto field) { shared.*field = draft.*field; };
+        for (const Row &row : rows_) {
+            if (control<QWidget>(window, row)->isVisibleTo(window))
+                forEachField(row, copy);
+        }
+        for (const Field &field : commits_)
+            std::visit(copy, field);
     }
 
     // Stores every text in its field.
@@ -326,7 +265,7 @@ public:
         for (const Row &row : rows_) {
             if (row.kind != Row::Kind::Text)
                 continue;
-            storeText(row, control<QWidget>(window, row), state, nullptr);
+            storeText(row, control<QWidget>(window, row), state);
         }
     }
 
@@ -362,7 +301,7 @@ private:
         return row;
     }
 
-    static void act(const Row &row, Window *window, State &state, StateChanges<State> *changes = nullptr)
+    static void act(const Row &row, Window *window, State &state)
     {
         if (row.handler) {
             (window->*row.handler)();
@@ -381,16 +320,12 @@ private:
                 break;
             }
         }
-        if (changes)
-            forEachField(row, [&](auto field) { changes->left(field, state); });
     }
 
-    static void storeText(const Row &row, QWidget *field, State &state, StateChanges<State> *changes)
+    static void storeText(const Row &row, QWidget *field, State &state)
     {
         const QString typed = textOf(field);
         state.*row.text = row.storedAs ? row.storedAs(typed) : typed;
-        if (changes)
-            changes->left(row.text, state);
     }
 
     // Calls use with each field the row stores in.
@@ -446,6 +381,7 @@ private:
     }
 
     std::vector<Row> rows_;
+    std::vector<Field> commits_;
 };
 
 } // namespace platform
