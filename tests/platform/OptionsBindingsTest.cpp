@@ -3,7 +3,7 @@
 // and without an "otherwise" button, menus offered a number they lack, texts stored with their
 // conversion, menus numbered from a value or shown from another field, rows the window sets
 // itself, a table naming a control the window lacks; OK storing every shown control again, and
-// the changes a Cancel gives back.
+// OK's commit from a draft to the shared state.
 #include "platform/widgets/OptionsBindings.h"
 
 #include <QDialog>
@@ -29,8 +29,7 @@ class Window : public QDialog
 public:
     using Table = platform::BindingTable<State, Window>;
 
-    // With changes, what the opening and the controls change is noted there.
-    explicit Window(State &s, const Table &t, platform::StateChanges<State> *changes = nullptr) : state(s), table(t)
+    explicit Window(State &s, const Table &t) : state(s), table(t)
     {
         border = box("Border");
         answers = box("Answers");
@@ -45,12 +44,8 @@ public:
         title->setObjectName("Title");
         notes = new QPlainTextEdit(this);
         notes->setObjectName("Notes");
-        table.connect(this, state, changes);
-        if (changes)
-            table.watch(*changes, state);
+        table.connect(this, state);
         table.load(this, state);
-        if (changes)
-            changes->settle(state);
     }
 
     void Answers_Action()
@@ -267,10 +262,11 @@ TEST(OptionsBindings, StoringStoresEveryShownControlAgain)
     EXPECT_EQ(state.answersHandled, 0);
 }
 
-// Cancel gives back what the opening and the controls changed (through a handler, the fields it
-// is declared to store in too) and what storing changed; a field another window has changed
-// since the window last set it is that window's choice and stays.
-TEST(OptionsBindings, ChangesGiveBackWhatTheWindowChangedAndNothingElse)
+// OK's commit takes from the draft every field of a control the window shows (through a
+// handler, the fields it is declared to store in too) and the fields the table commits besides;
+// a hidden control's field and a field the table does not name stay as the shared state has
+// them, whatever the draft holds.
+TEST(OptionsBindings, CommitTakesTheShownFieldsFromTheDraft)
 {
     const auto rows = Window::Table()
                           .bindCheck("Border", &State::border)
@@ -278,31 +274,33 @@ TEST(OptionsBindings, ChangesGiveBackWhatTheWindowChangedAndNothingElse)
                           .alsoStores(&State::answersHandled)
                           .bindRadio("Size1", &State::size, 1)
                           .bindRadio("Size3", &State::size, 3)
-                          .orElse()
                           .bindMenu("Style", &State::style)
-                          .bindText("Title", &State::title);
-    State state;
-    state.size = 5; // the opening chooses "otherwise"
-    state.title = "Found";
-    platform::StateChanges<State> changes;
-    Window w(state, rows, &changes);
-    ASSERT_EQ(state.size, 3);
-    w.border->click();
+                          .bindText("Title", &State::title)
+                          .commits(&State::notes);
+    State draft;
+    Window w(draft, rows);
+    w.size3->setChecked(true);
     w.answers->click();
     w.style->setCurrentIndex(2);
     w.title->setText("Typed");
-    w.table.store(&w, state, &changes);
-    ASSERT_EQ(state.title, "Typed");
-    state.style = 1;     // another window's choice, after this window's
-    state.hints = 2;     // a field the window does not bind
-    changes.giveBack(state);
-    EXPECT_FALSE(state.border);
-    EXPECT_FALSE(state.answers);
-    EXPECT_EQ(state.answersHandled, 0);
-    EXPECT_EQ(state.size, 5);
-    EXPECT_EQ(state.title, "Found");
-    EXPECT_EQ(state.style, 1);
-    EXPECT_EQ(state.hints, 2);
+    w.table.storeTexts(&w, draft);
+    draft.notes = "Set by OK";
+    draft.hints = 3; // a field the table does not name
+    w.border->setVisible(false);
+    w.border->setChecked(true);
+
+    State shared;
+    shared.border = false;
+    shared.hints = 1;
+    w.table.commit(&w, draft, shared);
+    EXPECT_TRUE(shared.answers);
+    EXPECT_EQ(shared.answersHandled, 1);
+    EXPECT_EQ(shared.size, 3);
+    EXPECT_EQ(shared.style, 2);
+    EXPECT_EQ(shared.title, "Typed");
+    EXPECT_EQ(shared.notes, "Set by OK");
+    EXPECT_FALSE(shared.border) << "a hidden control";
+    EXPECT_EQ(shared.hints, 1);
 }
 
 TEST(OptionsBindings, AControlTheWindowLacksIsAFault)

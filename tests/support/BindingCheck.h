@@ -1,8 +1,10 @@
 #pragma once
 // Checks an options window against its own binding table, row by row: a field set before the
 // window opens shows in its control once it has opened (compared with the field as it then
-// stands, since an opening may settle a field first), and a change of the control shows in
-// the field at once; a text shows in its field once OK has stored it.
+// stands where the window works, since an opening may settle a field first), and a change of
+// the control shows in that field at once; a text shows in its field of the state once OK has
+// stored it. A window that works on a draft of the state names it (workedOn); the others work
+// on the state itself.
 
 #include "platform/widgets/OptionsBindings.h"
 #include "support/TestSupport.h"
@@ -22,9 +24,11 @@ public:
     using Table = platform::BindingTable<State, Window>;
     using Row = typename Table::Row;
 
-    // open makes and shows the window as its command would; ok presses its OK.
-    BindingCheck(const Table &table, State &state, std::function<Window *()> open, std::function<void(Window &)> ok)
-        : table_(table), state_(state), open_(std::move(open)), ok_(std::move(ok))
+    // open makes and shows the window as its command would; ok presses its OK; workedOn gives
+    // the state the window's controls work on (none: state).
+    BindingCheck(const Table &table, State &state, std::function<Window *()> open, std::function<void(Window &)> ok,
+                 std::function<State &(Window &)> workedOn = {})
+        : table_(table), state_(state), open_(std::move(open)), ok_(std::move(ok)), workedOn_(std::move(workedOn))
     {
     }
 
@@ -45,6 +49,8 @@ private:
         return Table::template control<Control>(window, row);
     }
 
+    State &workedOn(Window *window) { return workedOn_ ? workedOn_(*window) : state_; }
+
     void close(QPointer<Window> &window)
     {
         if (window)
@@ -59,14 +65,14 @@ private:
             for (const bool ticked : {true, false}) {
                 state_.*row.flag = ticked;
                 QPointer<Window> window = open_();
-                EXPECT_EQ(control<QCheckBox>(window, row)->isChecked(), state_.*row.flag) << "set " << ticked;
+                EXPECT_EQ(control<QCheckBox>(window, row)->isChecked(), workedOn(window).*row.flag) << "set " << ticked;
                 close(window);
             }
             break;
         case Row::Kind::Radio: {
             state_.*row.number = row.value;
             QPointer<Window> window = open_();
-            EXPECT_EQ(control<QRadioButton>(window, row)->isChecked(), state_.*row.number == row.value);
+            EXPECT_EQ(control<QRadioButton>(window, row)->isChecked(), workedOn(window).*row.number == row.value);
             close(window);
             break;
         }
@@ -76,7 +82,7 @@ private:
                 QPointer<Window> window = open_();
                 auto *menu = control<QComboBox>(window, row);
                 // A number the menu lacks opens at its first item.
-                const int expected = item < menu->count() ? state_.*row.shownNumber() : row.first;
+                const int expected = item < menu->count() ? workedOn(window).*row.shownNumber() : row.first;
                 EXPECT_EQ(row.first + menu->currentIndex(), expected) << "set " << item;
                 close(window);
             }
@@ -84,7 +90,7 @@ private:
         case Row::Kind::Text: {
             state_.*row.text = QStringLiteral("Bound text");
             QPointer<Window> window = open_();
-            EXPECT_EQ(Table::textOf(control<QWidget>(window, row)), state_.*row.text);
+            EXPECT_EQ(Table::textOf(control<QWidget>(window, row)), workedOn(window).*row.text);
             close(window);
             break;
         }
@@ -99,7 +105,7 @@ private:
             auto *box = control<QCheckBox>(window, row);
             for (int change = 0; change < 2; ++change) {
                 box->setChecked(!box->isChecked());
-                EXPECT_EQ(state_.*row.flag, box->isChecked());
+                EXPECT_EQ(workedOn(window).*row.flag, box->isChecked());
             }
             break;
         }
@@ -112,9 +118,9 @@ private:
                     break;
                 }
             }
-            state_.*row.number = row.value + 100;
+            workedOn(window).*row.number = row.value + 100;
             button->setChecked(true);
-            EXPECT_EQ(state_.*row.number, row.value);
+            EXPECT_EQ(workedOn(window).*row.number, row.value);
             break;
         }
         case Row::Kind::Menu: {
@@ -124,7 +130,7 @@ private:
                 menu->setCurrentIndex(0);
             for (int item = menu->count() - 1; item >= 0; --item) {
                 menu->setCurrentIndex(item);
-                EXPECT_EQ(state_.*row.number, row.first + item);
+                EXPECT_EQ(workedOn(window).*row.number, row.first + item);
             }
             break;
         }
@@ -148,6 +154,7 @@ private:
     State &state_;
     std::function<Window *()> open_;
     std::function<void(Window &)> ok_;
+    std::function<State &(Window &)> workedOn_;
 };
 
 } // namespace testsupport

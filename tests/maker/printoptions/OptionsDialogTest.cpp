@@ -1,5 +1,4 @@
-// What the print-options windows share in the maker: OK's title check, and the print flags
-// Cancel gives back.
+// What the print-options windows share in the maker: OK's title check.
 #include "maker/model/Globals.h"
 #include "maker/printoptions/OptionsDialog.h"
 #include "support/MakerTest.h"
@@ -18,34 +17,14 @@ TEST_F(OptionsDialogTest, TheTitleFitsUpToWhatItsSizeAcceptsAndIsRefusedWithAMes
     // 20 points: the field takes 44 characters, OK accepts 40.
     Globals.titlesize = 20;
     Globals.Puzzletitle = QString(40, u'T');
-    EXPECT_TRUE(options::titleFits());
+    EXPECT_TRUE(options::titleFits(Globals));
     EXPECT_TRUE(dialogs.messages().empty());
 
     Globals.Puzzletitle = QString(41, u'T');
-    EXPECT_FALSE(options::titleFits());
+    EXPECT_FALSE(options::titleFits(Globals));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].message, "Title Size Error");
     EXPECT_EQ(dialogs.messages()[0].explanation, "Puzzle Title too long for the selected Font size.");
-}
-
-TEST_F(OptionsDialogTest, TheSnapshotGivesBackTheFourPrintFlagsOnly)
-{
-    Globals.printpuzzle = true;
-    Globals.printborder = false;
-    Globals.printclues = true;
-    Globals.printsolution = false;
-    const options::PrintFlags atOpen = options::PrintFlags::save(Globals);
-    Globals.printpuzzle = false;
-    Globals.printborder = true;
-    Globals.printclues = false;
-    Globals.printsolution = true;
-    Globals.printfooter = true;
-    atOpen.restore(Globals);
-    EXPECT_TRUE(Globals.printpuzzle);
-    EXPECT_FALSE(Globals.printborder);
-    EXPECT_TRUE(Globals.printclues);
-    EXPECT_FALSE(Globals.printsolution);
-    EXPECT_TRUE(Globals.printfooter);
 }
 
 } // namespace
