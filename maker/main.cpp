@@ -9,30 +9,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/widgets/DesktopDialogs.h"
-#include "platform/FileTypes.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "platform/widgets/EndOfRun.h"
 
 #include <exception>
-
-namespace {
-
-// Releases, in order, what the start made: the windows (the main window takes its menu bar
-// with it), then the registered file types.
-void endOfRun()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->parentWidget())
-            windows << widget;
-    }
-    for (const QPointer<QWidget> &window : windows)
-        delete window.data();
-    platform::FileTypes::reset();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -44,7 +23,7 @@ int main(int argc, char **argv)
         maker::MainWindow1::instance()->show();
         app.ScheduleStart(maker::App::arguments().mid(1));
         const int status = maker::App::exec();
-        endOfRun();
+        platform::endOfRun();
         return status;
     } catch (...) {
         // An error that escaped the start-up itself: the program cannot go on.

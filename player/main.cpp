@@ -9,28 +9,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/widgets/DesktopDialogs.h"
-#include "platform/FileTypes.h"
-
-#include <QPointer>
-#include <QWidget>
-
-namespace {
-
-// Releases, in order, what the start made: the windows (the solving window takes its menu bar
-// with it), then the registered file types.
-void endOfRun()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->parentWidget())
-            windows << widget;
-    }
-    for (const QPointer<QWidget> &window : windows)
-        delete window.data();
-    platform::FileTypes::reset();
-}
-
-} // namespace
+#include "platform/widgets/EndOfRun.h"
 
 int main(int argc, char **argv)
 {
@@ -51,6 +30,6 @@ int main(int argc, char **argv)
         spec.icon = platform::MessageDialogSpec::Stop;
         platform::Dialogs::showMessage(spec);
     }
-    endOfRun();
+    platform::endOfRun();
     return status;
 }
