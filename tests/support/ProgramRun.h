@@ -23,8 +23,9 @@ inline constexpr int kRunEndedByTest = 99;
 
 // Runs `run` with the command line `commandLine` (the program's name first), calling `step` as
 // above, and answers the status run returned. A step not done within a minute, or a run not
-// ended a minute after its step was done, fails the test with what `state` reports, and the run
-// is ended with kRunEndedByTest; so is a second run in the same process, which is not started.
+// ended a minute after its step was done, fails the test with what `state` reports, and the
+// test ends the run: it answers kRunEndedByTest. A second run in the same process fails the
+// test and is not started.
 int runProgram(int (*run)(int, char **), const QStringList &commandLine, const RunStep &step,
                const RunState &state);
 
