@@ -1,0 +1,50 @@
+#pragma once
+// The end of a program's run as its windows see it: each window the run had is released, and
+// released while the file types the start registered are still there.
+
+#include "platform/FileTypes.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+
+namespace testsupport {
+
+class WindowRelease
+{
+public:
+    // Watches every window the run has now (a window's own dialogs and menus go with it): once
+    // Quit was chosen, the windows it closed, whose deletion is pending, and those it made, such
+    // as a question before quitting.
+    void watchWindows()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->parentWidget())
+                continue;
+            ++counts_->watched;
+            QObject::connect(widget, &QObject::destroyed, [counts = counts_] {
+                ++counts->released;
+                if (!platform::FileTypes::instance().types().empty())
+                    ++counts->releasedBeforeFileTypes;
+            });
+        }
+    }
+
+    int watched() const { return counts_->watched; }
+    int released() const { return counts_->released; }
+    // Released while the file types were still registered.
+    int releasedBeforeFileTypes() const { return counts_->releasedBeforeFileTypes; }
+
+private:
+    struct Counts
+    {
+        int watched = 0;
+        int released = 0;
+        int releasedBeforeFileTypes = 0;
+    };
+    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
+};
+
+} // namespace testsupport
