@@ -1,8 +1,9 @@
 // The default dictionary, as the build makes it from WordNet: the first load in a fresh process
 // (what the user waits for when the search window first opens), loading it again, and searching
-// it with a pattern led by a letter (one letter's run), with one that walks every word, with
-// patterns whose cost grows with each ".*" or each counted run of ".", and with one too costly to
-// search, which must stop within about a second.
+// it with a pattern led by a letter (one letter's run), with one that walks every word, with one
+// led by letters that may be absent (every word too), with patterns whose cost grows with each
+// ".*" or each counted run of ".", and with one too costly to search, which must stop within
+// about a second.
 #include "maker/dictionary/ADictionary.h"
 #include "platform/Failures.h"
 
@@ -81,6 +82,9 @@ void BM_FindInDefaultDictionary(benchmark::State &state, const QString &pattern)
 }
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, letterLed, QStringLiteral("he.*"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, wholeWalk, QStringLiteral(".*ly"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, eightOptionalLettersAndRunsThenQ,
+                  QStringLiteral("a{0,9}.{0,9}").repeated(8) + QStringLiteral("q"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, tenAnyRunsThenQ, QStringLiteral(".*").repeated(10) + QStringLiteral("q"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindInDefaultDictionary, vowelsInOrder, QStringLiteral(".*a.*e.*i.*o.*u.*"))
@@ -110,8 +114,10 @@ void BM_SearchTooCostly(benchmark::State &state, const QString &pattern)
         }
     }
 }
-BENCHMARK_CAPTURE(BM_SearchTooCostly, twelveUpTo2OptionalSThenZ,
-                  QStringLiteral(".{0,2}s{0,1}").repeated(12) + QStringLiteral("z"))
+// Its runs of "." reach 18 characters, short of the longest words, so the letters that may be
+// absent stay for the matcher to try.
+BENCHMARK_CAPTURE(BM_SearchTooCostly, nineUpTo2OptionalEThenS,
+                  QStringLiteral(".{0,2}e{0,1}").repeated(9) + QStringLiteral("s"))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

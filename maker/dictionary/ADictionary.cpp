@@ -108,8 +108,6 @@ struct Item
     qint64 most = 1;
 
     bool isDot() const { return atom == QLatin1Char('.'); }
-    // A run of "." without an upper bound takes in any character beside it that may be absent.
-    bool isOpenDots() const { return isDot() && most < 0; }
     bool isOptional() const { return !isDot() && least == 0; }
 };
 
@@ -178,41 +176,48 @@ void addDots(Item &run, const Item &dots)
     run.most = run.most < 0 || dots.most < 0 ? -1 : run.most + dots.most;
 }
 
-// A pattern that matches the same words with fewer items for the matcher to try in turn: each
-// run of "." items becomes one count (".{0,3}.{0,3}" is ".{0,6}", ".*.{2,}" is ".{2,}"), and a
-// character that may be absent beside a run of "." without an upper bound goes (".*a*qu" is
-// ".*qu"). Each item more multiplies the ways a word that does not match is tried. A pattern
-// that is no plain run of items, or whose counts would grow past what the matcher takes, stays
-// as written.
-QString shortened(const QString &pattern)
+// A pattern that matches the same words with fewer items for the matcher to try in turn. A
+// stretch of "." items and characters that may be absent ("a*", "a{0,9}") matches any text of a
+// length its "." items allow, the characters absent, and a longer text only with them present.
+// Where its "." items may run to the longest word searched, or have no upper bound, no word holds
+// a longer text: the stretch is one count of "." (".*a*qu" is ".*qu", and eight of
+// "a{0,9}.{0,9}" are ".*" among words of up to 72 characters). Elsewhere runs of "." beside one
+// another become one count (".{0,3}.{0,3}" is ".{0,6}"). Each item more multiplies the ways a
+// word that does not match is tried. A pattern that is no plain run of items, or whose counts
+// would grow past what the matcher takes, stays as written.
+QString shortened(const QString &pattern, qsizetype longestWord)
 {
     const std::optional<QList<Item>> items = itemsOf(pattern);
     if (!items)
         return pattern;
+    auto inStretch = [&](qsizetype at) { return items->at(at).isDot() || items->at(at).isOptional(); };
     QList<Item> kept;
-    for (const Item &item : *items) {
-        if (!item.isDot()) {
-            const bool takenIn = item.isOptional() && !kept.isEmpty() && kept.back().isOpenDots();
-            if (!takenIn)
-                kept.append(item);
+    for (qsizetype at = 0; at < items->size();) {
+        if (!inStretch(at)) {
+            kept.append(items->at(at++));
             continue;
         }
-        if (!kept.isEmpty() && kept.back().isDot())
-            addDots(kept.back(), item);
-        else
-            kept.append(item);
-        if (!kept.back().isOpenDots())
-            continue;
-        // The open run takes in the optional characters before it, and the run of "." before them.
-        Item run = kept.takeLast();
-        for (;;) {
-            while (!kept.isEmpty() && kept.back().isOptional())
-                kept.removeLast();
-            if (kept.isEmpty() || !kept.back().isDot())
-                break;
-            addDots(run, kept.takeLast());
+        qsizetype end = at;
+        Item dots{QLatin1Char('.'), 0, 0};
+        bool holdsDots = false;
+        for (; end < items->size() && inStretch(end); ++end) {
+            if (items->at(end).isDot()) {
+                addDots(dots, items->at(end));
+                holdsDots = true;
+            }
         }
-        kept.append(run);
+        if (holdsDots && (dots.most < 0 || dots.most >= longestWord)) {
+            dots.most = -1;
+            kept.append(dots);
+        } else {
+            for (qsizetype i = at; i < end; ++i) {
+                if (items->at(i).isDot() && !kept.isEmpty() && kept.back().isDot())
+                    addDots(kept.back(), items->at(i));
+                else
+                    kept.append(items->at(i));
+            }
+        }
+        at = end;
     }
     QString text;
     for (const Item &item : std::as_const(kept)) {
@@ -229,6 +234,19 @@ QString shortened(const QString &pattern)
             text += QStringLiteral("{%1,%2}").arg(item.least).arg(item.most);
     }
     return text;
+}
+
+// The index slot of the letter every word the pattern matches begins with: that of a leading
+// letter that must be there ("h.{2,5}", "h{2}e"); 0 when a word may begin otherwise, so every word
+// is walked: a pattern led by another character, by a letter that may be absent ("f*.*q",
+// "a{0,1}.*q") or by something the items do not describe.
+int slotOfRequiredLead(const QString &pattern)
+{
+    const std::optional<QList<Item>> items = itemsOf(pattern);
+    if (!items || items->isEmpty() || items->front().least < 1)
+        return 0;
+    const QChar lead = items->front().atom;
+    return slotOf(QStringView(&lead, 1));
 }
 
 // The matcher reports no count of its work, but it stops a match at a limit of its work that a
@@ -394,19 +412,23 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results,
     static const QRegularExpression refused(QStringLiteral("[^a-zA-Z0-9{}.,*]"));
     if (pattern.isEmpty() || pattern.contains(refused) || !bracesAreCounts(pattern))
         throw platform::RegexError(QStringLiteral("Invalid search syntax"));
-    // The group keeps what the matcher refuses as it is ("*ly", "{3}").
-    const QString body = QStringLiteral("^(?:") + shortened(pattern) + QStringLiteral(")\\b");
-    const QRegularExpression expression(body, QRegularExpression::CaseInsensitiveOption);
-    if (!expression.isValid())
-        throw platform::RegexError(expression.errorString());
-
     qsizetype first = 0;
     qsizetype last = wordList.size();
-    const int slot = slotOf(pattern);
+    const int slot = slotOfRequiredLead(pattern);
     if (slot != 0) {
         first = wordIndex[size_t(slot - 1)];
         last = wordIndex[size_t(slot)];
     }
+    // No part of a word the pattern matches is longer than the longest word walked.
+    qsizetype longestWord = 0;
+    for (qsizetype i = first; i < last; ++i)
+        longestWord = std::max(longestWord, wordList.at(i).size());
+
+    // The group keeps what the matcher refuses as it is ("*ly", "{3}").
+    const QString body = QStringLiteral("^(?:") + shortened(pattern, longestWord) + QStringLiteral(")\\b");
+    const QRegularExpression expression(body, QRegularExpression::CaseInsensitiveOption);
+    if (!expression.isValid())
+        throw platform::RegexError(expression.errorString());
     // A search stopped for its cost lists nothing: a part of the words would pass for the whole.
     BudgetedMatcher matcher(body, workBudget);
     QStringList found;

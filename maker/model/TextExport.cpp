@@ -1,9 +1,7 @@
 #include "maker/model/TextExport.h"
 
 #include "maker/model/Globals.h"
-#include "platform/MacRoman.h"
-
-#include <algorithm>
+#include "platform/TextFile.h"
 
 namespace maker {
 
@@ -23,17 +21,25 @@ bool commitOrReport(platform::TextFileWriter &out, bool written = true)
 
 } // namespace
 
-bool writeTextExport(const QString &path, const QStringList &lines, platform::TextEncoding encoding)
+QByteArray textExportBytes(const QStringList &lines)
 {
-    // Mac Roman would write "?" for what it cannot store (a clue in Greek, say); such a file is
-    // written as UTF-8, which the word-list readers take back as written.
-    const bool storable = std::all_of(lines.begin(), lines.end(),
-                                      [](const QString &line) { return platform::storableInMacRoman(line); });
-    if (!storable)
-        encoding = platform::TextEncoding::Utf8;
-    platform::TextFileWriter out(path, encoding);
-    for (const QString &line : lines)
-        out.writeLine(line);
+    QByteArray bytes;
+    // The readers drop one byte order mark at the start as an editor's, not the text's: a text
+    // that begins with the mark's character keeps it behind a mark of its own. Any other export
+    // goes without one, as files on this desktop do.
+    if (!lines.isEmpty() && lines.front().startsWith(QChar(0xFEFF)))
+        bytes = "\xEF\xBB\xBF";
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+bool writeTextExport(const QString &path, const QStringList &lines)
+{
+    platform::TextFileWriter out(path);
+    out.writeRaw(textExportBytes(lines));
     return commitOrReport(out);
 }
 

@@ -202,8 +202,7 @@ QString choosePageAndNumber(const QString &suggestedName, const QString &title)
 
 bool savePage(const QString &path, const QStringList &lines)
 {
-    // The escapes leave only ASCII; UTF-8 keeps any slip readable rather than lost.
-    return writeTextExport(path, lines, platform::TextEncoding::Utf8);
+    return writeTextExport(path, lines);
 }
 
 } // namespace maker::web

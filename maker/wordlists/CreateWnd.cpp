@@ -4,6 +4,7 @@
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
+#include "maker/model/TextExport.h"
 #include "maker/model/TypedWord.h"
 #include "maker/model/WordCharacters.h"
 #include "maker/model/WordListEntries.h"
@@ -439,9 +440,13 @@ void CreateWnd::SaveBtn_Action()
     if (path.isEmpty())
         return;
     Globals.currentdir = path;
-    platform::TextFileWriter writer(path, platform::TextEncoding::MacRoman);
+    QStringList rows;
     for (int row = 0; row < myListbox->count(); ++row)
-        writer.writeLine(myListbox->item(row)->text());
+        rows << myListbox->item(row)->text();
+    // Written as the other word-list exports are, so it reads back as written; the failure is
+    // told as the editor's own.
+    platform::TextFileWriter writer(path);
+    writer.writeRaw(textExportBytes(rows));
     if (!writer.commit())
         Globals.MessageOkCancel(QStringLiteral("File Error"),
                                 QStringLiteral("The word list could not be saved: ") + writer.errorString(), QString());

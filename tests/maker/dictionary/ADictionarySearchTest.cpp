@@ -55,9 +55,8 @@ TEST_F(ADictionarySearch, PatternsMatchFromTheFirstLetterToAWordEnd)
         {".*ly", {"APPLY", "BADLY", "HOLY", "JELLY"}},
         {".*l.", {"APPLY", "BADLY", "HELLO", "HELP", "HOLY", "JELLY"}},
         {"1", {}},
-        // Led by a letter, only that letter's run is searched, although the expression as such
-        // would also match OLIVE.
-        {"h*ol.*", {"HOLY"}},
+        // A leading letter that may be absent leaves every letter's words to search.
+        {"h*ol.*", {"HOLY", "OLIVE"}},
         // Letters without words.
         {"q.*", {}},
         {"e", {}},
@@ -80,7 +79,7 @@ TEST_F(ADictionarySearch, PatternsMatchFromTheFirstLetterToAWordEnd)
 
 TEST_F(ADictionarySearch, PatternsThatCannotBeSearchedAreRefused)
 {
-    const QString refused[] = {"", "?", "h?", "[a-z]", "^he", "he$", "h+", "he p", " ", "he|ho", "h\\w",
+    const QString refused[] = {"", "?", "h?", "a?.*q", "[a-z]", "^he", "he$", "h+", "he p", " ", "he|ho", "h\\w",
                                "h.{2", "h{", "h}", "h.{,3}", "h.{2,5", "{3,6}", "*ly", "h{2}{3}",
                                QStringLiteral(u"hé"),
                                // Refused as written, though beside other runs of ".".
@@ -123,11 +122,14 @@ TEST_F(ADictionarySearch, WordsAreFoundWhateverOrderTheFileKeptThem)
 
 TEST_F(ADictionarySearch, RunsOfDotsFindWhatTheyFindAsWritten)
 {
-    // Runs of "." are searched as one count, and letters that may be absent beside an open run
-    // are dropped: each pattern still finds exactly the words it finds as written.
+    // Runs of "." are searched as one count, letters that may be absent among runs that reach
+    // the longest word are dropped, and only a leading letter that must be there keeps the
+    // search to its letter's words: each pattern still finds exactly the words it finds as
+    // written.
     const ADictionary words = ADictionary::fromBytes("ANTIQUE : old\rAQUA : water\rAX : a tool\rBOX : a case\r"
-                                                     "HEAD START : an advantage\rHEAP : a pile\rHELP : aid\r"
-                                                     "HELPS : aids\rHI : hello\rQUIZ : a test\rSASSY : bold\r"
+                                                     "EQ : a test\rFAQ : questions\rHEAD START : an advantage\r"
+                                                     "HEAP : a pile\rHELP : aid\rHELPS : aids\rHI : hello\r"
+                                                     "IRAQ : a country\rQUIZ : a test\rSASSY : bold\r"
                                                      "SAYS : tells\rSEAS : oceans\rYES : agreed\r");
     const QString patterns[] = {
         ".{0,3}.{0,3}s", ".{0,2}.{0,2}.{0,2}.{1}", ".{2}.{3}", "..", "...", ".{1,2}.*", ".*.{2,}", ".{2,}.{1}",
@@ -136,16 +138,19 @@ TEST_F(ADictionarySearch, RunsOfDotsFindWhatTheyFindAsWritten)
         ".{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}.{0,30}x", "a{0,2}.{1,}s{0,1}.{0,2}", ".*a{2,}.*",
         // Counts too big for one count together stay as written.
         ".{0,40000}.{0,40000}x", ".{40000,}.{40000}",
+        // Letters that may be absent between runs of "." that reach the longest word, or not.
+        "a{0,9}.{0,1}x", ".{0,5}a{0,9}.{0,5}s", ".{0,4}a{0,9}.{0,5}s",
+        // Leading letters that may be absent, or must be there.
+        "f*.*q", "s*.*q", "a{0,1}.*q", QStringLiteral("a{0,9}.{0,9}").repeated(8) + "q", "h{0}e.*", "f{1,}a.*",
+        "a{2,}.*", "i{1}.*q",
     };
     for (const QString &pattern : patterns) {
         SCOPED_TRACE(pattern.toStdString());
         const QRegularExpression asWritten("^(?:" + pattern + ")\\b", QRegularExpression::CaseInsensitiveOption);
         ASSERT_TRUE(asWritten.isValid());
-        // A pattern led by a letter searches only that letter's words.
-        const QChar lead = pattern.front().isLetter() ? pattern.front().toUpper() : QChar();
         QStringList expected;
         for (const QString &word : words.words()) {
-            if ((lead.isNull() || word.startsWith(lead)) && asWritten.match(word).hasMatch())
+            if (asWritten.match(word).hasMatch())
                 expected.append(word);
         }
         QStringList results;

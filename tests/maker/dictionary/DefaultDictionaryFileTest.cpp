@@ -86,4 +86,18 @@ TEST_F(DefaultDictionaryFile, RunsOfCountedDotsFindWhatOneRunFinds)
     EXPECT_TRUE(found.isEmpty());
 }
 
+TEST_F(DefaultDictionaryFile, AFirstLetterThatMayBeAbsentLeavesEveryWordToSearch)
+{
+    const ADictionary dictionary(kDefaultDictionary);
+    QStringList endingInQ;
+    ASSERT_TRUE(dictionary.FindInDictionary(".*q", endingInQ));
+    const QString patterns[] = {"f*.*q", "s*.*q", "a{0,1}.*q", QStringLiteral("a{0,9}.{0,9}").repeated(8) + "q"};
+    for (const QString &pattern : patterns) {
+        SCOPED_TRACE(pattern.toStdString());
+        QStringList found;
+        EXPECT_TRUE(dictionary.FindInDictionary(pattern, found));
+        EXPECT_EQ(found, endingInQ);
+    }
+}
+
 } // namespace

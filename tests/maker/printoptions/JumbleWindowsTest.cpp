@@ -4,15 +4,13 @@
 // OK printing, an empty list, Cancel; and the cartoon's picture and caption.
 //
 // The list is chosen so that any faithful selection gives a clear answer: CAT is carried by
-// TACK alone (C at 3, A at 2, T at 1), and no other word has an O for OX. The tests that need
-// the selection to accept a word say so and skip while it accepts none.
+// TACK alone (C at 3, A at 2, T at 1), and no other word has an O for OX.
 #include "WordPuzzleWindows.h"
 
 #include "maker/app/FileTypesTable.h"
 #include "maker/printoptions/CartoonCanvas.h"
 #include "maker/printoptions/CartoonJumbleWnd.h"
 #include "maker/printoptions/PrintJumbleWnd.h"
-#include "maker/wordgames/WordGameSheets.h"
 #include "platform/PictureCodec.h"
 #include "support/PuzzleBuilding.h"
 
@@ -76,17 +74,6 @@ const Member kJumbleMembers[] = {
 
 const Member &wordJumble = kJumbleMembers[1];
 const Member &cartoon = kJumbleMembers[3];
-
-// Whether the selection the sheets print accepts a word that the list plainly carries.
-bool selectionAcceptsWords()
-{
-    auto g = std::make_unique<maker::GlobalsModule>();
-    g->flist(1) = QStringLiteral("CAT");
-    g->flist(2) = QStringLiteral("ACT");
-    g->ftotalwords = 2;
-    g->Jumbleword = QStringLiteral("CAT");
-    return maker::WordGameSheets::Jumble(*g) == 3;
-}
 
 class JumbleWindowsTest : public wordpuzzletest::WordPuzzleWindowsTest
 {
@@ -215,11 +202,8 @@ TEST_F(JumbleWindowsTest, TheWordPopupSetsTheWordAndClueAndTestWordAnswers)
     }
 }
 
-// Needs the selection to accept a word.
 TEST_F(JumbleWindowsTest, TestWordAcceptsAWordTheOtherWordsCarry)
 {
-    if (!selectionAcceptsWords())
-        GTEST_SKIP() << "the jumble selection accepts no word yet";
     for (const Member *m : {&wordJumble, &cartoon}) {
         SCOPED_TRACE(m->name);
         JumbleOptions *w = openJumble(*m);
@@ -271,12 +255,10 @@ TEST_F(JumbleWindowsTest, OkWithARefusedWordKeepsTheWindowOpenWithTheValuesStore
     }
 }
 
-// Needs the selection to accept a word. OK prints an accepted word without "Test Word" having
-// been pressed: the window closes first, and the job asks for the puzzle sheet.
+// OK prints an accepted word without "Test Word" having been pressed: the window closes first,
+// and the job asks for the puzzle sheet.
 TEST_F(JumbleWindowsTest, OkPrintsAnAcceptedWordThroughThePrintJob)
 {
-    if (!selectionAcceptsWords())
-        GTEST_SKIP() << "the jumble selection accepts no word yet";
     for (const Member &m : kJumbleMembers) {
         SCOPED_TRACE(m.name);
         dialogs.clear();

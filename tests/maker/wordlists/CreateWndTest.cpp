@@ -656,7 +656,7 @@ TEST_F(CreateWndTest, SaveWritesTheRowsInListOrder)
     EXPECT_EQ(dialogs.messages().back().message, QStringLiteral("File Error"));
 }
 
-// The editor's files are word-list files like any other, in Mac Roman: an accented word saved
+// The editor's files are word-list exports like any other, in UTF-8: an accented word saved
 // by the editor comes back as typed through the crossword's reader, and folded to plain letters
 // through the editor's own Open.
 TEST_F(CreateWndTest, AnAccentedWordSavedComesBackAsTyped)
@@ -666,7 +666,7 @@ TEST_F(CreateWndTest, AnAccentedWordSavedComesBackAsTyped)
     const QString path = files.path(QStringLiteral("accented.txt"));
     dialogs.answerFile(path);
     editor->SaveBtn->click();
-    EXPECT_EQ(readFile(path), QByteArray("CAF\x83\n"));
+    EXPECT_EQ(readFile(path), QByteArray("CAF\xC3\x89\n"));
 
     editor->ClearBtn->click();
     dialogs.answerFile(path);

@@ -25,6 +25,20 @@ protected:
         place(cat, 1, 1, 1);
     }
 
+    // Imports the colon-separated file at path through the menu and the preview's OK; the words
+    // and clues read, each as "WORD : clue".
+    QStringList importColonFile(const QString &path)
+    {
+        Globals.gsavecrossword = false;
+        dialogs.answerFile(path);
+        EXPECT_TRUE(choose(window->ImportWordClueListColonSeparated()));
+        ImportPreviewWnd::instance()->PushButton1->click();
+        QStringList entries;
+        for (int i = 1; i <= Globals.wcnt; ++i)
+            entries << Globals.words(i) + QStringLiteral(" : ") + Globals.clues(i);
+        return entries;
+    }
+
     QStringList tempwc() const
     {
         QStringList lines;
@@ -195,6 +209,35 @@ TEST_F(WordClueFilesTest, ExportedColonFileImportsBackAsTheSameWordsAndClues)
     EXPECT_EQ(Globals.words(2), QStringLiteral("CAT"));
     EXPECT_EQ(Globals.clues(2), QString());
     EXPECT_GE(Globals.totalwords, 1);
+}
+
+// Files read as Mac Roman whose texts, written back in Mac Roman, would be bytes of valid UTF-8
+// and read back as other characters: a word of the letters a byte order mark is made of (it
+// would come back as a character the files cannot store, and be left out) and a clue holding
+// "√©" (it would come back as an e acute).
+TEST_F(WordClueFilesTest, ImportedFilesExportAndImportBackAsFirstRead)
+{
+    struct Case
+    {
+        const char *file;
+        QString entry;
+    };
+    const Case cases[] = {
+        {"wordclue-colon-macroman-word-of-bom-letters.txt", QString::fromUtf8("ÔªØCAT : pet")},
+        {"wordclue-colon-macroman-clue-like-utf8.txt", QString::fromUtf8("CAT : x√©y")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QStringList first = importColonFile(QStringLiteral(FIXTURES_DIR "/") + QLatin1String(c.file));
+        EXPECT_TRUE(first.contains(c.entry)) << first.join(QLatin1Char('|')).toStdString();
+        // Every word read is placed, so the export holds them all.
+        ASSERT_EQ(Globals.totalwords, first.size());
+
+        const QString path = files.path(QStringLiteral("again.txt"));
+        dialogs.answerFile(path);
+        ASSERT_TRUE(choose(window->ExportWordClueListColonSeparated()));
+        EXPECT_EQ(importColonFile(path), first);
+    }
 }
 
 TEST_F(WordClueFilesTest, ImportItemsAskAboutUnsavedChangesFirst)
