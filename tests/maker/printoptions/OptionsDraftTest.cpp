@@ -496,11 +496,14 @@ TEST_F(OptionsDraftTest, AFindAWordsLetterCaseIsItsSheetsOnly)
     const QStringList pages = printed(find);
     ASSERT_FALSE(pages.isEmpty());
     const QString &page = pages[0];
-    const qsizetype gridStart = page.indexOf(QLatin1String("directions)"));
+    // The grid stands between the instructions' hint and the word list.
+    const QString hintEnd = QStringLiteral("directions)");
+    const qsizetype hintAt = page.indexOf(hintEnd);
+    ASSERT_GE(hintAt, 0) << page.toStdString();
+    const qsizetype gridStart = hintAt + hintEnd.size();
     const qsizetype listStart = page.indexOf(QLatin1String("WORDLIST"));
-    ASSERT_GT(gridStart, 0) << page.toStdString();
     ASSERT_GT(listStart, gridStart) << page.toStdString();
-    const QString grid = page.mid(gridStart + 11, listStart - gridStart - 11);
+    const QString grid = page.mid(gridStart, listStart - gridStart);
     EXPECT_FALSE(grid.trimmed().isEmpty());
     EXPECT_EQ(grid, grid.toUpper()) << "the grid printed in lower case\n" << grid.toStdString();
     const QStringList listed = wordsAfter(page, QStringLiteral("WORDLIST"));
