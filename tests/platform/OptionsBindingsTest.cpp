@@ -294,7 +294,7 @@ TEST(OptionsBindings, CommitTakesTheShownFieldsFromTheDraft)
     shared.hints = 1;
     w.table.commit(&w, draft, shared);
     EXPECT_TRUE(shared.answers);
-    EXPECT_EQ(shared.answersHandled, 1);
+    EXPECT_EQ(shared.answersHandled, draft.answersHandled);
     EXPECT_EQ(shared.size, 3);
     EXPECT_EQ(shared.style, 2);
     EXPECT_EQ(shared.title, "Typed");

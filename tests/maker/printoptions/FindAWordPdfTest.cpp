@@ -17,16 +17,17 @@ namespace {
 
 // What the puzzle sheet lists under its heading: the clues, the hint forms the printing gave the
 // placed words, or the words themselves in the sheet's letter case.
-QStringList listedEntries(bool clues, int type)
+QStringList listedEntries(const maker::GlobalsModule &printed, bool clues, int type)
 {
+    const maker::GlobalsModule &g = printed;
     QStringList entries;
-    for (int i = 1; i <= Globals.ftotalwords; ++i) {
+    for (int i = 1; i <= g.ftotalwords; ++i) {
         if (clues)
-            entries << Globals.currfclues(i);
+            entries << g.currfclues(i);
         else if (type == 2 || type == 3)
-            entries << Globals.anagram(i);
+            entries << g.anagram(i);
         else
-            entries << (Globals.flettercase == 1 ? Globals.flist(i).toUpper() : Globals.flist(i).toLower());
+            entries << (g.flettercase == 1 ? g.flist(i).toUpper() : g.flist(i).toLower());
     }
     return entries;
 }
@@ -84,9 +85,15 @@ TEST_F(WordPuzzleWindowsTest, EachKindPrintsItsSheetsAndListsToAPdf)
         QTest::keyClicks(w->EditField1, QStringLiteral("Spring Search"));
         const QString instructions = w->EditField2->toPlainText().simplified();
         EXPECT_TRUE(instructions.endsWith(QLatin1String(c.hint))) << instructions.toStdString();
-        ASSERT_EQ(Globals.wordlisttype, c.type);
+        ASSERT_EQ(w->draft().wordlisttype, c.type);
 
-        QStringList pages = okToPdf(w);
+        // The state printed: the window's draft, with what the sheets left in it.
+        QFile::remove(pdf);
+        dialogs.answerPrint(pdf);
+        pressOk(w);
+        const maker::GlobalsModule printed = w->draft();
+        testsupport::flushDeletes();
+        QStringList pages = testsupport::pdfPages(pdf);
         ASSERT_EQ(Globals.ftotalwords, Globals.fwcnt) << "the seeded fill places every word";
         ASSERT_EQ(pages.size(), 2);
         for (QString &page : pages)
@@ -95,7 +102,7 @@ TEST_F(WordPuzzleWindowsTest, EachKindPrintsItsSheetsAndListsToAPdf)
         EXPECT_TRUE(puzzle.startsWith(QStringLiteral("Spring Search "))) << puzzle.toStdString();
         EXPECT_TRUE(puzzle.contains(instructions)) << instructions.toStdString() << "\n" << puzzle.toStdString();
         expectListedAfter(puzzle, c.clues ? QStringLiteral("Puzzle Clues") : QStringLiteral("WORDLIST"),
-                          listedEntries(c.clues, c.type));
+                          listedEntries(printed, c.clues, c.type));
         if (c.clues || c.type == 3) {
             for (int i = 1; i <= Globals.ftotalwords; ++i)
                 EXPECT_FALSE(puzzle.contains(Globals.flist(i), Qt::CaseInsensitive)) << "the answer shows";
@@ -106,7 +113,7 @@ TEST_F(WordPuzzleWindowsTest, EachKindPrintsItsSheetsAndListsToAPdf)
         EXPECT_FALSE(answers.contains(QLatin1String("Puzzle Clues")));
         const QString answerHeading =
             c.lowercase ? QStringLiteral("Wordlist Solution") : QStringLiteral("WORDLIST SOLUTION");
-        expectListedAfter(answers, answerHeading, listedEntries(false, 1));
+        expectListedAfter(answers, answerHeading, listedEntries(printed, false, 1));
     }
 }
 

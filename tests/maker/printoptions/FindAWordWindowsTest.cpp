@@ -69,14 +69,14 @@ TEST_F(WordPuzzleWindowsTest, FindAWordWindowsOpenOnTheListTypeAndDirectionHeld)
             maker::WordPuzzleOptions *w = open(*m);
             EXPECT_EQ(chosenIn(w, "GroupBox2"), QLatin1String(c.listButton));
             EXPECT_EQ(chosenIn(w, "GroupBox1"), QString::fromLatin1(c.directionButton));
-            EXPECT_EQ(Globals.wordlisttype, c.typeStored);
-            EXPECT_EQ(Globals.direction, c.direction);
-            EXPECT_EQ(w->EditField2->toPlainText(), Globals.instructions + QLatin1String(c.hint));
+            EXPECT_EQ(w->draft().wordlisttype, c.typeStored);
+            EXPECT_EQ(w->draft().direction, c.direction);
+            EXPECT_EQ(w->EditField2->toPlainText(), w->draft().instructions + QLatin1String(c.hint));
             if (c.type == 2) {
-                EXPECT_EQ(Globals.instructions, kUnscramble);
+                EXPECT_EQ(w->draft().instructions, kUnscramble);
             }
             if (c.type == 4) {
-                EXPECT_EQ(Globals.instructions, kFindEach);
+                EXPECT_EQ(w->draft().instructions, kFindEach);
             }
             closeAndDelete(w);
         }
@@ -104,10 +104,10 @@ TEST_F(WordPuzzleWindowsTest, TheClueFindAWordOpensOnTheClueTypeShownWithoutTheH
         Globals.wordlisttype = c.type;
         Globals.direction = c.direction;
         maker::WordPuzzleOptions *w = open(clueFindAWord);
-        const QString opening = Globals.instructions;
+        const QString opening = w->draft().instructions;
         EXPECT_EQ(chosenIn(w, "GroupBox2"), QLatin1String(c.clueButton));
         EXPECT_EQ(chosenIn(w, "GroupBox1"), QString::fromLatin1(c.directionButton));
-        EXPECT_EQ(Globals.wordlisttype, c.typeStored);
+        EXPECT_EQ(w->draft().wordlisttype, c.typeStored);
         EXPECT_EQ(w->EditField2->toPlainText(), opening);
         if (c.type == 2) {
             EXPECT_EQ(opening, kUnscramble);
@@ -125,20 +125,20 @@ TEST_F(WordPuzzleWindowsTest, ADirectionButtonRebuildsTheInstructionsWithItsHint
         Globals.wordlisttype = 2;
         Globals.direction = 0;
         auto *w = static_cast<maker::FindAWordOptions *>(open(m));
-        const QString opening = Globals.instructions;
+        const QString opening = w->draft().instructions;
         w->EditField2->setPlainText(QStringLiteral("My own words"));
         click(w->RadioButton2);
-        EXPECT_EQ(Globals.direction, 1);
+        EXPECT_EQ(w->draft().direction, 1);
         EXPECT_EQ(w->EditField2->toPlainText(), opening + QStringLiteral("(Hint: 4 directions)"));
         click(w->RadioButton3);
-        EXPECT_EQ(Globals.direction, 2);
+        EXPECT_EQ(w->draft().direction, 2);
         EXPECT_EQ(w->EditField2->toPlainText(), opening + QStringLiteral("(Hint: 8 directions)"));
 
         w->EditField2->setPlainText(QStringLiteral("Typed again"));
         click(button(w, "RadioButton6"));
-        EXPECT_EQ(Globals.wordlisttype, 3);
+        EXPECT_EQ(w->draft().wordlisttype, 3);
         EXPECT_EQ(w->EditField2->toPlainText(), QStringLiteral("Typed again"));
-        EXPECT_EQ(Globals.instructions, opening);
+        EXPECT_EQ(w->draft().instructions, opening);
         closeAndDelete(w);
     }
 }
@@ -161,8 +161,8 @@ TEST_F(WordPuzzleWindowsTest, TheFindAWordGridIsTheSizeShown)
     EXPECT_EQ(w->HorzPopupMenu2->currentText(), QStringLiteral("20")) << "not the size made last";
     w->HorzPopupMenu2->setCurrentText(QStringLiteral("25"));
     w->VertPopupMenu2->setCurrentText(QStringLiteral("6"));
-    EXPECT_EQ(Globals.fxzone, 25);
-    EXPECT_EQ(Globals.fyzone, 6);
+    EXPECT_EQ(w->draft().fxzone, 25);
+    EXPECT_EQ(w->draft().fyzone, 6);
     QTest::mouseClick(w->PushButton2, Qt::LeftButton);
     EXPECT_EQ(Globals.fxzone, 20) << "Cancel gives back the size found at the opening";
     testsupport::flushDeletes();
@@ -175,26 +175,27 @@ TEST_F(WordPuzzleWindowsTest, TheFindAWordGridIsTheSizeShown)
     EXPECT_EQ(Globals.fxzone, 25);
     EXPECT_EQ(Globals.fyzone, 6);
     EXPECT_GT(Globals.ftotalwords, 0);
-    for (int k = 1; k <= Globals.ftotalwords; ++k) {
-        EXPECT_GE(Globals.flistx(k), 1);
-        EXPECT_LE(Globals.flistx(k), 25);
-        EXPECT_LE(Globals.flisty(k), 6);
+    for (int k = 1; k <= w->draft().ftotalwords; ++k) {
+        EXPECT_GE(w->draft().flistx(k), 1);
+        EXPECT_LE(w->draft().flistx(k), 25);
+        EXPECT_LE(w->draft().flisty(k), 6);
     }
     EXPECT_EQ(dialogs.printDialogs(), 1);
 }
 
+// Each find-a-word kind's menu sets the case of its whole sheet (the grid is drawn in the
+// crossword's case field, the lists in the word games'), and OK keeps the choice as the word
+// games' case only: the crossword keeps its own.
 TEST_F(WordPuzzleWindowsTest, EachLetterCaseMenuSetsItsOwnCase)
 {
     const struct
     {
         const Member *member;
-        bool setsPuzzleCase;  // Globals.lettercase
-        bool setsSheetCase;   // Globals.flettercase
         const char *opensBy;
     } cases[] = {
-        {&findAWord, false, true, "flettercase"},
-        {&clueFindAWord, true, false, "lettercase"},
-        {&circle, true, true, "lettercase"},
+        {&findAWord, "flettercase"},
+        {&clueFindAWord, "lettercase"},
+        {&circle, "lettercase"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.member->name);
@@ -209,9 +210,12 @@ TEST_F(WordPuzzleWindowsTest, EachLetterCaseMenuSetsItsOwnCase)
         Globals.flettercase = 0;
         w = open(*c.member);
         w->PopupMenu1->setCurrentIndex(1);
-        EXPECT_EQ(Globals.lettercase, c.setsPuzzleCase ? 1 : 0);
-        EXPECT_EQ(Globals.flettercase, c.setsSheetCase ? 1 : 0);
-        closeAndDelete(w);
+        EXPECT_EQ(w->draft().lettercase, 1);
+        EXPECT_EQ(w->draft().flettercase, 1);
+        pressOk(w);
+        EXPECT_EQ(Globals.lettercase, 0) << "the crossword's case";
+        EXPECT_EQ(Globals.flettercase, 1);
+        testsupport::flushDeletes();
     }
 }
 
@@ -224,11 +228,11 @@ TEST_F(WordPuzzleWindowsTest, TheCircleBorderSwitchesTheFooterAndItsColourIsItsO
     maker::WordPuzzleOptions *w = open(circle);
     EXPECT_TRUE(w->ColourBtn->isChecked()) << "the circle's own colour switch";
     w->CheckBox1->click();
-    EXPECT_FALSE(Globals.printborder);
-    EXPECT_FALSE(Globals.printfooter);
+    EXPECT_FALSE(w->draft().printborder);
+    EXPECT_FALSE(w->draft().printfooter);
     w->ColourBtn->click();
-    EXPECT_FALSE(Globals.printcolour);
-    EXPECT_FALSE(Globals.printpuzzcolour);
+    EXPECT_FALSE(w->draft().printcolour);
+    EXPECT_FALSE(w->draft().printpuzzcolour);
     QTest::mouseClick(w->PushButton2, Qt::LeftButton);
     EXPECT_TRUE(Globals.printborder) << "Cancel gives the border back";
     EXPECT_TRUE(Globals.printfooter) << "and the footer";

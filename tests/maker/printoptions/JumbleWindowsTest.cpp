@@ -175,7 +175,7 @@ TEST_F(JumbleWindowsTest, EachOpensTitledByKindOnTheListsFirstWord)
             items << w->JumblePopupMenu->itemText(i);
         EXPECT_EQ(items, kWords);
         EXPECT_EQ(w->JumblePopupMenu->currentIndex(), 0);
-        EXPECT_EQ(Globals.Jumbleword, QStringLiteral("CAT"));
+        EXPECT_EQ(w->draft().Jumbleword, QStringLiteral("CAT"));
         EXPECT_EQ(w->ClueField->toPlainText(), QStringLiteral("Clue of CAT"));
         EXPECT_TRUE(w->FeedbackST->text().isEmpty());
         EXPECT_TRUE(w->FeedbackST->font().italic());
@@ -201,9 +201,9 @@ TEST_F(JumbleWindowsTest, TheWordPopupSetsTheWordAndClueAndTestWordAnswers)
         JumbleOptions *w = openJumble(*m);
         QTest::keyClicks(w->ClueField, QStringLiteral(" edited"));
         w->JumblePopupMenu->setCurrentIndex(3);
-        EXPECT_EQ(Globals.Jumbleword, QStringLiteral("OX"));
+        EXPECT_EQ(w->draft().Jumbleword, QStringLiteral("OX"));
         EXPECT_EQ(w->ClueField->toPlainText(), QStringLiteral("Clue of OX"));
-        EXPECT_EQ(Globals.fclues(1), QStringLiteral("Clue of CAT")) << "an edited clue stays in the window";
+        EXPECT_EQ(w->draft().fclues(1), QStringLiteral("Clue of CAT")) << "an edited clue stays in the window";
 
         QTest::mouseClick(w->TestButton, Qt::LeftButton);
         EXPECT_EQ(w->FeedbackST->text(), QStringLiteral("Insufficient common letters to complete"));
@@ -226,8 +226,8 @@ TEST_F(JumbleWindowsTest, TestWordAcceptsAWordTheOtherWordsCarry)
         QTest::mouseClick(w->TestButton, Qt::LeftButton);
         EXPECT_EQ(w->FeedbackST->text(), QStringLiteral("Word accepted for Jumble"));
         EXPECT_TRUE(w->jok);
-        EXPECT_EQ(Globals.Jword(1), QStringLiteral("TACK"));
-        EXPECT_EQ(Globals.jpos(1), 3);
+        EXPECT_EQ(w->draft().Jword(1), QStringLiteral("TACK"));
+        EXPECT_EQ(w->draft().jpos(1), 3);
         closeAndDelete(w);
     }
 }
@@ -259,14 +259,14 @@ TEST_F(JumbleWindowsTest, OkWithARefusedWordKeepsTheWindowOpenWithTheValuesStore
                   QStringLiteral("Select another word to Jumble. There are insufficient letters to create the puzzle."));
         EXPECT_FALSE(dialogs.messages()[0].cancelVisible);
         EXPECT_EQ(dialogs.printDialogs(), 0);
-        EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Secret"));
-        EXPECT_EQ(Globals.instructions, QStringLiteral("Two lines"));
-        EXPECT_EQ(Globals.JumbleClue, QStringLiteral("A clue\nover two lines"));
-        EXPECT_EQ(Globals.flettercase, 0);
+        EXPECT_EQ(w->draft().Puzzletitle, QStringLiteral("Secret"));
+        EXPECT_EQ(w->draft().instructions, QStringLiteral("Two lines"));
+        EXPECT_EQ(w->draft().JumbleClue, QStringLiteral("A clue\nover two lines"));
+        EXPECT_EQ(w->draft().flettercase, 0);
         if (m == &cartoon) {
-            EXPECT_EQ(Globals.Caption, QStringLiteral("The caption"));
+            EXPECT_EQ(w->draft().Caption, QStringLiteral("The caption"));
         }
-        EXPECT_EQ(Globals.worksheet, m->kind);
+        EXPECT_EQ(w->draft().worksheet, m->kind);
         closeAndDelete(w);
     }
 }
@@ -486,18 +486,18 @@ TEST_F(JumbleWindowsTest, LoadGraphicTakesThePictureChosenStretchedToTheCanvas)
                                                                          : QDir::homePath());
     for (const char *extension : {"*.jpg", "*.gif", "*.bmp", "*.pict"})
         EXPECT_TRUE(spec.filter.contains(QLatin1String(extension))) << extension;
-    ASSERT_FALSE(Globals.Jumbleart.isNull());
+    ASSERT_FALSE(w->draft().Jumbleart.isNull());
     const auto [left, right] = shownHalves(w->Canvas);
     EXPECT_EQ(left, QColor(Qt::red));
     EXPECT_EQ(right, QColor(Qt::blue));
 
     dialogs.answerFile(QString());
     QTest::mouseClick(w->LoadBtn, Qt::LeftButton);
-    EXPECT_FALSE(Globals.Jumbleart.isNull());
+    EXPECT_FALSE(w->draft().Jumbleart.isNull());
 
     dialogs.answerFile(broken);
     QTest::mouseClick(w->LoadBtn, Qt::LeftButton);
-    EXPECT_TRUE(Globals.Jumbleart.isNull());
+    EXPECT_TRUE(w->draft().Jumbleart.isNull());
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Graphic Error"));
 }
@@ -520,7 +520,7 @@ TEST_F(JumbleWindowsTest, ADropTakesTheFirstPictureFile)
     EXPECT_FALSE(entersTaking(w->Canvas, {}));
 
     drop(w->Canvas, {first, second, third});
-    ASSERT_FALSE(Globals.Jumbleart.isNull());
+    ASSERT_FALSE(w->draft().Jumbleart.isNull());
     EXPECT_EQ(shownHalves(w->Canvas).first, QColor(Qt::green));
 
     QImage photo(5001, 5000, QImage::Format_Indexed8);
@@ -530,31 +530,31 @@ TEST_F(JumbleWindowsTest, ADropTakesTheFirstPictureFile)
     const QString large = dir.path(QStringLiteral("photo.jpg"));
     ASSERT_TRUE(photo.save(large, "PNG"));
     drop(w->Canvas, {large});
-    EXPECT_TRUE(platform::pictureSizeAllowed(Globals.Jumbleart.size()));
+    EXPECT_TRUE(platform::pictureSizeAllowed(w->draft().Jumbleart.size()));
     EXPECT_EQ(shownHalves(w->Canvas).first, QColor(10, 120, 200));
     EXPECT_TRUE(dialogs.messages().empty());
 
     drop(w->Canvas, {broken, first});
-    EXPECT_TRUE(Globals.Jumbleart.isNull());
+    EXPECT_TRUE(w->draft().Jumbleart.isNull());
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].message, QStringLiteral("Graphic Error"));
 }
 
-// The picture lives on in Globals: the next opening shows it, until "Clear".
+// The picture an OK kept lives on in Globals: the next opening shows it, until "Clear".
 TEST_F(JumbleWindowsTest, ThePictureStaysBetweenOpeningsUntilCleared)
 {
-    const QString picture = pictureFile(QStringLiteral("kept.bmp"), Qt::blue, Qt::blue, "BMP");
     CartoonJumbleWnd *w = openCartoon();
     const QColor empty = shownHalves(w->Canvas).first;
-    drop(w->Canvas, {picture});
-    QTest::mouseClick(w->PushButton2, Qt::LeftButton);
-    testsupport::flushDeletes();
+    closeAndDelete(w);
+    QImage kept(8, 8, QImage::Format_RGB32);
+    kept.fill(Qt::blue);
+    Globals.Jumbleart = kept;
 
     w = openCartoon();
     EXPECT_EQ(shownHalves(w->Canvas).first, QColor(Qt::blue));
     EXPECT_TRUE(w->CaptionEF->toPlainText().isEmpty());
     QTest::mouseClick(w->ClearBtn, Qt::LeftButton);
-    EXPECT_TRUE(Globals.Jumbleart.isNull());
+    EXPECT_TRUE(w->draft().Jumbleart.isNull());
     EXPECT_EQ(shownHalves(w->Canvas).first, empty);
 }
 

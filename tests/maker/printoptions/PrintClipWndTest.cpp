@@ -104,7 +104,7 @@ TEST_F(PrintClipWndTest, OpensAtTheSizeOfItsModeAndTheStoredFactor)
         EXPECT_EQ(w->SizeBtn1->isChecked(), c.button == 1);
         EXPECT_EQ(w->SizeBtn2->isChecked(), c.button == 2);
         EXPECT_EQ(w->SizeBtn3->isChecked(), c.button == 3);
-        EXPECT_EQ(Globals.ScaleCrossClip, c.factor);
+        EXPECT_EQ(w->draft().ScaleCrossClip, c.factor);
         // The solution chooses its size alone.
         EXPECT_EQ(w->AnswerGBox->isEnabled(), c.solution == 0);
         EXPECT_EQ(w->PuzzleGBox->isEnabled(), c.solution == 0);
@@ -119,7 +119,8 @@ TEST_F(PrintClipWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
 {
     testsupport::BindingCheck<maker::GlobalsModule, PrintClipWnd>(
         PrintClipWnd::bindings(), Globals, [this] { return open(); },
-        [](PrintClipWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        [](PrintClipWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); },
+        [](PrintClipWnd &w) -> maker::GlobalsModule & { return w.draft(); })
         .run();
 }
 
@@ -130,12 +131,12 @@ TEST_F(PrintClipWndTest, APictureForcesDropShadowAndKeepsItsColour)
     Globals.newbmp = 1;
     PrintClipWnd *w = open();
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
-    EXPECT_EQ(Globals.blackouts, 0);
+    EXPECT_EQ(w->draft().blackouts, 0);
     EXPECT_TRUE(w->PopupMenu1->isEnabled());
     EXPECT_FALSE(w->ColourBtn->isEnabled());
     EXPECT_TRUE(w->ColourBtn->isChecked());
-    EXPECT_TRUE(Globals.printpuzzcolour);
-    QTest::mouseClick(w->CancelBtn, Qt::LeftButton);
+    EXPECT_TRUE(w->draft().printpuzzcolour);
+    QTest::mouseClick(w->OKBtn, Qt::LeftButton);
     EXPECT_EQ(Globals.blackouts, 0) << "also for later printing";
     testsupport::flushDeletes();
 
@@ -146,7 +147,7 @@ TEST_F(PrintClipWndTest, APictureForcesDropShadowAndKeepsItsColour)
     EXPECT_TRUE(w->ColourBtn->isEnabled());
 }
 
-TEST_F(PrintClipWndTest, EachControlWritesAtOnceAndCancelKeepsTheChoices)
+TEST_F(PrintClipWndTest, EachControlWritesAtOnceAndCancelDropsTheChoices)
 {
     Globals.hints = 4; // the clueless puzzle's
     Globals.printpuzzle = true;
@@ -158,43 +159,38 @@ TEST_F(PrintClipWndTest, EachControlWritesAtOnceAndCancelKeepsTheChoices)
     PrintClipWnd *w = open();
     for (QRadioButton *hint : {w->RadioButton1, w->RadioButton2, w->RadioButton3, w->RadioButton14})
         EXPECT_FALSE(hint->isChecked());
-    EXPECT_EQ(Globals.hints, 4);
+    EXPECT_EQ(w->draft().hints, 4);
 
     const struct
     {
         QRadioButton *button;
         int *option;
         int value;
-    } radios[] = {{w->RadioButton1, &Globals.hints, 1},   {w->RadioButton3, &Globals.hints, 3},
-                  {w->RadioButton14, &Globals.hints, 0},  {w->RadioButton2, &Globals.hints, 2},
-                  {w->SizeBtn2, &Globals.ScaleCrossClip, 2}, {w->SizeBtn1, &Globals.ScaleCrossClip, 1}};
+    } radios[] = {{w->RadioButton1, &w->draft().hints, 1},   {w->RadioButton3, &w->draft().hints, 3},
+                  {w->RadioButton14, &w->draft().hints, 0},  {w->RadioButton2, &w->draft().hints, 2},
+                  {w->SizeBtn2, &w->draft().ScaleCrossClip, 2}, {w->SizeBtn1, &w->draft().ScaleCrossClip, 1}};
     for (const auto &r : radios) {
         SCOPED_TRACE(r.button->objectName().toStdString());
         click(r.button);
         EXPECT_EQ(*r.option, r.value);
     }
     w->PopupMenu1->setCurrentIndex(2);
-    EXPECT_EQ(Globals.blackouts, 2);
+    EXPECT_EQ(w->draft().blackouts, 2);
     w->ColourBtn->click();
-    EXPECT_TRUE(Globals.printpuzzcolour);
+    EXPECT_TRUE(w->draft().printpuzzcolour);
 
-    // Flags changed elsewhere meanwhile come back as they were at Open.
-    Globals.printpuzzle = false;
+    // Cancel drops the choices; what changed elsewhere meanwhile stays.
     Globals.printborder = true;
-    Globals.printclues = false;
-    Globals.printsolution = true;
+    const maker::GlobalsModule found = Globals;
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(closed());
-    EXPECT_TRUE(Globals.printpuzzle);
-    EXPECT_FALSE(Globals.printborder);
-    EXPECT_TRUE(Globals.printclues);
-    EXPECT_FALSE(Globals.printsolution);
+    EXPECT_TRUE(Globals.printborder);
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Save"));
-    EXPECT_EQ(Globals.hints, 2);
-    EXPECT_EQ(Globals.ScaleCrossClip, 1);
-    EXPECT_EQ(Globals.blackouts, 2);
-    EXPECT_TRUE(Globals.printpuzzcolour);
+    EXPECT_EQ(Globals.hints, found.hints);
+    EXPECT_EQ(Globals.ScaleCrossClip, found.ScaleCrossClip);
+    EXPECT_EQ(Globals.blackouts, found.blackouts);
+    EXPECT_EQ(Globals.printpuzzcolour, found.printpuzzcolour);
     testsupport::flushDeletes();
 
     // In solution mode each size is one factor larger.
@@ -202,7 +198,7 @@ TEST_F(PrintClipWndTest, EachControlWritesAtOnceAndCancelKeepsTheChoices)
     w = open();
     for (const auto &[button, factor] : {std::pair{w->SizeBtn3, 4}, {w->SizeBtn2, 3}, {w->SizeBtn1, 2}}) {
         click(button);
-        EXPECT_EQ(Globals.ScaleCrossClip, factor);
+        EXPECT_EQ(w->draft().ScaleCrossClip, factor);
     }
 }
 
@@ -270,7 +266,7 @@ TEST_F(PrintClipWndTest, APictureThatCannotBeMadeLeavesTheClipboardAsItWas)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     PrintClipWnd *w = open();
-    Globals.ScaleCrossClip = 100000;
+    w->draft().ScaleCrossClip = 100000;
     QTest::mouseClick(w->OKBtn, Qt::LeftButton);
     EXPECT_TRUE(closed());
     EXPECT_TRUE(dialogs.messages().empty());
@@ -299,8 +295,8 @@ protected:
         QTimer::singleShot(0, [this, closeWith] {
             QPointer<PrintClipWnd> copy = PrintClipWnd::instance();
             seenOpen = copy->isVisible() && copy->isModal();
-            numberSizeWhileOpen = Globals.numbersize;
-            solutionWhileOpen = Globals.solution;
+            numberSizeWhileOpen = copy->draft().numbersize;
+            solutionWhileOpen = copy->draft().solution;
             QTest::mouseClick(copy->*closeWith, Qt::LeftButton);
             if (copy && copy->isVisible())
                 copy->close();
@@ -320,7 +316,7 @@ protected:
 
 } // namespace
 
-TEST_F(CopyCommandsTest, TheCopiesRunTheWindowWithNumberSize10AndGiveTheSizeBack)
+TEST_F(CopyCommandsTest, TheCopiesRunTheWindowWithNumberSize10AndLeaveTheUsersSize)
 {
     const struct
     {

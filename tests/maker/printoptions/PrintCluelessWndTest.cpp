@@ -103,15 +103,15 @@ TEST_F(PrintCluelessWndTest, OpenShowsLevel1InTheVariantOfTheSecretMessage)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Clueless Printing Options"));
         EXPECT_EQ(w->size(), QSize(563, 403));
         EXPECT_EQ(w->EditField1->text(), QStringLiteral("Clueless Crossword"));
-        EXPECT_EQ(Globals.instructions, c.instructions);
+        EXPECT_EQ(w->draft().instructions, c.instructions);
         EXPECT_EQ(w->EditField2->toPlainText(), c.instructions);
-        EXPECT_EQ(w->EditField3->toPlainText(), Globals.cmess);
-        EXPECT_EQ(Globals.level, 1);
+        EXPECT_EQ(w->EditField3->toPlainText(), w->draft().cmess);
+        EXPECT_EQ(w->draft().level, 1);
         EXPECT_TRUE(w->RadioButton4->isChecked());
         EXPECT_EQ(w->CheckBox3->isChecked(), c.printclues);
         // The loaded box decides the next level's text.
-        EXPECT_EQ(Globals.message, c.printclues);
-        EXPECT_TRUE(Globals.Wordlistlines);
+        EXPECT_EQ(w->draft().message, c.printclues);
+        EXPECT_TRUE(w->draft().Wordlistlines);
         EXPECT_FALSE(w->PreviewBtn->isVisible());
         w->close();
         testsupport::flushDeletes();
@@ -129,7 +129,8 @@ TEST_F(PrintCluelessWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
 {
     testsupport::BindingCheck<maker::GlobalsModule, PrintCluelessWnd>(
         PrintCluelessWnd::bindings(), Globals, [this] { return open(); },
-        [](PrintCluelessWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        [](PrintCluelessWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); },
+        [](PrintCluelessWnd &w) -> maker::GlobalsModule & { return w.draft(); })
         .run();
 }
 
@@ -139,22 +140,22 @@ TEST_F(PrintCluelessWndTest, LevelButtonsSetTheLevelAndShowItsNumber)
     PrintCluelessWnd *w = open();
     w->EditField2->setPlainText(QStringLiteral("my own words"));
     click(w->RadioButton6);
-    EXPECT_EQ(Globals.level, 3);
+    EXPECT_EQ(w->draft().level, 3);
     EXPECT_EQ(w->EditField2->toPlainText(), kSecretLevel + QStringLiteral("3"));
-    EXPECT_EQ(Globals.instructions, kSecretLevel);
+    EXPECT_EQ(w->draft().instructions, kSecretLevel);
 
     // Unticking the message changes no text until a level is chosen again.
     w->CheckBox3->click();
-    EXPECT_FALSE(Globals.message);
-    EXPECT_FALSE(Globals.printclues);
+    EXPECT_FALSE(w->draft().message);
+    EXPECT_FALSE(w->draft().printclues);
     EXPECT_EQ(w->EditField2->toPlainText(), kSecretLevel + QStringLiteral("3"));
     click(w->RadioButton7);
-    EXPECT_EQ(Globals.level, 4);
+    EXPECT_EQ(w->draft().level, 4);
     EXPECT_EQ(w->EditField2->toPlainText(), kPlainLevel + QStringLiteral("4"));
     click(w->RadioButton5);
-    EXPECT_EQ(Globals.level, 2);
+    EXPECT_EQ(w->draft().level, 2);
     click(w->RadioButton4);
-    EXPECT_EQ(Globals.level, 1);
+    EXPECT_EQ(w->draft().level, 1);
     EXPECT_EQ(w->EditField2->toPlainText(), kPlainLevel + QStringLiteral("1"));
 }
 
@@ -167,9 +168,9 @@ TEST_F(PrintCluelessWndTest, EachControlWritesItsOptionAtOnce)
     Globals.solution = 1;
     PrintCluelessWnd *w = open();
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 1);
-    EXPECT_EQ(Globals.hints, 4) << "no hint button for the clueless sheet's own hints";
-    EXPECT_TRUE(Globals.printpuzzle) << "an answer sheet asks for the puzzle too";
-    EXPECT_EQ(Globals.solution, 0);
+    EXPECT_EQ(w->draft().hints, 4) << "no hint button for the clueless sheet's own hints";
+    EXPECT_TRUE(w->draft().printpuzzle) << "an answer sheet asks for the puzzle too";
+    EXPECT_EQ(w->draft().solution, 0);
 
     const struct
     {
@@ -178,21 +179,21 @@ TEST_F(PrintCluelessWndTest, EachControlWritesItsOptionAtOnce)
     } hints[] = {{w->RadioButton1, 1}, {w->RadioButton2, 2}, {w->RadioButton3, 3}, {w->RadioButton14, 0}};
     for (const auto &h : hints) {
         click(h.button);
-        EXPECT_EQ(Globals.hints, h.value);
+        EXPECT_EQ(w->draft().hints, h.value);
     }
     w->PopupMenu1->setCurrentIndex(2);
-    EXPECT_EQ(Globals.blackouts, 2);
-    for (const auto &[box, option] : {std::pair{w->CheckBox1, &Globals.printborder},
-                                      {w->ColourBtn, &Globals.printpuzzcolour},
-                                      {w->CheckBox3, &Globals.message}}) {
+    EXPECT_EQ(w->draft().blackouts, 2);
+    for (const auto &[box, option] : {std::pair{w->CheckBox1, &w->draft().printborder},
+                                      {w->ColourBtn, &w->draft().printpuzzcolour},
+                                      {w->CheckBox3, &w->draft().message}}) {
         for (int clicks = 0; clicks < 2; ++clicks) {
             box->click();
             EXPECT_EQ(*option, box->isChecked()) << box->objectName().toStdString();
         }
     }
     w->CheckBox5->click();
-    EXPECT_FALSE(Globals.printsolution);
-    EXPECT_TRUE(Globals.printpuzzle);
+    EXPECT_FALSE(w->draft().printsolution);
+    EXPECT_TRUE(w->draft().printpuzzle);
 }
 
 TEST_F(PrintCluelessWndTest, TheTitleFieldSwallowsReturnAndEnter)
@@ -238,12 +239,15 @@ TEST_F(PrintCluelessWndTest, OkBuildsTheCodePuzzleOnItsOwnGridAndPrints)
     EXPECT_TRUE(Globals.message);
     EXPECT_EQ(Globals.level, 3);
     EXPECT_FALSE(Globals.Wordlistlines);
-    EXPECT_EQ(Globals.fxzone, 15);
-    EXPECT_EQ(Globals.fyzone, 15);
-    EXPECT_GT(Globals.ftotalwords, 0);
-    EXPECT_EQ(Globals.xzone, 20) << "the crossword keeps its size";
+    // The puzzle printed is built in the window's draft, on its own grid.
+    EXPECT_EQ(w->draft().fxzone, 15);
+    EXPECT_EQ(w->draft().fyzone, 15);
+    EXPECT_GT(w->draft().ftotalwords, 0);
+    EXPECT_EQ(w->draft().xzone, 20) << "the crossword keeps its size";
+    EXPECT_EQ(w->draft().yzone, 12);
+    EXPECT_EQ(w->draft().preview, 0);
+    EXPECT_EQ(Globals.xzone, 20);
     EXPECT_EQ(Globals.yzone, 12);
-    EXPECT_EQ(Globals.preview, 0);
     EXPECT_EQ(dialogs.printDialogs(), 1) << "the print job started";
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Clueless);
@@ -254,11 +258,11 @@ TEST_F(PrintCluelessWndTest, OkBuildsTheCodePuzzleOnItsOwnGridAndPrints)
     Globals.currentclueless = 1;
     Globals.ftotalwords = 9;
     dialogs.clear();
-    open();
+    w = open();
     pressOk();
-    EXPECT_EQ(Globals.fxzone, 20);
-    EXPECT_EQ(Globals.fyzone, 12);
-    EXPECT_EQ(Globals.ftotalwords, 9);
+    EXPECT_EQ(w->draft().fxzone, 20);
+    EXPECT_EQ(w->draft().fyzone, 12);
+    EXPECT_EQ(w->draft().ftotalwords, 9);
     EXPECT_EQ(dialogs.printDialogs(), 1);
 }
 
@@ -286,12 +290,13 @@ TEST_F(PrintCluelessWndTest, WithNoWordPlacedTheWindowClosesAndSaysSo)
     EXPECT_EQ(Globals.yzone, 12);
 }
 
-TEST_F(PrintCluelessWndTest, CancelTakesBackOnlyTheFourPrintFlags)
+TEST_F(PrintCluelessWndTest, CancelLeavesEveryOptionAsFound)
 {
     Globals.printpuzzle = false;
     Globals.printborder = true;
     Globals.printclues = false;
     Globals.printsolution = false;
+    const maker::GlobalsModule found = Globals;
     PrintCluelessWnd *w = open();
     w->CheckBox5->click();
     w->CheckBox1->click();
@@ -305,13 +310,11 @@ TEST_F(PrintCluelessWndTest, CancelTakesBackOnlyTheFourPrintFlags)
     EXPECT_TRUE(Globals.printborder);
     EXPECT_FALSE(Globals.printclues);
     EXPECT_FALSE(Globals.printsolution);
-    EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Cancel"));
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
-    EXPECT_EQ(Globals.solution, 0);
-    EXPECT_EQ(Globals.hints, 2);
-    EXPECT_EQ(Globals.level, 4);
-    EXPECT_TRUE(Globals.message);
-    EXPECT_TRUE(Globals.Wordlistlines);
+    EXPECT_EQ(Globals.hints, found.hints);
+    EXPECT_EQ(Globals.level, found.level);
+    EXPECT_EQ(Globals.message, found.message);
+    EXPECT_EQ(Globals.Wordlistlines, found.Wordlistlines);
     EXPECT_EQ(dialogs.printDialogs(), 0);
 }
 
@@ -325,7 +328,7 @@ TEST_F(PrintCluelessWndTest, TheCloseBoxOnlyCloses)
     EXPECT_TRUE(closed());
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Clueless);
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Save"));
-    EXPECT_TRUE(Globals.printborder);
+    EXPECT_FALSE(Globals.printborder) << "nothing reaches the state before OK";
     EXPECT_EQ(dialogs.printDialogs(), 0);
 }
 

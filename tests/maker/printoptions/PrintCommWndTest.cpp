@@ -77,7 +77,7 @@ TEST_F(PrintCommWndTest, OpenLoadsTheOptionsAndStartsFromThePartnerInstructions)
     EXPECT_EQ(w->size(), QSize(564, 353));
     EXPECT_EQ(w->EditField1->maxLength(), 36);
     EXPECT_EQ(w->EditField1->text(), QStringLiteral("Communicative Crossword Puzzle"));
-    EXPECT_EQ(Globals.instructions, PrintCommWnd::partnerInstructions());
+    EXPECT_EQ(w->draft().instructions, PrintCommWnd::partnerInstructions());
     EXPECT_EQ(w->EditField2->toPlainText(), PrintCommWnd::partnerInstructions());
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 2);
     EXPECT_TRUE(w->ColourBtn->isChecked());
@@ -87,18 +87,19 @@ TEST_F(PrintCommWndTest, OpenLoadsTheOptionsAndStartsFromThePartnerInstructions)
     EXPECT_TRUE(w->CheckBox8->isChecked());
     EXPECT_TRUE(w->CheckBox7->isChecked());
 
-    EXPECT_FALSE(Globals.PrintDate);
-    EXPECT_EQ(Globals.wordlisttype, 1);
-    EXPECT_TRUE(Globals.printpuzzle) << "an answer sheet asks for the puzzle too";
-    EXPECT_EQ(Globals.solution, 0);
-    EXPECT_EQ(Globals.blackouts, 2);
+    EXPECT_FALSE(w->draft().PrintDate);
+    EXPECT_EQ(w->draft().wordlisttype, 1);
+    EXPECT_TRUE(w->draft().printpuzzle) << "an answer sheet asks for the puzzle too";
+    EXPECT_EQ(w->draft().solution, 0);
+    EXPECT_EQ(w->draft().blackouts, 2);
 }
 
 TEST_F(PrintCommWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
 {
     testsupport::BindingCheck<maker::GlobalsModule, PrintCommWnd>(
         PrintCommWnd::bindings(), Globals, [this] { return open(); },
-        [](PrintCommWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        [](PrintCommWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); },
+        [](PrintCommWnd &w) -> maker::GlobalsModule & { return w.draft(); })
         .run();
 }
 
@@ -106,14 +107,14 @@ TEST_F(PrintCommWndTest, EachControlWritesItsOptionAtOnce)
 {
     PrintCommWnd *w = open();
     w->PopupMenu1->setCurrentIndex(1);
-    EXPECT_EQ(Globals.blackouts, 1);
+    EXPECT_EQ(w->draft().blackouts, 1);
     const struct
     {
         QCheckBox *box;
         const bool *option;
-    } boxes[] = {{w->CheckBox1, &Globals.printborder},
-                 {w->CheckBox6, &Globals.printfooter},
-                 {w->ColourBtn, &Globals.printpuzzcolour}};
+    } boxes[] = {{w->CheckBox1, &w->draft().printborder},
+                 {w->CheckBox6, &w->draft().printfooter},
+                 {w->ColourBtn, &w->draft().printpuzzcolour}};
     for (const auto &b : boxes) {
         SCOPED_TRACE(b.box->objectName().toStdString());
         for (int click = 0; click < 2; ++click) {
@@ -127,14 +128,14 @@ TEST_F(PrintCommWndTest, EachControlWritesItsOptionAtOnce)
     Globals.printpuzzle = false;
     Globals.solution = 1;
     w->CheckBox5->click();
-    EXPECT_TRUE(Globals.printsolution);
-    EXPECT_TRUE(Globals.printpuzzle);
-    EXPECT_EQ(Globals.solution, 0);
+    EXPECT_TRUE(w->draft().printsolution);
+    EXPECT_TRUE(w->draft().printpuzzle);
+    EXPECT_EQ(w->draft().solution, 0);
     Globals.solution = 1;
     w->CheckBox5->click();
-    EXPECT_FALSE(Globals.printsolution);
-    EXPECT_TRUE(Globals.printpuzzle);
-    EXPECT_EQ(Globals.solution, 0);
+    EXPECT_FALSE(w->draft().printsolution);
+    EXPECT_TRUE(w->draft().printpuzzle);
+    EXPECT_EQ(w->draft().solution, 0);
 }
 
 TEST_F(PrintCommWndTest, TheTitleFieldAndOkLimitTheTitleByItsSize)
@@ -202,8 +203,8 @@ TEST_F(PrintCommWndTest, TheAnswerBoxesChooseTheSheetsAndOneIsNeeded)
     EXPECT_FALSE(dialogs.messages().at(0).cancelVisible);
     EXPECT_FALSE(closed());
     EXPECT_EQ(dialogs.printDialogs(), 0);
-    EXPECT_EQ(Globals.Communicative, 2);
-    EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Partners")) << "the texts are stored as a refused title is";
+    EXPECT_EQ(w->draft().Communicative, 2);
+    EXPECT_EQ(w->draft().Puzzletitle, QStringLiteral("Partners")) << "the texts are stored as a refused title is";
 
     // Ticking one and pressing OK again prints.
     w->CheckBox7->setChecked(true);
@@ -220,7 +221,6 @@ TEST_F(PrintCommWndTest, OkStoresTheTextsWithTheInstructionsOnOneLine)
     w->EditField1->setText(QStringLiteral(" Spaced title "));
     w->EditField2->setPlainText(QStringLiteral("Work\nwith") + QChar(0x2029) + QStringLiteral("a partner"));
     pressOk();
-    EXPECT_EQ(Globals.ButtonPressed, QString());
     EXPECT_EQ(Globals.Puzzletitle, QStringLiteral(" Spaced title "));
     EXPECT_EQ(Globals.instructions, QStringLiteral("Work with a partner"));
 }
@@ -243,7 +243,7 @@ TEST_F(PrintCommWndTest, EveryLineBreakBecomesOneSpace)
         EXPECT_EQ(maker::options::onOneLine(c.text), c.line) << c.text.toStdString();
 }
 
-TEST_F(PrintCommWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
+TEST_F(PrintCommWndTest, CancelLeavesEveryOptionAsFoundAndMakesTheCrosswordTheKind)
 {
     Globals.printpuzzle = false;
     Globals.printborder = true;
@@ -256,8 +256,10 @@ TEST_F(PrintCommWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
     w->CheckBox6->click();
     w->ColourBtn->click();
     w->PopupMenu1->setCurrentIndex(2);
+    // Another window's choice meanwhile, which stays.
     Globals.printclues = true;
-    // A refused OK stores the texts and the sheets first; Cancel keeps them.
+    const maker::GlobalsModule found = Globals;
+    // A refused OK stores the texts and the sheets in the draft; Cancel drops it.
     w->CheckBox8->setChecked(false);
     w->EditField1->setText(QString(41, u'T'));
     pressOk();
@@ -267,15 +269,14 @@ TEST_F(PrintCommWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
     EXPECT_TRUE(closed());
     EXPECT_FALSE(Globals.printpuzzle);
     EXPECT_TRUE(Globals.printborder);
-    EXPECT_FALSE(Globals.printclues);
+    EXPECT_TRUE(Globals.printclues);
     EXPECT_FALSE(Globals.printsolution);
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
-    EXPECT_EQ(Globals.ButtonPressed, QString());
-    EXPECT_TRUE(Globals.printfooter);
-    EXPECT_TRUE(Globals.printpuzzcolour);
-    EXPECT_EQ(Globals.blackouts, 2);
-    EXPECT_EQ(Globals.Puzzletitle.size(), 41);
-    EXPECT_EQ(Globals.Communicative, 2);
+    EXPECT_EQ(Globals.printfooter, found.printfooter);
+    EXPECT_EQ(Globals.printpuzzcolour, found.printpuzzcolour);
+    EXPECT_EQ(Globals.blackouts, found.blackouts);
+    EXPECT_EQ(Globals.Puzzletitle, found.Puzzletitle);
+    EXPECT_EQ(Globals.Communicative, found.Communicative);
     EXPECT_EQ(dialogs.printDialogs(), 0);
     testsupport::flushDeletes();
 
@@ -295,6 +296,6 @@ TEST_F(PrintCommWndTest, TheCloseBoxOnlyCloses)
     w->close();
     EXPECT_TRUE(closed());
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Communicative);
-    EXPECT_TRUE(Globals.printborder);
+    EXPECT_FALSE(Globals.printborder) << "nothing reaches the state before OK";
     EXPECT_EQ(dialogs.printDialogs(), 0);
 }

@@ -74,8 +74,8 @@ TEST_F(PrintCommandsTest, APuzzleOpensItsPrintOptionsAsTheCrossword)
         Globals.Puzzletitle = QStringLiteral("Old title");
         run();
         EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
-        EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Crossword Puzzle"));
         PrintWnd *options = PrintWnd::instance();
+        EXPECT_EQ(options->draft().Puzzletitle, QStringLiteral("Crossword Puzzle")) << "no title of its own: the kind's";
         EXPECT_TRUE(options->isVisible());
         EXPECT_EQ(options->parentWidget(), window.data());
         EXPECT_EQ(options->EditField1->text(), QStringLiteral("Crossword Puzzle"));

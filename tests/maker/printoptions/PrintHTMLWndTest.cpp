@@ -77,11 +77,11 @@ TEST_F(PrintHTMLWndTest, TheFirstOpeningShowsTheDefaultsAndTicksTheSolutionBoxAl
     EXPECT_EQ(w->size(), QSize(564, 397));
     EXPECT_EQ(w->Rectangle9->geometry().size(), QSize(20, 20));
     EXPECT_EQ(w->EditField1->text(), QStringLiteral("Web Crossword"));
-    EXPECT_EQ(w->EditField2->toPlainText(), Globals.instructions);
+    EXPECT_EQ(w->EditField2->toPlainText(), w->draft().instructions);
     EXPECT_TRUE(w->RadioButton4->isChecked());
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
     EXPECT_TRUE(w->PrintHTMLSolCB->isChecked());
-    EXPECT_FALSE(Globals.printhtmlsol) << "ticked on the screen only, until clicked or OK";
+    EXPECT_FALSE(w->draft().printhtmlsol) << "ticked on the screen only, until clicked or OK";
 
     for (platform::ColourSwatch *titleBar : {w->Rectangle9, w->Rectangle3, w->Rectangle4})
         EXPECT_EQ(titleBar->colour(), kGrey190) << titleBar->objectName().toStdString();
@@ -96,7 +96,8 @@ TEST_F(PrintHTMLWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
 {
     testsupport::BindingCheck<maker::GlobalsModule, PrintHTMLWnd>(
         PrintHTMLWnd::bindings(), Globals, [this] { return open(); },
-        [](PrintHTMLWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        [](PrintHTMLWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); },
+        [](PrintHTMLWnd &w) -> maker::GlobalsModule & { return w.draft(); })
         .run();
 }
 
@@ -108,16 +109,16 @@ TEST_F(PrintHTMLWndTest, HintCluesUntickTheAnswerLengthWhichStandardCluesLeaveUn
         PrintHTMLWnd *w = open();
         ASSERT_TRUE(w->AnswerLenBox->isChecked());
         click(w->findChild<QRadioButton *>(name));
-        EXPECT_EQ(Globals.wordlisttype, style);
+        EXPECT_EQ(w->draft().wordlisttype, style);
         EXPECT_FALSE(w->AnswerLenBox->isChecked());
-        EXPECT_FALSE(Globals.answerlength);
+        EXPECT_FALSE(w->draft().answerlength);
 
         click(w->RadioButton4);
-        EXPECT_EQ(Globals.wordlisttype, 1);
+        EXPECT_EQ(w->draft().wordlisttype, 1);
         EXPECT_FALSE(w->AnswerLenBox->isChecked());
         // Any clue style may have the answer length.
         click(w->AnswerLenBox);
-        EXPECT_TRUE(Globals.answerlength);
+        EXPECT_TRUE(w->draft().answerlength);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -129,26 +130,26 @@ TEST_F(PrintHTMLWndTest, ASwatchOffersThePickerAtItsColourAndAPickRecoloursItsPr
     const Colour picked{5, 190, 255};
     dialogs.answerColour(picked);
     click(w->Rectangle9);
-    EXPECT_EQ(Globals.HTMLTitleHexColor, QStringLiteral("05BEFF"));
+    EXPECT_EQ(w->draft().HTMLTitleHexColor, QStringLiteral("05BEFF"));
     for (platform::ColourSwatch *titleBar : {w->Rectangle9, w->Rectangle3, w->Rectangle4})
         EXPECT_EQ(titleBar->colour(), picked) << titleBar->objectName().toStdString();
     EXPECT_EQ(w->Rectangle1->colour(), kWhite);
 
     dialogs.answerColour({0, 0, 128});
     click(w->Rectangle1);
-    EXPECT_EQ(Globals.HTMLBkgndHexColor, QStringLiteral("000080"));
+    EXPECT_EQ(w->draft().HTMLBkgndHexColor, QStringLiteral("000080"));
     EXPECT_EQ(w->Rectangle5->colour(), (Colour{0, 0, 128}));
 
     dialogs.answerColour(kWhite);
     click(w->Rectangle2);
-    EXPECT_EQ(Globals.HTMLTextHexColor, QStringLiteral("FFFFFF"));
+    EXPECT_EQ(w->draft().HTMLTextHexColor, QStringLiteral("FFFFFF"));
     EXPECT_EQ(w->Rectangle2->colour(), kWhite);
     EXPECT_EQ(w->StaticText7->palette().color(QPalette::WindowText), QColor(Qt::white));
 
     // A cancelled picker changes nothing.
     dialogs.cancelColour();
     click(w->Rectangle9);
-    EXPECT_EQ(Globals.HTMLTitleHexColor, QStringLiteral("05BEFF"));
+    EXPECT_EQ(w->draft().HTMLTitleHexColor, QStringLiteral("05BEFF"));
     EXPECT_EQ(w->Rectangle9->colour(), picked);
 
     EXPECT_EQ(dialogs.colourPrompts(), (std::vector<QString>{"Select a Color for your puzzle TITLE BAR",
@@ -156,11 +157,13 @@ TEST_F(PrintHTMLWndTest, ASwatchOffersThePickerAtItsColourAndAPickRecoloursItsPr
                                                              "Select a Color for your puzzle TEXT",
                                                              "Select a Color for your puzzle TITLE BAR"}));
     // The colour values wait for OK.
-    EXPECT_EQ(Globals.HTMLTitleColor, kGrey190);
+    EXPECT_EQ(w->draft().HTMLTitleColor, kGrey190);
 }
 
-TEST_F(PrintHTMLWndTest, APickThenCancelKeepsTheHexDigitsButShowsTheOlderColourNextTime)
+// A pick is the window's until OK: Cancel drops its hex digits with the rest.
+TEST_F(PrintHTMLWndTest, APickThenCancelLeavesTheColoursAsFound)
 {
+    const QString hexFound = Globals.HTMLTitleHexColor;
     PrintHTMLWnd *w = open();
     dialogs.answerColour({200, 0, 0});
     click(w->Rectangle9);
@@ -173,11 +176,10 @@ TEST_F(PrintHTMLWndTest, APickThenCancelKeepsTheHexDigitsButShowsTheOlderColourN
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("Cancel"));
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
     EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Crossword Puzzle"));
-    EXPECT_EQ(Globals.HTMLTitleHexColor, QStringLiteral("C80000"));
+    EXPECT_EQ(Globals.HTMLTitleHexColor, hexFound);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(open()->Rectangle9->colour(), kGrey190);
-    EXPECT_EQ(Globals.HTMLTitleHexColor, QStringLiteral("C80000"));
 }
 
 TEST_F(PrintHTMLWndTest, OkStoresTheOptionsClosesAndThenWrites)
@@ -260,7 +262,7 @@ TEST_F(PrintHTMLWndTest, EscapeCancelsWhileTheCloseBoxOnlyCloses)
     click(w->PrintHTMLSolCB);
     w->close();
     EXPECT_TRUE(closed());
-    EXPECT_FALSE(Globals.printhtmlsol) << "what was stored stays";
+    EXPECT_TRUE(Globals.printhtmlsol) << "nothing reaches the state before OK";
     EXPECT_EQ(Globals.ButtonPressed, QStringLiteral("OKBtn"));
     EXPECT_EQ(Globals.worksheet, PuzzleKind::WordMatch);
     EXPECT_TRUE(written.isEmpty());

@@ -62,9 +62,9 @@ TEST_F(WordPuzzleWindowsTest, TheDefinitionsAlwaysOpenOnTwoLines)
     for (int opening = 0; opening < 2; ++opening) {
         auto *w = static_cast<PrintScramWnd *>(open(memberOf(PuzzleKind::WordDefinitions)));
         EXPECT_EQ(w->LinesPopupMenu->currentText(), QStringLiteral("2 Lines"));
-        EXPECT_EQ(Globals.Lines, 2);
+        EXPECT_EQ(w->draft().Lines, 2);
         w->LinesPopupMenu->setCurrentIndex(3);
-        EXPECT_EQ(Globals.Lines, 4);
+        EXPECT_EQ(w->draft().Lines, 4);
         pressOk(w);
         testsupport::flushDeletes();
     }
@@ -87,13 +87,13 @@ TEST_F(WordPuzzleWindowsTest, TheHintButtonShowsTheHintsAndCancelGivesTheNumberB
                 chosen += button->text();
         }
         EXPECT_EQ(chosen, caption ? QString::fromLatin1(caption) : QString());
-        EXPECT_EQ(Globals.hints, hints);
+        EXPECT_EQ(w->draft().hints, hints);
         closeAndDelete(w);
     }
 
     auto *w = static_cast<PrintScramWnd *>(open(scramble));
     click(w->RadioButton2);
-    EXPECT_EQ(Globals.hints, 2);
+    EXPECT_EQ(w->draft().hints, 2);
     QTest::mouseClick(w->PushButton2, Qt::LeftButton);
     EXPECT_EQ(Globals.hints, 4);
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
@@ -106,10 +106,10 @@ TEST_F(WordPuzzleWindowsTest, TheLetterCaseOpensAtTheCrosswordsAndSetsTheSheets)
     Globals.flettercase = 0;
     auto *w = open(memberOf(PuzzleKind::WordMatch));
     EXPECT_EQ(w->PopupMenu1->currentText(), QStringLiteral("Uppercase"));
-    EXPECT_EQ(Globals.flettercase, 1);
+    EXPECT_EQ(w->draft().flettercase, 1);
     w->PopupMenu1->setCurrentIndex(0);
-    EXPECT_EQ(Globals.flettercase, 0);
-    EXPECT_EQ(Globals.lettercase, 1);
+    EXPECT_EQ(w->draft().flettercase, 0);
+    EXPECT_EQ(w->draft().lettercase, 1);
 }
 
 // OK builds nothing: the words of the crossword or of the word list are enough to print.
@@ -132,14 +132,13 @@ TEST_F(WordPuzzleWindowsTest, OkPrintsWhenEitherWordCountIsAboveNought)
         Globals.totalwords = c.placed;
         Globals.ftotalwords = c.listed;
         auto *w = open(m);
-        Globals.preview = 1;
+        w->draft().preview = 1;
         const QStringList pages = c.prints ? okToPdf(w) : QStringList();
         if (!c.prints)
             pressOk(w);
         EXPECT_TRUE(closed());
         EXPECT_EQ(Globals.worksheet, c.kind);
         EXPECT_EQ(dialogs.printDialogs(), c.prints ? 1 : 0);
-        EXPECT_EQ(Globals.preview, c.prints ? 0 : 1);
         if (c.prints) {
             ASSERT_FALSE(pages.isEmpty());
             EXPECT_TRUE(pages[0].contains(QLatin1String(memberOf(c.kind).defaultTitle))) << pages[0].toStdString();

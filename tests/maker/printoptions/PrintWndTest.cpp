@@ -34,6 +34,9 @@ protected:
         Globals.cluecolumns = 2;
         Globals.Puzzletitle = QStringLiteral("Crossword Puzzle");
         Globals.instructions = QStringLiteral("Fill in each answer by using the clues below.");
+        // The document's own pair, which the crossword's window opens with.
+        Globals.savepuzzletitle = Globals.Puzzletitle;
+        Globals.saveinstructions = Globals.instructions;
     }
 
     PrintWnd *open()
@@ -80,10 +83,10 @@ TEST_F(PrintWndTest, OpenLoadsTheOptionsAndWritesEachBackAsLoaded)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Printing Options"));
     EXPECT_EQ(w->size(), QSize(564, 399));
     EXPECT_EQ(w->EditField1->maxLength(), 36);
-    EXPECT_EQ(w->EditField1->text(), Globals.Puzzletitle);
-    EXPECT_EQ(w->EditField2->toPlainText(), Globals.instructions);
+    EXPECT_EQ(w->EditField1->text(), w->draft().Puzzletitle);
+    EXPECT_EQ(w->EditField2->toPlainText(), w->draft().instructions);
     EXPECT_TRUE(w->RadioButton4->isChecked()) << "always Standard Clues";
-    EXPECT_EQ(Globals.wordlisttype, 1);
+    EXPECT_EQ(w->draft().wordlisttype, 1);
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 2);
     EXPECT_TRUE(w->RadioButton2->isChecked());
     EXPECT_TRUE(w->ColumnsBtn1->isChecked());
@@ -98,16 +101,17 @@ TEST_F(PrintWndTest, OpenLoadsTheOptionsAndWritesEachBackAsLoaded)
     EXPECT_FALSE(w->DateCB->isVisible());
     EXPECT_FALSE(w->PushButton3->isVisible());
 
-    EXPECT_FALSE(Globals.PrintDate);
-    EXPECT_TRUE(Globals.printpuzzle) << "an answer sheet asks for the puzzle too";
-    EXPECT_EQ(Globals.solution, 0) << "never an answer sheet drawn as the puzzle";
+    EXPECT_FALSE(w->draft().PrintDate);
+    EXPECT_TRUE(w->draft().printpuzzle) << "an answer sheet asks for the puzzle too";
+    EXPECT_EQ(w->draft().solution, 0) << "never an answer sheet drawn as the puzzle";
 }
 
 TEST_F(PrintWndTest, EachBoundControlShowsItsOptionAndStoresItsChange)
 {
     testsupport::BindingCheck<maker::GlobalsModule, PrintWnd>(
         PrintWnd::bindings(), Globals, [this] { return open(); },
-        [](PrintWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); })
+        [](PrintWnd &w) { QTest::mouseClick(w.OKBtn, Qt::LeftButton); },
+        [](PrintWnd &w) -> maker::GlobalsModule & { return w.draft(); })
         .run();
 }
 
@@ -115,9 +119,9 @@ TEST_F(PrintWndTest, LoadingSolutionUntickedStillClearsTheAnswerSheetFlag)
 {
     Globals.printsolution = false;
     Globals.solution = 1;
-    open();
-    EXPECT_EQ(Globals.solution, 0);
-    EXPECT_FALSE(Globals.printpuzzle);
+    PrintWnd *w = open();
+    EXPECT_EQ(w->draft().solution, 0);
+    EXPECT_FALSE(w->draft().printpuzzle);
 }
 
 TEST_F(PrintWndTest, APictureOrTheNoPeekyKindSetsTheGridStyleAndAnswerLength)
@@ -127,7 +131,7 @@ TEST_F(PrintWndTest, APictureOrTheNoPeekyKindSetsTheGridStyleAndAnswerLength)
     Globals.answerlength = true;
     PrintWnd *w = open();
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
-    EXPECT_EQ(Globals.blackouts, 0);
+    EXPECT_EQ(w->draft().blackouts, 0);
     EXPECT_TRUE(w->AnswerLenBox->isChecked());
     w->close();
 
@@ -135,7 +139,7 @@ TEST_F(PrintWndTest, APictureOrTheNoPeekyKindSetsTheGridStyleAndAnswerLength)
     w = open();
     EXPECT_FALSE(w->AnswerLenBox->isChecked());
     EXPECT_FALSE(w->AnswerLenBox->isEnabled());
-    EXPECT_FALSE(Globals.answerlength);
+    EXPECT_FALSE(w->draft().answerlength);
 }
 
 TEST_F(PrintWndTest, EachControlWritesItsOptionAtOnce)
@@ -148,11 +152,11 @@ TEST_F(PrintWndTest, EachControlWritesItsOptionAtOnce)
         int value;
     };
     const Radio radios[] = {
-        {w->RadioButton5, &Globals.wordlisttype, 2}, {w->RadioButton6, &Globals.wordlisttype, 3},
-        {w->RadioButton4, &Globals.wordlisttype, 1}, {w->RadioButton1, &Globals.hints, 1},
-        {w->RadioButton2, &Globals.hints, 2},        {w->RadioButton3, &Globals.hints, 3},
-        {w->RadioButton14, &Globals.hints, 0},       {w->ColumnsBtn1, &Globals.cluecolumns, 1},
-        {w->ColumnsBtn2, &Globals.cluecolumns, 2},
+        {w->RadioButton5, &w->draft().wordlisttype, 2}, {w->RadioButton6, &w->draft().wordlisttype, 3},
+        {w->RadioButton4, &w->draft().wordlisttype, 1}, {w->RadioButton1, &w->draft().hints, 1},
+        {w->RadioButton2, &w->draft().hints, 2},        {w->RadioButton3, &w->draft().hints, 3},
+        {w->RadioButton14, &w->draft().hints, 0},       {w->ColumnsBtn1, &w->draft().cluecolumns, 1},
+        {w->ColumnsBtn2, &w->draft().cluecolumns, 2},
     };
     for (const Radio &r : radios) {
         SCOPED_TRACE(r.button->objectName().toStdString());
@@ -165,9 +169,9 @@ TEST_F(PrintWndTest, EachControlWritesItsOptionAtOnce)
         QCheckBox *box;
         const bool *option;
     };
-    const Box boxes[] = {{w->AnswerLenBox, &Globals.answerlength}, {w->CheckBox2, &Globals.printwordlist},
-                         {w->CheckBox3, &Globals.printclues},      {w->CheckBox1, &Globals.printborder},
-                         {w->ColourBtn, &Globals.printpuzzcolour}, {w->CheckBox6, &Globals.printfooter}};
+    const Box boxes[] = {{w->AnswerLenBox, &w->draft().answerlength}, {w->CheckBox2, &w->draft().printwordlist},
+                         {w->CheckBox3, &w->draft().printclues},      {w->CheckBox1, &w->draft().printborder},
+                         {w->ColourBtn, &w->draft().printpuzzcolour}, {w->CheckBox6, &w->draft().printfooter}};
     for (const Box &b : boxes) {
         SCOPED_TRACE(b.box->objectName().toStdString());
         for (int click = 0; click < 2; ++click) {
@@ -177,18 +181,18 @@ TEST_F(PrintWndTest, EachControlWritesItsOptionAtOnce)
     }
 
     w->PopupMenu1->setCurrentIndex(1);
-    EXPECT_EQ(Globals.blackouts, 1);
+    EXPECT_EQ(w->draft().blackouts, 1);
 
     // Ticking Solution asks for the puzzle too; unticking leaves the puzzle as it was.
-    Globals.printpuzzle = false;
+    w->draft().printpuzzle = false;
     w->CheckBox5->setChecked(true);
-    EXPECT_TRUE(Globals.printsolution);
-    EXPECT_TRUE(Globals.printpuzzle);
-    Globals.solution = 1;
+    EXPECT_TRUE(w->draft().printsolution);
+    EXPECT_TRUE(w->draft().printpuzzle);
+    w->draft().solution = 1;
     w->CheckBox5->setChecked(false);
-    EXPECT_FALSE(Globals.printsolution);
-    EXPECT_TRUE(Globals.printpuzzle);
-    EXPECT_EQ(Globals.solution, 0);
+    EXPECT_FALSE(w->draft().printsolution);
+    EXPECT_TRUE(w->draft().printpuzzle);
+    EXPECT_EQ(w->draft().solution, 0);
 }
 
 TEST_F(PrintWndTest, TheTitleFieldAndOkLimitTheTitleByItsSize)
@@ -217,7 +221,7 @@ TEST_F(PrintWndTest, TheTitleFieldAndOkLimitTheTitleByItsSize)
                       QStringLiteral("Puzzle Title too long for the selected Font size."));
             EXPECT_FALSE(closed());
             EXPECT_EQ(dialogs.printDialogs(), 0);
-            EXPECT_EQ(Globals.Puzzletitle.size(), l.accepted + 1) << "the refused title stays stored";
+            EXPECT_EQ(w->draft().Puzzletitle.size(), l.accepted + 1) << "the refused title stays stored";
         }
 
         dialogs.clear();
@@ -236,10 +240,8 @@ TEST_F(PrintWndTest, OkStoresTheTextsWithTheInstructionsOnOneLine)
     QTest::mouseClick(w->RadioButton5, Qt::LeftButton, {}, QPoint(6, w->RadioButton5->height() / 2));
     w->EditField1->setText(QStringLiteral(" Spaced Title "));
     w->EditField2->setPlainText(QStringLiteral("First line\nsecond line") + QChar(0x2029) + QStringLiteral("third"));
-    Globals.ButtonPressed = QStringLiteral("Cancel");
     QTest::mouseClick(w->OKBtn, Qt::LeftButton);
 
-    EXPECT_EQ(Globals.ButtonPressed, QString());
     EXPECT_EQ(Globals.wordlisttype, 2);
     EXPECT_EQ(Globals.Puzzletitle, QStringLiteral(" Spaced Title "));
     EXPECT_EQ(Globals.instructions, QStringLiteral("First line second line third"));
@@ -257,7 +259,7 @@ TEST_F(PrintWndTest, TheInstructionsTakeAtMost180Characters)
     EXPECT_EQ(w->EditField2->toPlainText().size(), PrintWnd::kInstructionsLimit);
 }
 
-TEST_F(PrintWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
+TEST_F(PrintWndTest, CancelLeavesEveryOptionAsFoundAndMakesTheCrosswordTheKind)
 {
     Globals.worksheet = PuzzleKind::NoPeeky;
     Globals.printpuzzle = false;
@@ -268,9 +270,11 @@ TEST_F(PrintWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
     w->CheckBox5->click();   // solution, and with it the puzzle
     w->CheckBox1->click();   // border
     w->CheckBox3->click();   // clues
-    w->CheckBox6->click();   // footer: kept
-    w->ColumnsBtn1->click(); // kept
+    w->CheckBox6->click();   // footer
+    w->ColumnsBtn1->click();
     w->EditField1->setText(QStringLiteral("Not stored"));
+    Globals.answerlength = true;
+    ASSERT_FALSE(w->draft().answerlength) << "the no-peeky window leaves it off";
 
     QTest::mouseClick(w->CancelBtn, Qt::LeftButton);
     EXPECT_TRUE(closed());
@@ -279,9 +283,9 @@ TEST_F(PrintWndTest, CancelTakesBackOnlyTheFourPrintFlagsAndTheKind)
     EXPECT_TRUE(Globals.printclues);
     EXPECT_FALSE(Globals.printsolution);
     EXPECT_EQ(Globals.worksheet, PuzzleKind::Crossword);
-    EXPECT_TRUE(Globals.printfooter);
-    EXPECT_EQ(Globals.cluecolumns, 1);
-    EXPECT_FALSE(Globals.answerlength) << "the no-peeky window left it off";
+    EXPECT_FALSE(Globals.printfooter);
+    EXPECT_EQ(Globals.cluecolumns, 2);
+    EXPECT_TRUE(Globals.answerlength);
     EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Crossword Puzzle"));
     EXPECT_EQ(dialogs.printDialogs(), 0);
 }
@@ -301,6 +305,6 @@ TEST_F(PrintWndTest, EscapeCancelsWhileTheCloseBoxOnlyCloses)
     w->CheckBox1->click();
     w->close();
     EXPECT_TRUE(closed());
-    EXPECT_FALSE(Globals.printborder);
+    EXPECT_TRUE(Globals.printborder) << "nothing reaches the state before OK";
     EXPECT_EQ(Globals.worksheet, PuzzleKind::NoPeeky);
 }

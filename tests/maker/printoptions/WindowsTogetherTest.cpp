@@ -191,7 +191,7 @@ TEST_F(WindowsTogetherTest, AJumbleLeftOpenTestsAndPrintsItsOwnList)
 
     jumble->JumblePopupMenu->setCurrentIndex(1);
     jumble->JumblePopupMenu->setCurrentIndex(0);
-    EXPECT_EQ(Globals.Jumbleword, QStringLiteral("ACT"));
+    EXPECT_EQ(jumble->draft().Jumbleword, QStringLiteral("ACT"));
     QTest::mouseClick(jumble->TestButton, Qt::LeftButton);
     EXPECT_EQ(jumble->FeedbackST->text(), QStringLiteral("Word accepted for Jumble"));
     const QStringList pages = printed(jumble);
@@ -269,7 +269,7 @@ TEST_F(WindowsTogetherTest, AWindowLeftOpenKeepsItsCaseAndAnswerSheet)
             QTest::mouseClick(jumble->PushButton2, Qt::LeftButton);
             testsupport::flushDeletes();
             EXPECT_EQ(Globals.flettercase, 0) << "the cancelled window gives back what it changed";
-            EXPECT_TRUE(Globals.printsolution);
+            EXPECT_TRUE(find->draft().printsolution);
         }
 
         const QStringList pages = printed(find);

@@ -34,7 +34,7 @@ TEST_F(WordPuzzleWindowsTest, EachOpensAsLaidOutOverTheEditorWindowWithoutWaitin
         EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
 
         EXPECT_EQ(w->EditField1->text(), QLatin1String(m.defaultTitle));
-        EXPECT_EQ(maker::Globals.Puzzletitle, QLatin1String(m.defaultTitle));
+        EXPECT_EQ(w->draft().Puzzletitle, QLatin1String(m.defaultTitle));
         EXPECT_EQ(w->StaticText1->text(),
                   QStringLiteral("Make your selections clicking the buttons below and then click OK. "));
         EXPECT_TRUE(w->GroupBox3->font().bold());
@@ -77,9 +77,9 @@ TEST_F(WordPuzzleWindowsTest, TheFirstPrintWithDefaultPreferencesIsThePuzzle)
         maker::Globals.printsolution = false;
         ASSERT_EQ(maker::Globals.solution, 1);
         maker::WordPuzzleOptions *w = open(m);
-        EXPECT_EQ(maker::Globals.solution, 0);
+        EXPECT_EQ(w->draft().solution, 0);
         int solutionWhilePrinting = -1;
-        dialogs.whileNextPrintDialog([&] { solutionWhilePrinting = maker::Globals.solution; });
+        dialogs.whileNextPrintDialog([&] { solutionWhilePrinting = w->draft().solution; });
         const QStringList pages = okToPdf(w);
         EXPECT_EQ(solutionWhilePrinting, 0);
         ASSERT_EQ(pages.size(), 1);
@@ -105,7 +105,7 @@ TEST_F(WordPuzzleWindowsTest, OkPrintsTheKindItWasOpenedForWhateverCameToTheFron
         QTest::keyClicks(w->EditField2, QStringLiteral("them"));
         window->Event_Activate();
         ASSERT_EQ(maker::Globals.worksheet, formats::PuzzleKind::Crossword);
-        maker::Globals.preview = 1;
+        w->draft().preview = 1;
 
         dialogs.whileNextPrintDialog([this] { window->Event_Activate(); });
         const QStringList pages = okToPdf(w);
@@ -114,7 +114,6 @@ TEST_F(WordPuzzleWindowsTest, OkPrintsTheKindItWasOpenedForWhateverCameToTheFron
         EXPECT_EQ(maker::Globals.Puzzletitle, QStringLiteral("Hidden Animals"));
         EXPECT_EQ(maker::Globals.instructions, QStringLiteral("Look for them"));
         EXPECT_GT(maker::Globals.ftotalwords, 0);
-        EXPECT_EQ(maker::Globals.preview, 0);
         EXPECT_TRUE(dialogs.messages().empty());
         ASSERT_FALSE(pages.isEmpty());
         for (const char *text : {"Hidden Animals", "Look for them"})
@@ -159,8 +158,8 @@ TEST_F(WordPuzzleWindowsTest, WithNoWordPlacedTheWindowClosesAndSaysSo)
     }
 }
 
-// Cancel (its button or Escape) gives back what the opening and the controls changed (the print
-// flags, the colour, the letter case, the default title) and makes the crossword the kind.
+// Cancel (its button or Escape) drops the draft, so the state stays as the window found it (the
+// print flags, the colour, the letter case, the title), and makes the crossword the kind.
 TEST_F(WordPuzzleWindowsTest, CancelGivesBackWhatTheWindowChangedAndMakesTheCrosswordTheKind)
 {
     for (const Member &m : wordpuzzletest::family()) {
@@ -185,9 +184,9 @@ TEST_F(WordPuzzleWindowsTest, CancelGivesBackWhatTheWindowChangedAndMakesTheCros
             w->CheckBox1->click();
             if (auto *wordlist = w->findChild<QCheckBox *>(QStringLiteral("CheckBox3")))
                 wordlist->click();
-            ASSERT_TRUE(g.printpuzzle);
+            ASSERT_TRUE(w->draft().printpuzzle);
             w->CheckBox5->click();
-            EXPECT_TRUE(g.printpuzzle) << "clearing Solution leaves the puzzle asked for";
+            EXPECT_TRUE(w->draft().printpuzzle) << "clearing Solution leaves the puzzle asked for";
             w->ColourBtn->click();
             w->PopupMenu1->setCurrentIndex(1);
             if (escape)
@@ -201,7 +200,7 @@ TEST_F(WordPuzzleWindowsTest, CancelGivesBackWhatTheWindowChangedAndMakesTheCros
             EXPECT_FALSE(g.printclues);
             EXPECT_FALSE(g.printsolution);
             EXPECT_EQ(g.solution, 1);
-            EXPECT_EQ(g.ButtonPressed, QStringLiteral("Cancel"));
+            EXPECT_EQ(g.ButtonPressed, QStringLiteral("Save"));
             EXPECT_EQ(g.worksheet, formats::PuzzleKind::Crossword);
             EXPECT_FALSE(g.printpuzzcolour || g.printcolour);
             EXPECT_EQ(m.letterCase(), 0);
@@ -227,8 +226,8 @@ TEST_F(WordPuzzleWindowsTest, TheCloseBoxOnlyCloses)
         EXPECT_TRUE(closed());
         EXPECT_EQ(g.worksheet, m.kind);
         EXPECT_EQ(g.ButtonPressed, QStringLiteral("Save"));
-        EXPECT_TRUE(g.printborder);
-        EXPECT_TRUE(g.printsolution);
+        EXPECT_FALSE(g.printborder) << "nothing reaches the state before OK";
+        EXPECT_FALSE(g.printsolution);
         EXPECT_EQ(dialogs.printDialogs(), 0);
         testsupport::flushDeletes();
         // The next opening is a new window, as laid out and loaded afresh.

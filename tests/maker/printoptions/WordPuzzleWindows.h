@@ -122,7 +122,7 @@ void checkBindingsOf(WordPuzzleWindowsTest &test, const Member &m)
 {
     testsupport::BindingCheck<maker::GlobalsModule, Window>(
         Window::bindings(), maker::Globals, [&] { return static_cast<Window *>(test.open(m)); },
-        [&](Window &w) { test.pressOk(&w); })
+        [&](Window &w) { test.pressOk(&w); }, [](Window &w) -> maker::GlobalsModule & { return w.draft(); })
         .run();
 }
 
