@@ -16,11 +16,6 @@ public:
     // Makes this the state's list, for the sheets and for the kind made next.
     void putInto(GlobalsModule &g) const;
 
-    // The listed words, 1..listedCount(), and their clues.
-    int listedCount() const { return listedCount_; }
-    const QString &listed(int n) const { return listed_(n); }
-    const QString &clue(int n) const { return clues_(n); }
-
 private:
     int inputCount_ = 0;
     platform::Array<QString> input_{kMaxWords};
