@@ -1,9 +1,9 @@
 // The default dictionary, as the build makes it from WordNet: the first load in a fresh process
 // (what the user waits for when the search window first opens), loading it again, and searching
 // it with a pattern led by a letter (one letter's run), with one that walks every word, with one
-// led by letters that may be absent (every word too), with patterns whose cost grows with each
-// ".*" or each counted run of ".", and with one too costly to search, which must stop within
-// about a second.
+// of letters that may be absent among runs of "." (searched as one run), with patterns whose cost
+// grows with each ".*" or each counted run of ".", and with one too costly to search, which must
+// stop within about a second.
 #include "maker/dictionary/ADictionary.h"
 #include "platform/Failures.h"
 

@@ -236,19 +236,6 @@ QString shortened(const QString &pattern, qsizetype longestWord)
     return text;
 }
 
-// The index slot of the letter every word the pattern matches begins with: that of a leading
-// letter that must be there ("h.{2,5}", "h{2}e"); 0 when a word may begin otherwise, so every word
-// is walked: a pattern led by another character, by a letter that may be absent ("f*.*q",
-// "a{0,1}.*q") or by something the items do not describe.
-int slotOfRequiredLead(const QString &pattern)
-{
-    const std::optional<QList<Item>> items = itemsOf(pattern);
-    if (!items || items->isEmpty() || items->front().least < 1)
-        return 0;
-    const QChar lead = items->front().atom;
-    return slotOf(QStringView(&lead, 1));
-}
-
 // The matcher reports no count of its work, but it stops a match at a limit of its work that a
 // pattern may set ("(*LIMIT_MATCH=n)"). Each word is tried with a small limit, then again with
 // twice the limit while it trips, and the search's budget pays for every try the limit it was
@@ -414,7 +401,10 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results,
         throw platform::RegexError(QStringLiteral("Invalid search syntax"));
     qsizetype first = 0;
     qsizetype last = wordList.size();
-    const int slot = slotOfRequiredLead(pattern);
+    // A pattern led by a letter searches that letter's words alone, even where the expression
+    // as such could match a word beginning otherwise ("s*" lists S words, as a teacher typing it
+    // as for file names expects); any other first character walks every word.
+    const int slot = slotOf(pattern);
     if (slot != 0) {
         first = wordIndex[size_t(slot - 1)];
         last = wordIndex[size_t(slot)];

@@ -1,7 +1,7 @@
 #pragma once
 // The word/definition dictionary: each word (in capitals) with its definition, the words in file
-// order, and a first-letter index into them so that a pattern led by a letter that must be there
-// searches only that letter's words.
+// order, and a first-letter index into them so that a pattern led by a letter searches only that
+// letter's words.
 //
 // The dictionary file is a run of records "WORD : definition", one a line. A line ends at a
 // carriage return, a line feed, or both together (a file saved on this desktop loads as well as
@@ -44,12 +44,12 @@ public:
 
     // Empties results and fills it with the words matching "^" + pattern + "\b", ignoring case,
     // each word matched on its own, in the dictionary's order; true when any matched. A pattern
-    // led by a letter that must be there searches only that letter's words; one whose first
-    // letter may be absent ("f*.*q", "a{0,1}.*q") searches them all. Throws platform::RegexError for an
-    // empty pattern, one holding a character other than letters, digits and "{}.,*" or a brace
-    // outside a count ("{3,6}"), and one the matcher refuses. Throws platform::SearchCostError
-    // when the search would take more work than workBudget. Results stay empty on a failure,
-    // never a part of the words.
+    // led by a letter searches only that letter's words, even one whose letter may be absent
+    // ("s*", "f*.*q"); any other first character searches them all. Throws platform::RegexError
+    // for an empty pattern, one holding a character other than letters, digits and "{}.,*" or a
+    // brace outside a count ("{3,6}"), and one the matcher refuses. Throws
+    // platform::SearchCostError when the search would take more work than workBudget. Results
+    // stay empty on a failure, never a part of the words.
     bool FindInDictionary(const QString &pattern, QStringList &results, qint64 workBudget = kSearchWork) const;
 
     // The definition of the word (any case), else the word followed by " is not in this

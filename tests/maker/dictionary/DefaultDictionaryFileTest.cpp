@@ -86,18 +86,36 @@ TEST_F(DefaultDictionaryFile, RunsOfCountedDotsFindWhatOneRunFinds)
     EXPECT_TRUE(found.isEmpty());
 }
 
-TEST_F(DefaultDictionaryFile, AFirstLetterThatMayBeAbsentLeavesEveryWordToSearch)
+TEST_F(DefaultDictionaryFile, APatternLedByALetterSearchesThatLettersWordsAlone)
 {
     const ADictionary dictionary(kDefaultDictionary);
-    QStringList endingInQ;
-    ASSERT_TRUE(dictionary.FindInDictionary(".*q", endingInQ));
-    const QString patterns[] = {"f*.*q", "s*.*q", "a{0,1}.*q", QStringLiteral("a{0,9}.{0,9}").repeated(8) + "q"};
-    for (const QString &pattern : patterns) {
+    QStringList all;
+    ASSERT_TRUE(dictionary.FindInDictionary(".*", all));
+    const auto run = [&all](const char *letter) { return all.filter(QRegularExpression(QStringLiteral("^") + letter)); };
+
+    // Typed as for file names: every word of the letter, and none of another.
+    QStringList found;
+    EXPECT_TRUE(dictionary.FindInDictionary("s*", found));
+    EXPECT_EQ(found, run("S"));
+    EXPECT_TRUE(dictionary.FindInDictionary("x*y*z*", found));
+    EXPECT_EQ(found, run("X"));
+    EXPECT_TRUE(dictionary.FindInDictionary("h*ol.*", found));
+    EXPECT_FALSE(found.isEmpty());
+    EXPECT_EQ(found.filter(QRegularExpression("^H")), found);
+
+    // Ending in Q: among the F words FAQ alone, among the S and A words none; led by "." the
+    // whole dictionary.
+    EXPECT_TRUE(dictionary.FindInDictionary("f*.*q", found));
+    EXPECT_EQ(found, QStringList{"FAQ"});
+    for (const QString pattern : {"s*.*q", "a{0,1}.*q"}) {
         SCOPED_TRACE(pattern.toStdString());
-        QStringList found;
-        EXPECT_TRUE(dictionary.FindInDictionary(pattern, found));
-        EXPECT_EQ(found, endingInQ);
+        found = QStringList{"left over"};
+        EXPECT_FALSE(dictionary.FindInDictionary(pattern, found));
+        EXPECT_TRUE(found.isEmpty());
     }
+    EXPECT_TRUE(dictionary.FindInDictionary(".*q", found));
+    EXPECT_GT(found.size(), 1);
+    EXPECT_EQ(found.filter(QRegularExpression("Q$")), found);
 }
 
 } // namespace
