@@ -46,6 +46,7 @@ void putIntoPuzzle(formats::PuzzleFile &f, GlobalsModule &g)
     // The crossword's own title and instructions, so that saving again keeps the file's.
     g.savepuzzletitle = f.Puzzletitle;
     g.saveinstructions = f.instructions;
+    g.ownTitles = true;
     g.applyshape = f.applyshape;
     g.shapegrid = std::move(f.shapegrid);
     g.pletter = platform::Grid<QString>(25, 20);

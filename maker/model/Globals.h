@@ -134,6 +134,7 @@ struct GlobalsModule
     QString instructions;                           // instruction line printed under the title
     QString savepuzzletitle;                        // the crossword's own title
     QString saveinstructions;                       // the crossword's own instructions
+    bool ownTitles = false;                         // the two above are the document's own, even an empty title
     QString sname;                                  // never assigned; written empty into player files
     QString Playerpassword;                         // password the player asks before showing answers
     int gposition = 0;                              // picture position code: 0 behind the grid, 1..6 reserved area

@@ -168,8 +168,10 @@ void keepCrosswordTitle(GlobalsModule &g)
 
 void keepCrosswordTitles(GlobalsModule &g)
 {
-    if (g.worksheet == PuzzleKind::Crossword)
+    if (g.worksheet == PuzzleKind::Crossword) {
         g.saveinstructions = g.instructions;
+        g.ownTitles = true;
+    }
     keepCrosswordTitle(g);
 }
 

@@ -42,8 +42,10 @@ bool gridSizeMayChange(PuzzleKind kind);
 // (an empty sentence keeps the instructions the state has), for g.worksheet.
 void putKindTitles(GlobalsModule &g);
 
-// Whether the document has a title and instructions of its own (savepuzzletitle, not empty),
-// which it saves and the crossword's print options open with, rather than the printed pair.
+// Whether the document has a title and instructions of its own (savepuzzletitle and
+// saveinstructions), which it saves and the crossword's print options open with, rather than the
+// printed pair: once a document was read, the crossword's options confirmed or the puzzle started
+// afresh, however short the pair, an empty title included; else when savepuzzletitle is not empty.
 bool hasOwnTitles(const GlobalsModule &g);
 
 // The title and instructions a crossword kind's print options open with: the document's own for

@@ -117,6 +117,7 @@ void DocumentOps::newkv()
     Globals.savepuzzletitle = Globals.Puzzletitle;
     Globals.instructions = QStringLiteral("Instructions: Fill in each answer by using the clues below.");
     Globals.saveinstructions = Globals.instructions;
+    Globals.ownTitles = true;
 
     Globals.cansave = false;
     Globals.cansaveas = false;

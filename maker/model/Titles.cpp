@@ -21,7 +21,7 @@ void putKindTitles(GlobalsModule &g)
 
 bool hasOwnTitles(const GlobalsModule &g)
 {
-    return !g.savepuzzletitle.isEmpty();
+    return g.ownTitles || !g.savepuzzletitle.isEmpty();
 }
 
 void putOpeningTitles(GlobalsModule &g)

@@ -231,6 +231,7 @@ void PrintWnd::OKBtn_Action()
     if (g.worksheet == PuzzleKind::Crossword) {
         commitField(&GlobalsModule::savepuzzletitle);
         commitField(&GlobalsModule::saveinstructions);
+        commitField(&GlobalsModule::ownTitles);
     }
 }
 

@@ -78,15 +78,19 @@ TEST_F(DocumentWriterTest, TitleAndInstructionsComeFromTheCrosswordsOwnWhenSet)
     {
         QString savepuzzletitle, saveinstructions, Puzzletitle, instructions;
         QByteArray line8, line9;
+        bool ownTitles = false;
     };
     const Case cases[] = {
         {"Own title", "Own instructions", "Kind title", "Kind instructions", "Own title", "Own instructions"},
         {"", "Own instructions", "Kind title", "Kind instructions", "Kind title", "Kind instructions"},
+        // A document's own pair stands even with an empty title: it was read or confirmed so.
+        {"", "Own instructions", "Kind title", "Kind instructions", "", "Own instructions", true},
         // A line break cannot shift the lines after it: it is written as a blank.
         {"Two\nlines", "Three\r\nlines\rhere", "", "", "Two lines", "Three lines here"},
     };
     int n = 0;
     for (const Case &c : cases) {
+        Globals.ownTitles = c.ownTitles;
         Globals.savepuzzletitle = c.savepuzzletitle;
         Globals.saveinstructions = c.saveinstructions;
         Globals.Puzzletitle = c.Puzzletitle;

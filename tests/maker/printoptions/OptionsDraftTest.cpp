@@ -274,6 +274,40 @@ TEST_F(OptionsDraftTest, AFindAWordPrintedAfterOpeningADocumentLeavesItsTitles)
     expectSavedOwnTitles(savedAs());
 }
 
+// A title cleared in the crossword's window is the document's own from its OK, however short:
+// the next File > Print opens on it and the instructions typed, prints them, and Save As writes
+// them; the saved document opens on them again.
+TEST_F(OptionsDraftTest, AnEmptyOwnTitleStands)
+{
+    const QString mine = QStringLiteral("Solve it my way.");
+    fileOpen(animalsDocument());
+    PrintWnd *w = filePrint();
+    ASSERT_TRUE(w);
+    w->EditField1->clear();
+    w->EditField2->setPlainText(mine);
+    ASSERT_FALSE(printed(w).isEmpty());
+
+    w = filePrint();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->EditField1->text(), QString());
+    EXPECT_EQ(w->EditField2->toPlainText(), mine);
+    const QStringList pages = printed(w);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages[0].contains(mine)) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QLatin1String("Crossword Puzzle"))) << pages[0].toStdString();
+    const formats::PuzzleFile saved = savedAs();
+    EXPECT_EQ(saved.Puzzletitle, QString());
+    EXPECT_EQ(saved.instructions, mine);
+
+    window->newkv();
+    dialogs.answerFile(dir.path(QStringLiteral("saved.qz5")));
+    window->_FileOpen_Action();
+    w = filePrint();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->EditField1->text(), QString());
+    EXPECT_EQ(w->EditField2->toPlainText(), mine);
+}
+
 // A find-a-word cancelled after a circle printed at 8 directions leaves the circle's choice: the
 // document saves it and the next find-a-word opens on it.
 TEST_F(OptionsDraftTest, ACancelledFindAWordLeavesAnotherWindowsDirection)
