@@ -6,7 +6,6 @@
 #include "WordPuzzleWindows.h"
 
 #include "formats/PuzzleFile.h"
-#include "maker/chooser/CurrentWnd.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/printoptions/CartoonCanvas.h"
 #include "maker/printoptions/CartoonJumbleWnd.h"
@@ -16,7 +15,6 @@
 #include "maker/printoptions/PrintHTMLWnd.h"
 #include "maker/printoptions/PrintJumbleWnd.h"
 #include "maker/printoptions/PrintWnd.h"
-#include "platform/SingleInstance.h"
 
 #include <QImage>
 #include <QProcess>
@@ -54,12 +52,6 @@ public:
         Globals.printclues = true;
         Globals.wordlisttype = 1;
         Globals.direction = 0;
-    }
-
-    // A word-list file of the words, one a line.
-    QString listFile(const QString &name, const QStringList &words)
-    {
-        return dir.write(name, words.join(QLatin1Char('\n')).toUtf8());
     }
 
     // The document "print-animals.qz5", written by the maker's own writer: CAT, COW and WEB
@@ -103,43 +95,6 @@ public:
         return read.file;
     }
 
-    // The request window shown for the kind, as the chooser's Create shows it.
-    maker::CurrentWnd *request(PuzzleKind kind)
-    {
-        Globals.Pworksheet = kind;
-        Globals.worksheet = kind;
-        maker::CurrentWnd *w = maker::CurrentWnd::instance();
-        w->show();
-        return w;
-    }
-
-    // Open List for the kind, answered with the file; the print options it opened.
-    template <typename Window>
-    Window *openList(PuzzleKind kind, const QString &file)
-    {
-        maker::CurrentWnd *w = request(kind);
-        dialogs.answerFile(file);
-        w->OpenButton_Action();
-        return shown<Window>();
-    }
-
-    // Use Current for the kind; the print options it opened.
-    template <typename Window>
-    Window *useCurrent(PuzzleKind kind)
-    {
-        request(kind)->CurrentButton_Action();
-        return shown<Window>();
-    }
-
-    template <typename Window>
-    static Window *shown()
-    {
-        testsupport::flushDeletes();
-        Window *w = platform::SingleInstance<Window>::existing();
-        EXPECT_TRUE(w && w->isVisible() && !w->isClosed()) << "the options window is not open";
-        return w;
-    }
-
     // File > Print; the crossword's print options it opened.
     PrintWnd *filePrint()
     {
@@ -153,8 +108,7 @@ public:
         testsupport::flushDeletes();
     }
 
-    // OK in a word game's window, answered with a PDF; the pages' text, each on one line.
-    QStringList printed(WordPuzzleOptions *w) { return simplified(okToPdf(w)); }
+    using WordPuzzleWindowsTest::printed;
 
     // OK in the crossword's window, answered with a PDF; the pages' text, each on one line.
     QStringList printed(PrintWnd *w)
@@ -164,13 +118,6 @@ public:
         QTest::mouseClick(w->OKBtn, Qt::LeftButton);
         testsupport::flushDeletes();
         return simplified(testsupport::pdfPages(pdf));
-    }
-
-    static QStringList simplified(QStringList pages)
-    {
-        for (QString &page : pages)
-            page = page.simplified();
-        return pages;
     }
 
     // How many pictures the PDF holds.
@@ -204,14 +151,6 @@ public:
     {
         EXPECT_EQ(saved.Puzzletitle, kOwnTitle);
         EXPECT_EQ(saved.instructions, kOwnInstructions);
-    }
-
-    // The words printed after the heading on the page.
-    static QStringList wordsAfter(const QString &page, const QString &heading)
-    {
-        const qsizetype at = page.indexOf(heading);
-        EXPECT_GE(at, 0) << heading.toStdString() << "\n" << page.toStdString();
-        return at < 0 ? QStringList() : page.mid(at + heading.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
 };
 

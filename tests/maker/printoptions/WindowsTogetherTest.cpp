@@ -5,10 +5,8 @@
 // whatever the others did meanwhile.
 #include "WordPuzzleWindows.h"
 
-#include "maker/chooser/CurrentWnd.h"
 #include "maker/printoptions/JumbleOptions.h"
 #include "maker/printoptions/PrintJumbleWnd.h"
-#include "platform/SingleInstance.h"
 #include "support/PuzzleBuilding.h"
 
 #include <QLabel>
@@ -34,67 +32,6 @@ public:
         Globals.printclues = true;
         Globals.wordlisttype = 1;
         Globals.direction = 0;
-    }
-
-    // A word-list file of the words, one a line.
-    QString listFile(const QString &name, const QStringList &words)
-    {
-        return dir.write(name, words.join(QLatin1Char('\n')).toUtf8());
-    }
-
-    // The request window shown for the kind, as the chooser's Create shows it.
-    maker::CurrentWnd *request(PuzzleKind kind)
-    {
-        Globals.Pworksheet = kind;
-        Globals.worksheet = kind;
-        maker::CurrentWnd *w = maker::CurrentWnd::instance();
-        w->show();
-        return w;
-    }
-
-    // Open List for the kind, answered with the file; the print options it opened.
-    template <typename Window>
-    Window *openList(PuzzleKind kind, const QString &file)
-    {
-        maker::CurrentWnd *w = request(kind);
-        dialogs.answerFile(file);
-        w->OpenButton_Action();
-        return shown<Window>();
-    }
-
-    // Use Current for the kind; the print options it opened.
-    template <typename Window>
-    Window *useCurrent(PuzzleKind kind)
-    {
-        request(kind)->CurrentButton_Action();
-        return shown<Window>();
-    }
-
-    template <typename Window>
-    Window *shown()
-    {
-        testsupport::flushDeletes();
-        Window *w = platform::SingleInstance<Window>::existing();
-        EXPECT_TRUE(w && w->isVisible() && !w->isClosed());
-        last = w;
-        return w;
-    }
-
-    // The pages' text, each on one line.
-    QStringList printed(WordPuzzleOptions *w)
-    {
-        QStringList pages = okToPdf(w);
-        for (QString &page : pages)
-            page = page.simplified();
-        return pages;
-    }
-
-    // The words printed after the heading on the page.
-    static QStringList wordsAfter(const QString &page, const QString &heading)
-    {
-        const qsizetype at = page.indexOf(heading);
-        EXPECT_GE(at, 0) << heading.toStdString() << "\n" << page.toStdString();
-        return page.mid(at + heading.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
 
     // A jumble window's word chosen and printed with its answer sheet.

@@ -2,8 +2,9 @@
 // The word-game print-options windows under test: the editor window there to come to the
 // front, a small crossword that would print its clue columns were it the kind, a second word
 // list with clues, and each window opened as its openers open it (through the print-options
-// table, over the editor window).
+// table, over the editor window), or as a teacher asks for a kind (through the request window).
 
+#include "maker/chooser/CurrentWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
@@ -15,6 +16,7 @@
 #include "maker/printoptions/PrintScramWnd.h"
 #include "maker/printoptions/WordPuzzleOptions.h"
 #include "platform/Random.h"
+#include "platform/SingleInstance.h"
 #include "support/BindingCheck.h"
 #include "support/MakerTest.h"
 #include "support/TestSupport.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace wordpuzzletest {
@@ -96,6 +99,70 @@ public:
         pressOk(w);
         testsupport::flushDeletes();
         return testsupport::pdfPages(pdf);
+    }
+
+    // OK answered with a PDF file; the pages' text, each on one line.
+    QStringList printed(maker::WordPuzzleOptions *w) { return simplified(okToPdf(w)); }
+
+    static QStringList simplified(QStringList pages)
+    {
+        for (QString &page : pages)
+            page = page.simplified();
+        return pages;
+    }
+
+    // The words printed after the heading on the page.
+    static QStringList wordsAfter(const QString &page, const QString &heading)
+    {
+        const qsizetype at = page.indexOf(heading);
+        EXPECT_GE(at, 0) << heading.toStdString() << "\n" << page.toStdString();
+        return at < 0 ? QStringList() : page.mid(at + heading.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+
+    // A word-list file of the words, one a line.
+    QString listFile(const QString &name, const QStringList &words)
+    {
+        return dir.write(name, words.join(QLatin1Char('\n')).toUtf8());
+    }
+
+    // The request window shown for the kind, as the chooser's Create shows it.
+    maker::CurrentWnd *request(formats::PuzzleKind kind)
+    {
+        maker::Globals.Pworksheet = kind;
+        maker::Globals.worksheet = kind;
+        maker::CurrentWnd *w = maker::CurrentWnd::instance();
+        w->show();
+        return w;
+    }
+
+    // Open List for the kind, answered with the file; the print options it opened.
+    template <typename Window>
+    Window *openList(formats::PuzzleKind kind, const QString &file)
+    {
+        maker::CurrentWnd *w = request(kind);
+        dialogs.answerFile(file);
+        w->OpenButton_Action();
+        return shown<Window>();
+    }
+
+    // Use Current for the kind; the print options it opened.
+    template <typename Window>
+    Window *useCurrent(formats::PuzzleKind kind)
+    {
+        request(kind)->CurrentButton_Action();
+        return shown<Window>();
+    }
+
+    // The window of the kind once its opener is through: open and shown.
+    template <typename Window>
+    Window *shown()
+    {
+        testsupport::flushDeletes();
+        Window *w = platform::SingleInstance<Window>::existing();
+        EXPECT_TRUE(w && w->isVisible() && !w->isClosed()) << "the options window is not open";
+        if constexpr (std::is_base_of_v<maker::WordPuzzleOptions, Window>)
+            last = w;
+        return w;
     }
 
     bool closed() const { return !last || last->isClosed(); }
