@@ -3,6 +3,7 @@
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
 #include "maker/prefs/cFontPopup.h"
+#include "maker/printoptions/OptionsDialog.h" // the grid-style menu the print options share
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "platform/widgets/ControlKit.h"
@@ -104,7 +105,7 @@ PreferenceWnd *PreferenceWnd::instance()
     return platform::SingleInstance<PreferenceWnd>::get([] { return new PreferenceWnd; });
 }
 
-PreferenceWnd::PreferenceWnd() : OptionsDialog(QStringLiteral("Crossword Preferences"), kWidth, kHeight)
+PreferenceWnd::PreferenceWnd() : platform::OptionsFrame(QStringLiteral("Crossword Preferences"), kWidth, kHeight)
 {
     CreateControls();
     Event_Open();
@@ -361,9 +362,9 @@ void PreferenceWnd::onChosen(QRadioButton *button, int value, void (PreferenceWn
     });
 }
 
-const options::Bindings<PreferenceWnd> &PreferenceWnd::bindings()
+const platform::BindingTable<GlobalsModule, PreferenceWnd> &PreferenceWnd::bindings()
 {
-    static const auto table = options::Bindings<PreferenceWnd>()
+    static const auto table = platform::BindingTable<GlobalsModule, PreferenceWnd>()
                                   .bindCheck("CheckBox1", &GlobalsModule::printborder)
                                   .bindCheck("CheckBox3", &GlobalsModule::printclues)
                                   .bindCheck("CheckBox2", &GlobalsModule::printfooter)

@@ -4,10 +4,14 @@
 // search time. Print flags, layout, fonts, first word and search time change at once; colours,
 // hints and texts wait for OK or Make Default, and Cancel gives back the four print flags. The
 // rules are window-free (maker/model/PreferenceEdits.h); the window maps its controls to them.
-// Values the window puts into its controls itself run no handler.
+// Values the window puts into its controls itself run no handler. A settings window, not an
+// options window: it binds to Globals itself and takes no draft, since its changes hold at once.
 
+#include "maker/model/Globals.h"
 #include "maker/model/PreferenceEdits.h"
-#include "maker/printoptions/OptionsDialog.h"
+
+#include "platform/widgets/OptionsBindings.h"
+#include "platform/widgets/OptionsFrame.h"
 
 #include <array>
 
@@ -30,7 +34,7 @@ namespace maker {
 class SelectAllField;
 class cFontPopup;
 
-class PreferenceWnd : public OptionsDialog
+class PreferenceWnd : public platform::OptionsFrame
 {
     Q_OBJECT
 
@@ -42,7 +46,7 @@ public:
     void ShowOver(QWidget *parent);
 
     // The controls that only store their value in a field of Globals.
-    static const options::Bindings<PreferenceWnd> &bindings();
+    static const platform::BindingTable<GlobalsModule, PreferenceWnd> &bindings();
 
     void CheckBox5_Action();
     void CheckBox6_Action();
