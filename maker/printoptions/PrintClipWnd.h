@@ -23,10 +23,11 @@ class PrintClipWnd : public OptionsDialog
     Q_OBJECT
 
 public:
-    // The open window, or a new one made and loaded from Globals (a closed one is discarded).
+    // The open window, or a new one made with a draft of Globals (a closed one is
+    // discarded).
     static PrintClipWnd *instance();
 
-    // Which control stands for which option of Globals.
+    // Which control stands for which option of the draft.
     static const options::Bindings<PrintClipWnd> &bindings();
 
     // Handlers where a control does more than store its option.
@@ -35,8 +36,8 @@ public:
     void SizeBtn1_Action();
     void SizeBtn2_Action();
     void SizeBtn3_Action();
-    // Loads every control from Globals, storing each option as loaded; always leaves a size
-    // factor.
+    // Takes the draft and loads every control from it, storing each option as loaded in the
+    // draft; always leaves a size factor.
     void Event_Open();
 
     QLabel *StaticText1 = nullptr;

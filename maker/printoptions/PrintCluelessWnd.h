@@ -25,7 +25,8 @@ class PrintCluelessWnd : public OptionsDialog
     Q_OBJECT
 
 public:
-    // The open window, or a new one made and loaded from Globals (a closed one is discarded).
+    // The open window, or a new one made with a draft of Globals (a closed one is
+    // discarded).
     // Its callers make the clueless crossword the puzzle kind and fill the second grid's word
     // list first, then show it.
     static PrintCluelessWnd *instance();
@@ -35,7 +36,7 @@ public:
     // The side of the grid a clueless puzzle of its own word list is built on.
     static constexpr int kGridSide = 15;
 
-    // Which control stands for which option of Globals.
+    // Which control stands for which option of the draft.
     static const options::Bindings<PrintCluelessWnd> &bindings();
 
     // Handlers where a control does more than store its option.
@@ -49,7 +50,8 @@ public:
     void RadioButton7_Action();
     void CheckBox3_Action();
     void CheckBox5_Action();
-    // Loads the controls from Globals, storing each option as loaded, at level 1.
+    // Takes the draft and loads the controls from it, storing each option as loaded in the draft,
+    // at level 1.
     void Event_Open();
 
     QPushButton *CancelBtn = nullptr;

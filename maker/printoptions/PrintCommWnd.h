@@ -26,7 +26,8 @@ class PrintCommWnd : public OptionsDialog
     Q_OBJECT
 
 public:
-    // The open window, or a new one made and loaded from Globals (a closed one is discarded).
+    // The open window, or a new one made with a draft of Globals (a closed one is
+    // discarded).
     // Its callers make 14 the puzzle kind and set its title first, then show it with
     // ShowModal.
     static PrintCommWnd *instance();
@@ -34,15 +35,15 @@ public:
     // The instructions every opening starts from.
     static QString partnerInstructions();
 
-    // Which control stands for which option of Globals.
+    // Which control stands for which option of the draft.
     static const options::Bindings<PrintCommWnd> &bindings();
 
     // Handlers where a control does more than store its option.
     void CancelBtn_Action() override;
     void OKBtn_Action();
     void CheckBox5_Action();
-    // Loads the controls from Globals, storing each option as loaded; both answer boxes start
-    // ticked.
+    // Takes the draft and loads the controls from it, storing each option as loaded in the draft;
+    // both answer boxes start ticked.
     void Event_Open();
 
     QLabel *StaticText1 = nullptr;

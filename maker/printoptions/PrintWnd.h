@@ -28,7 +28,8 @@ class PrintWnd : public OptionsDialog
     Q_OBJECT
 
 public:
-    // The open window, or a new one made and loaded from Globals (a closed one is discarded).
+    // The open window, or a new one made with a draft of Globals (a closed one is
+    // discarded).
     static PrintWnd *instance();
     // Shows the window modal within the parent (the main window). While a dialog script is
     // active (tests) it is only shown, so the test drives it.
@@ -37,7 +38,7 @@ public:
     // The instructions area takes at most this many characters.
     static constexpr int kInstructionsLimit = options::kInstructionsLimit;
 
-    // Which control stands for which option of Globals.
+    // Which control stands for which option of the draft.
     static const options::Bindings<PrintWnd> &bindings();
 
     // Handlers where a control does more than store its option.
