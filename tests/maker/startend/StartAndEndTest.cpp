@@ -170,6 +170,7 @@ TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
     const QString damaged = files.write(QStringLiteral("damaged.qz5"), whole.left(whole.size() / 2));
     platform::DialogScript dialogs;
     testsupport::WindowRelease release;
+    testsupport::StayingUp stayingUp;
     bool checked = false;
 
     const int status = testsupport::runProgram(
@@ -177,6 +178,9 @@ TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
         [&] {
             MainWindow1 *window = startedWindow();
             if (!window || dialogs.messages().empty())
+                return false;
+            // Still up, its window shown, once the loop has run on a while after the message.
+            if (!stayingUp.stillUp())
                 return false;
             EXPECT_EQ(messagesOf(dialogs), "Invalid File Error / Try using Import Old QZ Files menu option.");
             EXPECT_EQ(Globals.totalwords, 0);

@@ -163,6 +163,7 @@ TEST(PlayerStartAndEnd, ANamedDamagedPlayerFileIsReportedAndThePlayerStaysUp)
     const QString damaged = files.write(QStringLiteral("damaged.qzp"), whole.left(whole.size() / 2));
     platform::DialogScript dialogs;
     testsupport::WindowRelease release;
+    testsupport::StayingUp stayingUp;
     bool checked = false;
 
     const int status = testsupport::runProgram(
@@ -170,6 +171,9 @@ TEST(PlayerStartAndEnd, ANamedDamagedPlayerFileIsReportedAndThePlayerStaysUp)
         [&] {
             PlayerWnd *window = startedWindow();
             if (!window || dialogs.messages().empty())
+                return false;
+            // Still up, its window shown, once the loop has run on a while after the message.
+            if (!stayingUp.stillUp())
                 return false;
             EXPECT_EQ(messagesOf(dialogs), "Invalid File. Perhaps this is an old Beta file no longer supported.");
             EXPECT_EQ(Globals.totalwords, 0);
