@@ -13,7 +13,6 @@
 
 #include "formats/PuzzleFile.h"
 #include "platform/Dialogs.h"
-#include "platform/FileTypes.h"
 
 #include "support/ProgramRun.h"
 #include "support/PuzzleBuilding.h"
@@ -118,16 +117,6 @@ void chooseQuit()
     quit->trigger();
 }
 
-// Every window the run had was released at its end, before the file types, which are gone too.
-void expectReleasedInOrder(const testsupport::WindowRelease &release)
-{
-    EXPECT_GT(release.watched(), 0);
-    EXPECT_EQ(release.released(), release.watched());
-    EXPECT_EQ(release.releasedBeforeFileTypes(), release.watched())
-        << "a window was released after the file types";
-    EXPECT_TRUE(platform::FileTypes::instance().types().empty());
-}
-
 } // namespace
 
 TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
@@ -160,7 +149,7 @@ TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
     EXPECT_EQ(status, 0);
     // Nothing to save: the whole run showed no message.
     EXPECT_EQ(messagesOf(dialogs), "");
-    expectReleasedInOrder(release);
+    testsupport::expectReleasedInOrder(release);
 }
 
 TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
@@ -198,5 +187,5 @@ TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
     EXPECT_EQ(status, 0);
     // Quit found nothing to save and asked nothing.
     EXPECT_EQ(dialogs.messages().size(), 1u);
-    expectReleasedInOrder(release);
+    testsupport::expectReleasedInOrder(release);
 }
