@@ -3,10 +3,15 @@
 // releases the windows and then the file types; a damaged document is reported and the maker
 // stays up with an empty puzzle. Each case makes the application: ctest runs each in a process
 // of its own.
+//
+// The windows Quit closes are deleted as the event loop ends, before the end of run starts; a
+// window kept hidden after use, as the delete confirmation is, is left for the end of run: the
+// good case leaves one, so that the end of run's order shows.
 #include "maker/app/App.h"
 #include "maker/app/Menu.h"
 #include "maker/app/Run.h"
 #include "maker/app/Splash.h"
+#include "maker/mainwindow/DeleteWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
@@ -137,6 +142,12 @@ TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
             EXPECT_EQ(rowsOf(window->ListBox2), "ZEBRA");
             EXPECT_EQ(window->windowTitle(), QStringLiteral("Crossword Zantor V5 - pets.qz5"));
             EXPECT_FALSE(Globals.gsavecrossword);
+            // Backspace on WEB, answered Cancel: the confirmation stays, hidden, till the end.
+            window->ListBox1->setCurrentRow(2);
+            dialogs.answerMessage(QStringLiteral("Cancel"));
+            QTest::keyClick(window->ListBox1, Qt::Key_Backspace);
+            EXPECT_EQ(rowsOf(window->ListBox1), "CAT, COW, WEB");
+            EXPECT_FALSE(Globals.gsavecrossword);
             checked = true;
             chooseQuit();
             release.watchWindows();
@@ -147,8 +158,9 @@ TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
     // A run that never got there was reported and ended by the test.
     ASSERT_TRUE(checked);
     EXPECT_EQ(status, 0);
-    // Nothing to save: the whole run showed no message.
-    EXPECT_EQ(messagesOf(dialogs), "");
+    // Nothing to save: the confirmation was the run's only message, Quit asked nothing.
+    EXPECT_EQ(messagesOf(dialogs),
+              (maker::DeleteWnd::question() + QStringLiteral(" / ") + maker::DeleteWnd::explanation()).toStdString());
     testsupport::expectReleasedInOrder(release);
 }
 
