@@ -15,13 +15,12 @@ int run(int argc, char **argv)
     FileTypes._Initialize();
     App app(argc, argv);
     platform::DesktopDialogs desktopDialogs;
+    int status = 1;
     try {
         MainWindow1::instance()->show();
         // Every later event reaches the program through the loop, the start's first.
         app.ScheduleStart(App::arguments().mid(1));
-        const int status = App::exec();
-        platform::endOfRun();
-        return status;
+        status = App::exec();
     } catch (...) {
         // An error that escaped the start-up itself: the program cannot go on.
         platform::MessageDialogSpec spec;
@@ -29,8 +28,10 @@ int run(int argc, char **argv)
         spec.explanation = QStringLiteral("Crossword Zantor could not start and has to close.");
         spec.icon = platform::MessageDialogSpec::Stop;
         platform::Dialogs::showMessage(spec);
-        return 1;
     }
+    // A start that failed made windows and registered the file types all the same.
+    platform::endOfRun();
+    return status;
 }
 
 } // namespace maker

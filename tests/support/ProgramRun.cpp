@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace testsupport {
 
 namespace {
 
-constexpr int kTickMilliseconds = 20;
 // Only a run that is stuck waits this long: a hang guard, not a measure of speed.
 constexpr qint64 kPatienceMilliseconds = 60000;
 
@@ -21,7 +21,10 @@ struct Drive
     RunStep step;
     RunState state;
     bool stepDone = false;
+    bool endedByTest = false;
     QElapsedTimer waiting;
+    // What the run showed as its event loop ended, its windows not yet released.
+    std::optional<QString> stateAtEnd;
 };
 
 Drive *g_drive = nullptr;
@@ -29,6 +32,7 @@ Drive *g_drive = nullptr;
 void giveUp(const char *what)
 {
     ADD_FAILURE() << what << " The run shows: " << g_drive->state().toStdString();
+    g_drive->endedByTest = true;
     QCoreApplication::exit(kRunEndedByTest);
 }
 
@@ -59,8 +63,14 @@ void startDriving()
         return;
     auto *timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, timer, [timer] { tick(timer); });
-    timer->start(kTickMilliseconds);
+    timer->start(kStepMilliseconds);
     g_drive->waiting.start();
+    // Emitted as the event loop ends, before the windows closed in it are deleted: what a run
+    // that ends early showed last.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        if (g_drive && !g_drive->stepDone)
+            g_drive->stateAtEnd = g_drive->state();
+    });
 }
 
 } // namespace
@@ -84,11 +94,19 @@ int runProgram(int (*run)(int, char **), const QStringList &commandLine, const R
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    Drive drive{step, state, false, {}};
+    Drive drive;
+    drive.step = step;
+    drive.state = state;
     g_drive = &drive;
     qAddPreRoutine(&startDriving);
     const int status = run(static_cast<int>(arguments.size()), argv.data());
     g_drive = nullptr;
+    if (!drive.stepDone && !drive.endedByTest) {
+        ADD_FAILURE() << "The run ended by itself with status " << status
+                      << " before the test had done its part in it and chosen its Quit. The run showed "
+                      << (drive.stateAtEnd ? "as its event loop ended: " + drive.stateAtEnd->toStdString()
+                                           : "no event loop; after its end: " + state().toStdString());
+    }
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -46,5 +47,26 @@ private:
     };
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
+
+// Every window the run had was released at its end, before the file types, which are gone too.
+// Each failure names the part of the end that went wrong.
+inline void expectReleasedInOrder(const WindowRelease &release)
+{
+    if (release.watched() == 0) {
+        ADD_FAILURE() << "No window was watched: the test watches the windows once it has chosen Quit.";
+        return;
+    }
+    if (release.released() < release.watched()) {
+        ADD_FAILURE() << release.watched() - release.released() << " of " << release.watched()
+                      << " windows the run had were never released.";
+    }
+    if (release.releasedBeforeFileTypes() < release.released()) {
+        ADD_FAILURE() << release.released() - release.releasedBeforeFileTypes() << " of the " << release.released()
+                      << " windows released were released after the file types were reset: the end of run "
+                         "releases the windows first.";
+    }
+    if (!platform::FileTypes::instance().types().empty())
+        ADD_FAILURE() << "The end of run left the file types registered.";
+}
 
 } // namespace testsupport

@@ -3,17 +3,21 @@
 // releases the windows and then the file types; a damaged document is reported and the maker
 // stays up with an empty puzzle. Each case makes the application: ctest runs each in a process
 // of its own.
+//
+// The windows Quit closes are deleted as the event loop ends, before the end of run starts; a
+// window kept hidden after use, as the delete confirmation is, is left for the end of run: the
+// good case leaves one, so that the end of run's order shows.
 #include "maker/app/App.h"
 #include "maker/app/Menu.h"
 #include "maker/app/Run.h"
 #include "maker/app/Splash.h"
+#include "maker/mainwindow/DeleteWnd.h"
 #include "maker/mainwindow/MainWindow1.h"
 #include "maker/model/DocumentFiles.h"
 #include "maker/model/Globals.h"
 
 #include "formats/PuzzleFile.h"
 #include "platform/Dialogs.h"
-#include "platform/FileTypes.h"
 
 #include "support/ProgramRun.h"
 #include "support/PuzzleBuilding.h"
@@ -118,16 +122,6 @@ void chooseQuit()
     quit->trigger();
 }
 
-// Every window the run had was released at its end, before the file types, which are gone too.
-void expectReleasedInOrder(const testsupport::WindowRelease &release)
-{
-    EXPECT_GT(release.watched(), 0);
-    EXPECT_EQ(release.released(), release.watched());
-    EXPECT_EQ(release.releasedBeforeFileTypes(), release.watched())
-        << "a window was released after the file types";
-    EXPECT_TRUE(platform::FileTypes::instance().types().empty());
-}
-
 } // namespace
 
 TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
@@ -148,6 +142,12 @@ TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
             EXPECT_EQ(rowsOf(window->ListBox2), "ZEBRA");
             EXPECT_EQ(window->windowTitle(), QStringLiteral("Crossword Zantor V5 - pets.qz5"));
             EXPECT_FALSE(Globals.gsavecrossword);
+            // Backspace on WEB, answered Cancel: the confirmation stays, hidden, till the end.
+            window->ListBox1->setCurrentRow(2);
+            dialogs.answerMessage(QStringLiteral("Cancel"));
+            QTest::keyClick(window->ListBox1, Qt::Key_Backspace);
+            EXPECT_EQ(rowsOf(window->ListBox1), "CAT, COW, WEB");
+            EXPECT_FALSE(Globals.gsavecrossword);
             checked = true;
             chooseQuit();
             release.watchWindows();
@@ -158,9 +158,10 @@ TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
     // A run that never got there was reported and ended by the test.
     ASSERT_TRUE(checked);
     EXPECT_EQ(status, 0);
-    // Nothing to save: the whole run showed no message.
-    EXPECT_EQ(messagesOf(dialogs), "");
-    expectReleasedInOrder(release);
+    // Nothing to save: the confirmation was the run's only message, Quit asked nothing.
+    EXPECT_EQ(messagesOf(dialogs),
+              (maker::DeleteWnd::question() + QStringLiteral(" / ") + maker::DeleteWnd::explanation()).toStdString());
+    testsupport::expectReleasedInOrder(release);
 }
 
 TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
@@ -170,6 +171,7 @@ TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
     const QString damaged = files.write(QStringLiteral("damaged.qz5"), whole.left(whole.size() / 2));
     platform::DialogScript dialogs;
     testsupport::WindowRelease release;
+    testsupport::StayingUp stayingUp;
     bool checked = false;
 
     const int status = testsupport::runProgram(
@@ -177,6 +179,9 @@ TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
         [&] {
             MainWindow1 *window = startedWindow();
             if (!window || dialogs.messages().empty())
+                return false;
+            // Still up, its window shown, once the loop has run on a while after the message.
+            if (!stayingUp.stillUp())
                 return false;
             EXPECT_EQ(messagesOf(dialogs), "Invalid File Error / Try using Import Old QZ Files menu option.");
             EXPECT_EQ(Globals.totalwords, 0);
@@ -194,5 +199,5 @@ TEST(MakerStartAndEnd, ANamedDamagedDocumentIsReportedAndTheMakerStaysUp)
     EXPECT_EQ(status, 0);
     // Quit found nothing to save and asked nothing.
     EXPECT_EQ(dialogs.messages().size(), 1u);
-    expectReleasedInOrder(release);
+    testsupport::expectReleasedInOrder(release);
 }

@@ -10,7 +10,6 @@
 
 #include "formats/PuzzleFile.h"
 #include "platform/Dialogs.h"
-#include "platform/FileTypes.h"
 
 #include "support/ProgramRun.h"
 #include "support/PuzzleBuilding.h"
@@ -103,16 +102,6 @@ void chooseQuit(PlayerWnd *window)
     quit->trigger();
 }
 
-// Every window the run had was released at its end, before the file types, which are gone too.
-void expectReleasedInOrder(const testsupport::WindowRelease &release)
-{
-    EXPECT_GT(release.watched(), 0);
-    EXPECT_EQ(release.released(), release.watched());
-    EXPECT_EQ(release.releasedBeforeFileTypes(), release.watched())
-        << "a window was released after the file types";
-    EXPECT_TRUE(platform::FileTypes::instance().types().empty());
-}
-
 } // namespace
 
 TEST(PlayerStartAndEnd, ANamedPlayerFileOpensAndQuitEndsTheRun)
@@ -153,7 +142,7 @@ TEST(PlayerStartAndEnd, ANamedPlayerFileOpensAndQuitEndsTheRun)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(messagesOf(dialogs), "Save changes to your Crossword before closing?");
     EXPECT_TRUE(dialogs.fileDialogs().empty());
-    expectReleasedInOrder(release);
+    testsupport::expectReleasedInOrder(release);
 }
 
 TEST(PlayerStartAndEnd, ANamedDamagedPlayerFileIsReportedAndThePlayerStaysUp)
@@ -163,6 +152,7 @@ TEST(PlayerStartAndEnd, ANamedDamagedPlayerFileIsReportedAndThePlayerStaysUp)
     const QString damaged = files.write(QStringLiteral("damaged.qzp"), whole.left(whole.size() / 2));
     platform::DialogScript dialogs;
     testsupport::WindowRelease release;
+    testsupport::StayingUp stayingUp;
     bool checked = false;
 
     const int status = testsupport::runProgram(
@@ -170,6 +160,9 @@ TEST(PlayerStartAndEnd, ANamedDamagedPlayerFileIsReportedAndThePlayerStaysUp)
         [&] {
             PlayerWnd *window = startedWindow();
             if (!window || dialogs.messages().empty())
+                return false;
+            // Still up, its window shown, once the loop has run on a while after the message.
+            if (!stayingUp.stillUp())
                 return false;
             EXPECT_EQ(messagesOf(dialogs), "Invalid File. Perhaps this is an old Beta file no longer supported.");
             EXPECT_EQ(Globals.totalwords, 0);
@@ -187,5 +180,5 @@ TEST(PlayerStartAndEnd, ANamedDamagedPlayerFileIsReportedAndThePlayerStaysUp)
     EXPECT_EQ(status, 0);
     // Without a puzzle Quit asks nothing.
     EXPECT_EQ(dialogs.messages().size(), 1u);
-    expectReleasedInOrder(release);
+    testsupport::expectReleasedInOrder(release);
 }
