@@ -18,6 +18,7 @@
 
 #include "formats/PuzzleFile.h"
 #include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
 
 #include "support/ProgramRun.h"
 #include "support/PuzzleBuilding.h"
@@ -148,6 +149,10 @@ TEST(MakerStartAndEnd, ANamedDocumentOpensAndQuitEndsTheRun)
             QTest::keyClick(window->ListBox1, Qt::Key_Backspace);
             EXPECT_EQ(rowsOf(window->ListBox1), "CAT, COW, WEB");
             EXPECT_FALSE(Globals.gsavecrossword);
+            // What makes this case show the end of run's order: a window Quit leaves standing.
+            const maker::DeleteWnd *kept = platform::SingleInstance<maker::DeleteWnd>::existing();
+            EXPECT_TRUE(kept && !kept->testAttribute(Qt::WA_DeleteOnClose))
+                << "the delete confirmation no longer outlives the event loop: leave another window for the end of run";
             checked = true;
             chooseQuit();
             release.watchWindows();
