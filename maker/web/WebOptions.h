@@ -69,12 +69,12 @@ void commitWebOptions(GlobalsModule &g, const ChosenOptions &chosen);
 // the kind.
 void cancelWebOptions(GlobalsModule &g);
 
-// The page writers OK runs.
+// The page writers OK runs, each on the state it is handed.
 struct PageWriters
 {
-    std::function<void()> staticPage;
-    std::function<bool()> playablePage; // false: nothing written, so no solution page follows
-    std::function<void()> playableSolution;
+    std::function<void(GlobalsModule &)> staticPage;
+    std::function<bool(GlobalsModule &)> playablePage; // false: nothing written, so no solution page follows
+    std::function<void(GlobalsModule &)> playableSolution;
 };
 
 // For the life of an instance, OK runs these writers instead of the web pages' own (tests).
@@ -90,11 +90,13 @@ private:
     PageWriters writers_;
     PageWritersInUse *previous_ = nullptr;
 
-    friend void writeChosenPages(const GlobalsModule &g);
+    friend void writeChosenPages(GlobalsModule &g);
 };
 
-// Runs the writers the stored options ask for: the static page (which adds its own solution
-// page), or the playable page and, when asked for and the page was written, its solution page.
-void writeChosenPages(const GlobalsModule &g);
+// Runs the writers the state's options ask for, on that state: the static page (which adds its
+// own solution page), or the playable page and, when asked for and the page was written, its
+// solution page. What the writers change besides the pages (the chosen file, whether a solution
+// page was written) is left in the state.
+void writeChosenPages(GlobalsModule &g);
 
 } // namespace maker::web

@@ -54,12 +54,12 @@ protected:
     // The page writers OK ran, in order.
     QStringList written;
     bool playableWritten = true;
-    maker::web::PageWritersInUse writers{{[this] { written << "static"; },
-                                          [this] {
+    maker::web::PageWritersInUse writers{{[this](maker::GlobalsModule &) { written << "static"; },
+                                          [this](maker::GlobalsModule &) {
                                               written << "playable";
                                               return playableWritten;
                                           },
-                                          [this] { written << "playable solution"; }}};
+                                          [this](maker::GlobalsModule &) { written << "playable solution"; }}};
     QPointer<PrintHTMLWnd> window;
 };
 
@@ -194,12 +194,12 @@ TEST_F(PrintHTMLWndTest, OkStoresTheOptionsClosesAndThenWrites)
                                 QChar(0x2029) + QStringLiteral("don't"));
     Globals.htmltype = 1;
     bool closedWhenWriting = false;
-    maker::web::PageWritersInUse watch{{[] {},
-                                        [&] {
+    maker::web::PageWritersInUse watch{{[](maker::GlobalsModule &) {},
+                                        [&](maker::GlobalsModule &) {
                                             closedWhenWriting = closed();
                                             return true;
                                         },
-                                        [] {}}};
+                                        [](maker::GlobalsModule &) {}}};
     QTest::mouseClick(w->OKBtn, Qt::LeftButton);
 
     EXPECT_TRUE(closedWhenWriting);
