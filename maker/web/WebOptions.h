@@ -1,12 +1,12 @@
 #pragma once
 // The rules of the web page options window, without the window: what its opening stores and
 // shows, what a colour pick stores at once, what OK and Cancel store, and which page writers OK
-// runs. The window only maps its controls to these.
+// runs. The window only maps its controls to these, on its draft.
 //
 // Each colour is kept twice: as a colour value, which only the options window reads (it shows
 // it at the next opening), and as the six hex digits the pages write. A pick stores the hex
-// digits at once and the value only on OK, so a pick cancelled afterwards still reaches the
-// pages while the swatch shows the older colour next time.
+// digits in the draft at once and OK stores the value beside them; the pages are written from
+// the draft, so a pick reaches them only through OK, and Cancel drops it with the draft.
 
 #include "maker/model/Globals.h"
 #include "platform/Colour.h"
