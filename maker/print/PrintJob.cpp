@@ -29,11 +29,6 @@ private:
 
 } // namespace
 
-void PrintPages::PrintGPage()
-{
-    PrintGPage(Globals);
-}
-
 void PrintPages::PrintGPage(GlobalsModule &state)
 {
     StartedKindReport report(state);

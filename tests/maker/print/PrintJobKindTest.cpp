@@ -33,7 +33,7 @@ TEST_F(PrintJobKindTest, TheKindChangedWhileThePrintDialogWasUpIsNotPrinted)
     Globals.Communicative = 3;
     dialogs.answerPrint(pdf);
     dialogs.whileNextPrintDialog([] { Globals.worksheet = PuzzleKind::Crossword; });
-    maker::PrintPages::PrintGPage();
+    maker::PrintPages::PrintGPage(Globals);
 
     // Both partners' sheets and the answer sheet, and no clue columns of the crossword.
     const QStringList pages = testsupport::pdfPages(pdf);
