@@ -21,9 +21,9 @@ class PrintPages
 {
 public:
     // Prints the state's puzzle kind with the state's options (an options window's draft),
-    // through the print dialog. A cancelled dialog prints nothing and says nothing. The kind
-    // printed is the one current when the job starts, whatever the dialog's closing brought to
-    // the front.
+    // through the print dialog. A cancelled dialog prints nothing and says nothing. The editor
+    // window coming to the front as the dialog closes makes the crossword the kind of Globals,
+    // not of a draft, so a window's job prints the kind it was started for.
     static void PrintGPage(GlobalsModule &state);
     // The print-option windows' hidden Preview button: does nothing.
     static void PrintPreviewPuzzle();
