@@ -1,8 +1,9 @@
 // Speed of the find-a-word sheets: the seeded fill of 30 words in 20 x 20 (as the fill's own
 // benchmark), then the puzzle sheet with its anagram word list and the answer sheet with its
 // plain list drawn through Graphics on a white 612 x 792 page; and the same job printed to a
-// PDF file through PrintGPage and the print dialog of the dialog seam. Goals in a Release
-// build: both sheets under 5 ms median, the PDF job under 40 ms median.
+// PDF file by the print job on the shared state (PrintGPage(Globals)) and the print dialog of
+// the dialog seam. Goals in a Release build: both sheets under 5 ms median, the PDF job under
+// 40 ms median.
 
 #include "SecondGridWords.h"
 #include "maker/mainwindow/MainWindow1.h"
@@ -119,7 +120,7 @@ void BM_PrintFindAWordToPdf(benchmark::State &state)
     platform::DialogScript dialogs;
     for (auto _ : state) {
         dialogs.answerPrint(pdf);
-        maker::PrintPages::PrintGPage();
+        maker::PrintPages::PrintGPage(maker::Globals);
     }
     if (!QFileInfo::exists(pdf) || !dialogs.messages().empty())
         state.SkipWithError("the find-a-word was not printed");

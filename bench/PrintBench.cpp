@@ -1,7 +1,7 @@
 // Speed of printing a crossword: 60 words placed by the generator (seeded) in a 25 x 20 grid,
 // with the clues in two columns, the word list and the full answer sheet, printed to a PDF
-// file through PrintGPage and the print dialog of the dialog seam. Goal: under 300 ms median
-// in a Release build.
+// file by the print job on the shared state (PrintGPage(Globals)) and the print dialog of the
+// dialog seam. Goal: under 300 ms median in a Release build.
 
 #include "BenchWords.h"
 #include "maker/mainwindow/MainWindow1.h"
@@ -98,7 +98,7 @@ void BM_PrintCrosswordToPdf(benchmark::State &state)
     platform::DialogScript dialogs;
     for (auto _ : state) {
         dialogs.answerPrint(pdf);
-        maker::PrintPages::PrintGPage();
+        maker::PrintPages::PrintGPage(maker::Globals);
     }
     if (!QFileInfo::exists(pdf) || !dialogs.messages().empty())
         state.SkipWithError("the crossword was not printed");

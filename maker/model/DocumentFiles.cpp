@@ -26,9 +26,14 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString documentDialogStart(const GlobalsModule &g)
+{
+    return g.currentdir.isEmpty() ? documentsFolder() : g.currentdir;
+}
+
 QString documentDialogStart()
 {
-    return Globals.currentdir.isEmpty() ? documentsFolder() : Globals.currentdir;
+    return documentDialogStart(Globals);
 }
 
 namespace {

@@ -20,7 +20,9 @@ QString documentWindowTitle(const QString &fileName);
 
 // The user's "Documents" folder.
 QString documentsFolder();
-// Where a document dialog starts: the file last chosen in one, else "Documents".
+// Where a document dialog starts: the file last chosen in one (g.currentdir), else "Documents".
+QString documentDialogStart(const GlobalsModule &g);
+// The same for the shared state, for the document and word-list commands.
 QString documentDialogStart();
 
 // The open and save dialogs' filters of the registered types: documents, player files, and the

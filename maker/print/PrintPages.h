@@ -1,9 +1,9 @@
 #pragma once
 // The editor window's operations that belong to the print engine: the print job, the page
 // dispatcher, the clue-column and word-list printers under a crossword, and the clue lists as
-// clipboard text. MainWindow1
-// inherits them, so that MainWindow1::instance()->PrintGPage() reads as ever; they keep no
-// state of their own, so the print-option windows and the tests run them without a window.
+// clipboard text. MainWindow1 inherits them, so that MainWindow1::instance()->PrintGPage(state)
+// reads as ever; they keep no state of their own, so the print-option windows and the tests run
+// them without a window.
 
 #include <QString>
 
@@ -21,12 +21,10 @@ class PrintPages
 {
 public:
     // Prints the state's puzzle kind with the state's options (an options window's draft),
-    // through the print dialog. A cancelled dialog prints nothing and says nothing. The kind
-    // printed is the one current when the job starts, whatever the dialog's closing brought to
-    // the front.
+    // through the print dialog. A cancelled dialog prints nothing and says nothing. The editor
+    // window coming to the front as the dialog closes makes the crossword the kind of Globals,
+    // not of a draft, so a window's job prints the kind it was started for.
     static void PrintGPage(GlobalsModule &state);
-    // The same with Globals.
-    static void PrintGPage();
     // The print-option windows' hidden Preview button: does nothing.
     static void PrintPreviewPuzzle();
 

@@ -235,13 +235,19 @@ void PrintHTMLWnd::OKBtn_Action()
     chosen.solution = PrintHTMLSolCB->isChecked();
     chosen.answerLength = AnswerLenBox->isChecked();
     web::commitWebOptions(draft(), chosen);
+    // The kind of page is the menu command's, not an option of the window: the one chosen last,
+    // also while the window was open.
+    draft().htmltype = Globals.htmltype;
+    // The writers' save dialogs come after the window has gone.
+    done(QDialog::Accepted);
+    web::writeChosenPages(draft());
     commitDraft();
     if (draft().worksheet == PuzzleKind::Crossword)
         commitField(&GlobalsModule::savepuzzletitle);
-    // The writers' save dialogs come after the window has gone; they write the options just
-    // committed.
-    done(QDialog::Accepted);
-    web::writeChosenPages(Globals);
+    // What the writers leave in the draft that the rest of the program reads: the file chosen
+    // (where the next document dialog starts) and whether a solution page was written last.
+    commitField(&GlobalsModule::currentdir);
+    commitField(&GlobalsModule::solution);
 }
 
 void PrintHTMLWnd::CancelBtn_Action()

@@ -3,8 +3,9 @@
 // clue style, the answer lengths, whether a solution page follows, and the three colours of the
 // page with a small preview. Open takes the window's draft; the clue style and the two boxes
 // store in it at once, a picked colour stores its hex digits in it at once; OK stores the rest
-// in the draft, commits it, closes and runs the page writers. Cancel drops the draft. The rules
-// are window-free (maker/web/WebOptions.h); the window maps its controls to them.
+// in the draft, closes, runs the page writers on the draft and then commits it. Cancel drops the
+// draft. The rules are window-free (maker/web/WebOptions.h); the window maps its controls to
+// them.
 
 #include "maker/printoptions/OptionsDialog.h"
 #include "platform/Colour.h"

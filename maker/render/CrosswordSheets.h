@@ -1,10 +1,10 @@
 #pragma once
 // The editor window's operations that draw the printed crossword sheets and build the hint
 // forms of the crossword clue lists. MainWindow1 inherits them, so that
-// MainWindow1::instance()->ScrambleCross() reads as ever; they keep no state of their own, so
-// the print engine, the web pages and the tests run them without a window. Each sheet takes the
-// state it draws (the numbering it makes there is what the clue lists of the same job read) and
-// the surface it draws on.
+// MainWindow1::instance()->ScrambleCross(state) reads as ever; they keep no state of their own,
+// so the print engine, the web pages and the tests run them without a window. Each sheet takes
+// the state it draws (the numbering it makes there is what the clue lists of the same job read)
+// and the surface it draws on.
 
 #include <QString>
 
@@ -25,8 +25,6 @@ public:
     // sixteen underscores. Other types leave the hints as they are. Anagrams are drawn anew at
     // every call.
     static void ScrambleCross(GlobalsModule &G);
-    // The same for the shared state.
-    static void ScrambleCross();
     // The word's characters in a random order: each step takes one of the positions not yet
     // taken, drawn from the program's random source, so every order is equally likely.
     static QString anagramForm(const QString &word);

@@ -58,9 +58,4 @@ void CrosswordSheets::ScrambleCross(GlobalsModule &G)
     }
 }
 
-void CrosswordSheets::ScrambleCross()
-{
-    ScrambleCross(Globals);
-}
-
 } // namespace maker

@@ -71,29 +71,29 @@ QStringList feedbackFrameLines(const GlobalsModule &g)
 
 } // namespace web
 
-void WebPages::ExportHTMLPlayable()
+void WebPages::ExportHTMLPlayable(GlobalsModule &g)
 {
-    if (!web::currentKindWritesWebPagesOrSay())
+    if (!web::currentKindWritesWebPagesOrSay(g))
         return;
     const QString chosen = web::askForPage(QStringLiteral("Choose a location to save your Playable Web Page"),
                                            QString(), QStringLiteral("Export Playable Web Page"),
-                                           documentDialogStart());
+                                           documentDialogStart(g));
     if (chosen.isEmpty())
         return;
     const QString baseName = web::framesetBaseName(chosen);
     const QDir folder = QFileInfo(chosen).dir();
     const auto document = [&](const char *suffix) { return folder.filePath(baseName + QLatin1String(suffix)); };
-    Globals.currentdir = chosen;
+    g.currentdir = chosen;
 
     // Each document is reported where it fails; those written before it stay.
     if (!web::savePage(document("main.htm"), web::framesetMainLines(baseName)))
         return;
-    if (!web::savePage(document("w.htm"), web::feedbackFrameLines(Globals)))
+    if (!web::savePage(document("w.htm"), web::feedbackFrameLines(g)))
         return;
-    web::numberPuzzleForPage();
-    if (!web::savePage(document("c.htm"), web::codeFrameLines(Globals, baseName)))
+    web::numberPuzzleForPage(g);
+    if (!web::savePage(document("c.htm"), web::codeFrameLines(g, baseName)))
         return;
-    web::writeFramesetSolution(baseName);
+    web::writeFramesetSolution(g, baseName);
 }
 
 } // namespace maker

@@ -52,17 +52,17 @@ QStringList framesetSolutionLines(const GlobalsModule &g)
     return lines;
 }
 
-void writeFramesetSolution(const QString &baseName)
+void writeFramesetSolution(GlobalsModule &g, const QString &baseName)
 {
     // The dialog starts at the file chosen for the frameset; the solution's own file is not
     // remembered.
     const QString path = askForPage(QStringLiteral("Choose a location to save your Web Page SOLUTION."),
                                     baseName + QStringLiteral("Sol.htm"), QStringLiteral("List Web Page"),
-                                    Globals.currentdir);
+                                    g.currentdir);
     if (path.isEmpty())
         return;
-    if (savePage(path, framesetSolutionLines(Globals)))
-        Globals.solution = 1;
+    if (savePage(path, framesetSolutionLines(g)))
+        g.solution = 1;
 }
 
 } // namespace maker::web

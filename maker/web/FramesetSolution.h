@@ -12,7 +12,8 @@ namespace maker::web {
 QStringList framesetSolutionLines(const GlobalsModule &g);
 
 // Asks for the solution page's file (base name + "Sol.htm" suggested), starting at the file
-// chosen for the frameset, and writes it; a cancel writes nothing, a failure is reported.
-void writeFramesetSolution(const QString &baseName);
+// chosen for the frameset (g.currentdir), and writes it from the state; a cancel writes nothing,
+// a failure is reported.
+void writeFramesetSolution(GlobalsModule &g, const QString &baseName);
 
 } // namespace maker::web

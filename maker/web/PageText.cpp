@@ -137,17 +137,17 @@ QString ownOrPageTitle(const GlobalsModule &g)
     return g.savepuzzletitle.isEmpty() ? g.Puzzletitle : g.savepuzzletitle;
 }
 
-void makeHintForms()
+void makeHintForms(GlobalsModule &g)
 {
-    if (Globals.wordlisttype == 2 || Globals.wordlisttype == 3)
-        CrosswordSheets::ScrambleCross();
+    if (g.wordlisttype == 2 || g.wordlisttype == 3)
+        CrosswordSheets::ScrambleCross(g);
 }
 
-void numberPuzzleForPage()
+void numberPuzzleForPage(GlobalsModule &g)
 {
-    Globals.solution = 0;
-    EditorRenderers::cluenum();
-    makeHintForms();
+    g.solution = 0;
+    EditorRenderers::cluenum(g);
+    makeHintForms(g);
 }
 
 QString clueText(const GlobalsModule &g, int w, bool lengthAllowed)
@@ -189,14 +189,14 @@ QString askForPage(const QString &prompt, const QString &suggestedName, const QS
     return platform::Dialogs::getSaveFile(spec);
 }
 
-QString choosePageAndNumber(const QString &suggestedName, const QString &title)
+QString choosePageAndNumber(GlobalsModule &g, const QString &suggestedName, const QString &title)
 {
     const QString path = askForPage(QStringLiteral("Choose a location to save your Web Page"), suggestedName, title,
-                                    documentDialogStart());
+                                    documentDialogStart(g));
     if (path.isEmpty())
         return path;
-    Globals.currentdir = path;
-    numberPuzzleForPage();
+    g.currentdir = path;
+    numberPuzzleForPage(g);
     return path;
 }
 

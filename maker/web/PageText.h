@@ -45,19 +45,19 @@ QString pageColour(const QString &hex);
 // that have always written it so keep it.
 QString pageColourOrNone(const QString &hex);
 
-// The title a page shows where it prefers the crossword's own: Globals.savepuzzletitle, else the
-// options window's Globals.Puzzletitle (as stored; escape it for its place).
+// The title a page shows where it prefers the crossword's own: g.savepuzzletitle, else the
+// options window's g.Puzzletitle (as stored; escape it for its place).
 QString ownOrPageTitle(const GlobalsModule &g);
 
-// Builds the hint forms that anagram (2) and mystery (3) clues stand on, drawing new anagrams;
-// standard clues need none.
-void makeHintForms();
+// Builds the state's hint forms that anagram (2) and mystery (3) clues stand on, drawing new
+// anagrams; standard clues need none.
+void makeHintForms(GlobalsModule &g);
 // What every page writer does before it writes the puzzle: the puzzle, not its solution, is
-// being written (Globals.solution 0), the clues are numbered afresh and the hint forms made.
-void numberPuzzleForPage();
+// being written (g.solution 0), the clues are numbered afresh and the hint forms made.
+void numberPuzzleForPage(GlobalsModule &g);
 // The text standing for placed word w in a page's clue lists, as stored (escape it for its
 // place): the clue for standard clues (followed by " (n)", the answer's length, when
-// Globals.answerlength is set), the hint form for anagram and mystery clues, else nothing.
+// g.answerlength is set), the hint form for anagram and mystery clues, else nothing.
 // A page that never shows lengths passes lengthAllowed false.
 QString clueText(const GlobalsModule &g, int w, bool lengthAllowed = true);
 
@@ -73,10 +73,11 @@ QString askForPage(const QString &prompt, const QString &suggestedName, const QS
                    const QString &initialPath);
 
 // The start every page writer shares: the web page save dialog with the usual prompt, the
-// suggested name and the title given, starting where the last document dialog was. Once a file
-// is chosen it is remembered for the next dialog, the puzzle (not its solution) is numbered and
-// the hint forms are made. The chosen path, or empty when cancelled (nothing changed).
-QString choosePageAndNumber(const QString &suggestedName, const QString &title);
+// suggested name and the title given, starting where the state's last document dialog was. Once
+// a file is chosen it is remembered in the state for the next dialog (g.currentdir), the puzzle
+// (not its solution) is numbered and the hint forms are made. The chosen path, or empty when
+// cancelled (nothing changed).
+QString choosePageAndNumber(GlobalsModule &g, const QString &suggestedName, const QString &title);
 
 // Writes a page's lines at path through one atomic save. False, after the "Export Error"
 // message, when it could not be written: an older file of that name is left intact.

@@ -44,15 +44,15 @@ QStringList playableDataLines(const GlobalsModule &g, const PlayableVariant &pag
     return lines;
 }
 
-bool exportPlayablePage(const std::function<QStringList(const GlobalsModule &)> &pageLines)
+bool exportPlayablePage(GlobalsModule &g, const std::function<QStringList(const GlobalsModule &)> &pageLines)
 {
-    if (!writesWebPages(Globals.worksheet))
+    if (!writesWebPages(g.worksheet))
         return true;
-    const QString path = choosePageAndNumber(QStringLiteral("PlayableWebPage.html"),
+    const QString path = choosePageAndNumber(g, QStringLiteral("PlayableWebPage.html"),
                                              QStringLiteral("Export As Playable Web Page"));
     if (path.isEmpty())
         return true;
-    return savePage(path, pageLines(Globals));
+    return savePage(path, pageLines(g));
 }
 
 QStringList playablePageLines(const GlobalsModule &g)
@@ -76,12 +76,12 @@ QStringList playablePageLines(const GlobalsModule &g, const PlayableVariant &pag
 
 } // namespace web
 
-bool WebPages::ExportHTMLP2()
+bool WebPages::ExportHTMLP2(GlobalsModule &g)
 {
     // Another kind is refused as the static page refuses it, and no solution page follows.
-    if (!web::currentKindWritesWebPagesOrSay())
+    if (!web::currentKindWritesWebPagesOrSay(g))
         return false;
-    return web::exportPlayablePage([](const GlobalsModule &g) { return web::playablePageLines(g); });
+    return web::exportPlayablePage(g, [](const GlobalsModule &state) { return web::playablePageLines(state); });
 }
 
 } // namespace maker

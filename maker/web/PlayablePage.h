@@ -19,10 +19,11 @@ namespace maker::web {
 QStringList playablePageLines(const GlobalsModule &g);
 QStringList playablePageLines(const GlobalsModule &g, const PlayableVariant &page);
 
-// The export both playable pages run: the kind's test, the save dialog (in Documents before any
-// other dialog), the clue numbering and hint forms, then the page's lines through one atomic
-// save. False only when the chosen file could not be written (reported already).
-bool exportPlayablePage(const std::function<QStringList(const GlobalsModule &)> &pageLines);
+// The export both playable pages run on the state: the kind's test, the save dialog (in
+// Documents before any other dialog), the clue numbering and hint forms, then the page's lines
+// through one atomic save. False only when the chosen file could not be written (reported
+// already).
+bool exportPlayablePage(GlobalsModule &g, const std::function<QStringList(const GlobalsModule &)> &pageLines);
 
 // The data arrays alone: answer letters (in the page's capitals), clue numbers, the solver's
 // empty letters, and the Across and Down clue texts by clue number.

@@ -44,9 +44,9 @@ QStringList singleFilePageLines(const GlobalsModule &g)
 
 } // namespace web
 
-void WebPages::ExportHTMLP5()
+void WebPages::ExportHTMLP5(GlobalsModule &g)
 {
-    web::exportPlayablePage(web::singleFilePageLines);
+    web::exportPlayablePage(g, web::singleFilePageLines);
 }
 
 } // namespace maker

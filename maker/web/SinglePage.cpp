@@ -60,16 +60,16 @@ QString saveBackground(const GlobalsModule &g, const QString &pageFolder)
 
 } // namespace web
 
-void WebPages::ExportHTMLP4()
+void WebPages::ExportHTMLP4(GlobalsModule &g)
 {
-    if (!web::writesWebPages(Globals.worksheet))
+    if (!web::writesWebPages(g.worksheet))
         return;
     const QString path =
-        web::choosePageAndNumber(QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"));
+        web::choosePageAndNumber(g, QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"));
     if (path.isEmpty())
         return;
-    const QString background = web::saveBackground(Globals, QFileInfo(path).absolutePath());
-    web::savePage(path, web::singlePageLines(Globals, background));
+    const QString background = web::saveBackground(g, QFileInfo(path).absolutePath());
+    web::savePage(path, web::singlePageLines(g, background));
 }
 
 } // namespace maker

@@ -20,7 +20,7 @@ struct SolutionForm
     const char *titleCellOpening;
     bool prefersOwnTitle; // the crossword's own title before the options window's
     bool cellsByShape;    // the static page's cell states; else by letter alone, as the playable page
-    bool marksSolution;   // Globals.solution becomes 1 once the file is written
+    bool marksSolution;   // the state's solution becomes 1 once the file is written
 };
 
 constexpr std::array<SolutionForm, 2> kForms{{
@@ -128,29 +128,29 @@ QStringList solutionPageLines(const GlobalsModule &g, SolutionPage which)
     return lines;
 }
 
-void writeSolutionPage(SolutionPage which)
+void writeSolutionPage(GlobalsModule &g, SolutionPage which)
 {
     const SolutionForm &form = formOf(which);
     // The dialog starts at the page just written; the solution's own file is not remembered.
     const QString path = askForPage(QStringLiteral("Choose a location to save your Web Page SOLUTION."),
                                     QLatin1String(form.suggestedName), QStringLiteral("List Web Page"),
-                                    Globals.currentdir);
+                                    g.currentdir);
     if (path.isEmpty())
         return;
-    if (savePage(path, solutionPageLines(Globals, which)) && form.marksSolution)
-        Globals.solution = 1;
+    if (savePage(path, solutionPageLines(g, which)) && form.marksSolution)
+        g.solution = 1;
 }
 
 } // namespace maker::web
 
 namespace maker {
 
-void WebPages::ExportHTMLP2Solution()
+void WebPages::ExportHTMLP2Solution(GlobalsModule &g)
 {
     // Number afresh: a sheet printed since the playable page (a code cracker's) overwrites the
     // shared lists.
-    EditorRenderers::cluenum();
-    web::writeSolutionPage(web::SolutionPage::OfPlayablePage);
+    EditorRenderers::cluenum(g);
+    web::writeSolutionPage(g, web::SolutionPage::OfPlayablePage);
 }
 
 } // namespace maker

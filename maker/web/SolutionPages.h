@@ -30,8 +30,8 @@ QStringList solvedGridLines(const GlobalsModule &g, const std::function<QString(
 // cut out by a shape included).
 QString solvedCellByLetter(const QString &letter, const char *letterColour);
 
-// Asks for the solution page's file, starting where the page before it was stored, and writes
-// it; a cancel writes nothing, a failure is reported.
-void writeSolutionPage(SolutionPage which);
+// Asks for the solution page's file, starting where the page before it was stored
+// (g.currentdir), and writes it from the state; a cancel writes nothing, a failure is reported.
+void writeSolutionPage(GlobalsModule &g, SolutionPage which);
 
 } // namespace maker::web

@@ -117,19 +117,19 @@ QStringList staticPageLines(const GlobalsModule &g, const QString &fileName)
 
 } // namespace web
 
-void WebPages::ExportHTML()
+void WebPages::ExportHTML(GlobalsModule &g)
 {
-    if (!web::currentKindWritesWebPagesOrSay())
+    if (!web::currentKindWritesWebPagesOrSay(g))
         return;
     const QString path =
-        web::choosePageAndNumber(QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"));
+        web::choosePageAndNumber(g, QStringLiteral("WebPage.html"), QStringLiteral("Export As Web Page"));
     if (path.isEmpty())
         return;
     // A page that could not be written has been reported; no solution page follows it.
-    if (!web::savePage(path, web::staticPageLines(Globals, QFileInfo(path).fileName())))
+    if (!web::savePage(path, web::staticPageLines(g, QFileInfo(path).fileName())))
         return;
-    if (Globals.printhtmlsol)
-        web::writeSolutionPage(web::SolutionPage::OfStaticPage);
+    if (g.printhtmlsol)
+        web::writeSolutionPage(g, web::SolutionPage::OfStaticPage);
 }
 
 } // namespace maker

@@ -45,9 +45,9 @@ bool writesWebPages(PuzzleKind kind)
     return row && row->writesPages;
 }
 
-bool currentKindWritesWebPagesOrSay()
+bool currentKindWritesWebPagesOrSay(const GlobalsModule &g)
 {
-    if (writesWebPages(Globals.worksheet))
+    if (writesWebPages(g.worksheet))
         return true;
     platform::Dialogs::showSimpleMessage(
         QStringLiteral("Web Page Exports are only available for Standard Crossword Puzzles."));

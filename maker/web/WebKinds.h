@@ -6,6 +6,10 @@
 
 #include <span>
 
+namespace maker {
+struct GlobalsModule;
+} // namespace maker
+
 namespace maker::web {
 
 using formats::PuzzleKind;
@@ -22,8 +26,8 @@ std::span<const WebKindRow> webKindRows();
 // Whether the writers write pages for the kind (no kind chosen yet: no).
 bool writesWebPages(PuzzleKind kind);
 
-// Whether the current kind (Globals.worksheet) is written as web pages; when it is not, says so:
-// "Web Page Exports are only available for Standard Crossword Puzzles."
-bool currentKindWritesWebPagesOrSay();
+// Whether the state's current kind (g.worksheet) is written as web pages; when it is not, says
+// so: "Web Page Exports are only available for Standard Crossword Puzzles."
+bool currentKindWritesWebPagesOrSay(const GlobalsModule &g);
 
 } // namespace maker::web

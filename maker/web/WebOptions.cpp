@@ -105,17 +105,17 @@ PageWritersInUse::~PageWritersInUse()
     g_writersInUse = previous_;
 }
 
-void writeChosenPages(const GlobalsModule &g)
+void writeChosenPages(GlobalsModule &g)
 {
     const PageWriters pages = g_writersInUse ? g_writersInUse->writers_
                                              : PageWriters{&WebPages::ExportHTML, &WebPages::ExportHTMLP2,
                                                            &WebPages::ExportHTMLP2Solution};
     if (g.htmltype != 1) {
-        pages.staticPage();
+        pages.staticPage(g);
         return;
     }
-    if (pages.playablePage() && g.printhtmlsol)
-        pages.playableSolution();
+    if (pages.playablePage(g) && g.printhtmlsol)
+        pages.playableSolution(g);
 }
 
 } // namespace maker::web

@@ -1,12 +1,12 @@
 #pragma once
 // The rules of the web page options window, without the window: what its opening stores and
 // shows, what a colour pick stores at once, what OK and Cancel store, and which page writers OK
-// runs. The window only maps its controls to these.
+// runs. The window only maps its controls to these, on its draft.
 //
 // Each colour is kept twice: as a colour value, which only the options window reads (it shows
 // it at the next opening), and as the six hex digits the pages write. A pick stores the hex
-// digits at once and the value only on OK, so a pick cancelled afterwards still reaches the
-// pages while the swatch shows the older colour next time.
+// digits in the draft at once and OK stores the value beside them; the pages are written from
+// the draft, so a pick reaches them only through OK, and Cancel drops it with the draft.
 
 #include "maker/model/Globals.h"
 #include "platform/Colour.h"
@@ -69,12 +69,12 @@ void commitWebOptions(GlobalsModule &g, const ChosenOptions &chosen);
 // the kind.
 void cancelWebOptions(GlobalsModule &g);
 
-// The page writers OK runs.
+// The page writers OK runs, each on the state it is handed.
 struct PageWriters
 {
-    std::function<void()> staticPage;
-    std::function<bool()> playablePage; // false: nothing written, so no solution page follows
-    std::function<void()> playableSolution;
+    std::function<void(GlobalsModule &)> staticPage;
+    std::function<bool(GlobalsModule &)> playablePage; // false: nothing written, so no solution page follows
+    std::function<void(GlobalsModule &)> playableSolution;
 };
 
 // For the life of an instance, OK runs these writers instead of the web pages' own (tests).
@@ -90,11 +90,13 @@ private:
     PageWriters writers_;
     PageWritersInUse *previous_ = nullptr;
 
-    friend void writeChosenPages(const GlobalsModule &g);
+    friend void writeChosenPages(GlobalsModule &g);
 };
 
-// Runs the writers the stored options ask for: the static page (which adds its own solution
-// page), or the playable page and, when asked for and the page was written, its solution page.
-void writeChosenPages(const GlobalsModule &g);
+// Runs the writers the state's options ask for, on that state: the static page (which adds its
+// own solution page), or the playable page and, when asked for and the page was written, its
+// solution page. What the writers change besides the pages (the chosen file, whether a solution
+// page was written) is left in the state.
+void writeChosenPages(GlobalsModule &g);
 
 } // namespace maker::web

@@ -81,7 +81,7 @@ TEST_F(CodeWordsRowTest, PrintedToAPdfItReadsBack)
     testsupport::TempDir dir;
     const QString pdf = dir.path(QStringLiteral("codewords.pdf"));
     dialogs.answerPrint(pdf);
-    maker::PrintPages::PrintGPage();
+    maker::PrintPages::PrintGPage(maker::Globals);
 
     const QStringList pages = testsupport::pdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);

@@ -137,7 +137,7 @@ TEST_F(FindAWordPrintTest, TheJobPrintsToAPdfWithTheListsAndTheAnswerSheet)
     Globals.printborder = true;
     Globals.printfooter = true;
     Globals.footer = QStringLiteral("Made for the zoo");
-    maker::PrintPages::PrintGPage();
+    maker::PrintPages::PrintGPage(maker::Globals);
 
     const QStringList pages = testsupport::pdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);

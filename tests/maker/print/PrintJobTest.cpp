@@ -35,7 +35,7 @@ protected:
     QStringList printToPdf(int fromPage = 0, int toPage = 0)
     {
         script.answerPrint(pdf, fromPage, toPage);
-        maker::PrintPages::PrintGPage();
+        maker::PrintPages::PrintGPage(maker::Globals);
         return testsupport::pdfPages(pdf);
     }
 
@@ -74,7 +74,7 @@ TEST_F(PrintJobTest, WithoutTheAnswerSheetOnePagePrints)
 TEST_F(PrintJobTest, ACancelledPrintDialogWritesNothingAndSaysNothing)
 {
     script.cancelPrint();
-    maker::PrintPages::PrintGPage();
+    maker::PrintPages::PrintGPage(maker::Globals);
     EXPECT_EQ(script.printDialogs(), 1);
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_TRUE(script.messages().empty());
@@ -84,7 +84,7 @@ TEST_F(PrintJobTest, ACancelledPrintDialogWritesNothingAndSaysNothing)
 TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReported)
 {
     script.answerPrint(QStringLiteral("/nonexistent-folder/crossword.pdf"));
-    maker::PrintPages::PrintGPage();
+    maker::PrintPages::PrintGPage(maker::Globals);
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].message, QStringLiteral("Printing Error"));
     EXPECT_EQ(Globals.solution, 0);

@@ -1,14 +1,18 @@
 // The "Web Page Options" window, headless: what opening shows and stores, the controls that
-// store at once, the colour swatches with the picker, the texts, and which page writers OK runs.
+// store at once, the colour swatches with the picker, the texts, which page writers OK runs and
+// what they write from.
 #include "maker/mainwindow/SelectAllField.h"
 #include "maker/model/Globals.h"
 #include "maker/printoptions/PrintHTMLWnd.h"
+#include "maker/web/WebFixtures.h"
 #include "maker/web/WebOptions.h"
+#include "maker/web/WebPages.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/ControlKit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,6 +21,7 @@
 #include <QTest>
 #include "support/BindingCheck.h"
 #include "support/MakerTest.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +59,12 @@ protected:
     // The page writers OK ran, in order.
     QStringList written;
     bool playableWritten = true;
-    maker::web::PageWritersInUse writers{{[this] { written << "static"; },
-                                          [this] {
+    maker::web::PageWritersInUse writers{{[this](maker::GlobalsModule &) { written << "static"; },
+                                          [this](maker::GlobalsModule &) {
                                               written << "playable";
                                               return playableWritten;
                                           },
-                                          [this] { written << "playable solution"; }}};
+                                          [this](maker::GlobalsModule &) { written << "playable solution"; }}};
     QPointer<PrintHTMLWnd> window;
 };
 
@@ -194,12 +199,12 @@ TEST_F(PrintHTMLWndTest, OkStoresTheOptionsClosesAndThenWrites)
                                 QChar(0x2029) + QStringLiteral("don't"));
     Globals.htmltype = 1;
     bool closedWhenWriting = false;
-    maker::web::PageWritersInUse watch{{[] {},
-                                        [&] {
+    maker::web::PageWritersInUse watch{{[](maker::GlobalsModule &) {},
+                                        [&](maker::GlobalsModule &) {
                                             closedWhenWriting = closed();
                                             return true;
                                         },
-                                        [] {}}};
+                                        [](maker::GlobalsModule &) {}}};
     QTest::mouseClick(w->OKBtn, Qt::LeftButton);
 
     EXPECT_TRUE(closedWhenWriting);
@@ -211,6 +216,68 @@ TEST_F(PrintHTMLWndTest, OkStoresTheOptionsClosesAndThenWrites)
     EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Sam's puzzle"));
     EXPECT_EQ(Globals.savepuzzletitle, Globals.Puzzletitle);
     EXPECT_EQ(Globals.instructions, QStringLiteral("One two three four five don-t"));
+}
+
+// The pages come from the window's draft while Globals still holds what it held; OK commits
+// afterwards, with what the writers leave that the rest of the program reads: the file chosen
+// (where the next dialog starts) and whether the last page written was a solution.
+TEST_F(PrintHTMLWndTest, OkWritesThePagesFromTheDraftAndThenCommits)
+{
+    const struct
+    {
+        const char *name;
+        bool solutionSaved;
+        int solutionBefore;
+    } cases[] = {
+        {"solution page saved", true, 0},
+        {"solution page cancelled", false, 1},
+    };
+    webfixtures::catAndTo();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals.htmltype = 0;
+        Globals.solution = c.solutionBefore;
+        Globals.currentdir.clear();
+        PrintHTMLWnd *w = open();
+        w->EditField1->setText(QStringLiteral("Birds on the web"));
+        dialogs.answerColour({1, 2, 3});
+        click(w->Rectangle2);
+
+        testsupport::TempDir dir;
+        const QString page = dir.path(QStringLiteral("Birds.html"));
+        dialogs.answerFile(page);
+        if (c.solutionSaved)
+            dialogs.answerFile(dir.path(QStringLiteral("BirdsSol.html")));
+        struct
+        {
+            QString title;
+            QString currentdir;
+            int solution = -1;
+        } globalsWhileWriting;
+        maker::web::PageWritersInUse pages{{[&](maker::GlobalsModule &g) {
+                                                maker::WebPages::ExportHTML(g);
+                                                globalsWhileWriting = {Globals.Puzzletitle, Globals.currentdir,
+                                                                       Globals.solution};
+                                            },
+                                            [](maker::GlobalsModule &) { return false; },
+                                            [](maker::GlobalsModule &) {}}};
+        QTest::mouseClick(w->OKBtn, Qt::LeftButton);
+
+        EXPECT_EQ(globalsWhileWriting.title, QStringLiteral("Crossword Puzzle"));
+        EXPECT_TRUE(globalsWhileWriting.currentdir.isEmpty());
+        EXPECT_EQ(globalsWhileWriting.solution, c.solutionBefore);
+        const QString written = webfixtures::pageLinesAt(page).join(u'\n');
+        EXPECT_TRUE(written.contains(QLatin1String("<FONT COLOR=#010203 SIZE=5><B><FONT SIZE=5><B>Birds on the web<")))
+            << written.toStdString();
+        EXPECT_EQ(QFileInfo::exists(dir.path(QStringLiteral("BirdsSol.html"))), c.solutionSaved);
+
+        EXPECT_EQ(Globals.Puzzletitle, QStringLiteral("Birds on the web"));
+        EXPECT_EQ(Globals.HTMLTextHexColor, QStringLiteral("010203"));
+        EXPECT_EQ(Globals.currentdir, page);
+        EXPECT_EQ(Globals.solution, c.solutionSaved ? 1 : 0);
+        Globals.Puzzletitle = QStringLiteral("Crossword Puzzle");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PrintHTMLWndTest, OkRunsTheWritersOfThePageKindItReadsWhenPressed)

@@ -101,27 +101,27 @@ TEST_F(HintFormsTest, ScrambleCrossFillsThePlacedWordsHintsByClueType)
     Globals.wordlisttype = 2;
     {
         ScriptedRandom random({0.9, 0.0, 0.5, 0.0, 0.9, 0.5, 0.5, 0.0, 0.9});
-        CrosswordSheets::ScrambleCross();
+        CrosswordSheets::ScrambleCross(Globals);
     }
     EXPECT_EQ(Globals.anagram(1), "TCA");
     EXPECT_EQ(Globals.anagram(2), "CWO");
     EXPECT_EQ(Globals.anagram(3), "EWB");
 
     Globals.wordlisttype = 3;
-    CrosswordSheets::ScrambleCross();
+    CrosswordSheets::ScrambleCross(Globals);
     EXPECT_EQ(Globals.anagram(1), "C__T");
     EXPECT_EQ(Globals.anagram(2), "C__W");
     EXPECT_EQ(Globals.anagram(3), "W__B");
 
     Globals.wordlisttype = 4;
-    CrosswordSheets::ScrambleCross();
+    CrosswordSheets::ScrambleCross(Globals);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(Globals.anagram(k), QString(16, QLatin1Char('_')));
 
     // The clue texts and the jumbled words leave the hints as they are.
     for (int type : {1, 5}) {
         Globals.wordlisttype = type;
-        CrosswordSheets::ScrambleCross();
+        CrosswordSheets::ScrambleCross(Globals);
         EXPECT_EQ(Globals.anagram(1), QString(16, QLatin1Char('_'))) << type;
     }
     EXPECT_EQ(Globals.anagram(4), "OLD");
@@ -132,7 +132,7 @@ TEST_F(HintFormsTest, NoPlacedWordsLeaveEveryHintAlone)
     Globals.anagram(1) = QStringLiteral("KEPT");
     for (int type : {2, 3, 4}) {
         Globals.wordlisttype = type;
-        CrosswordSheets::ScrambleCross();
+        CrosswordSheets::ScrambleCross(Globals);
     }
     EXPECT_EQ(Globals.anagram(1), "KEPT");
 }

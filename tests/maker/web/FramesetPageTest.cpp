@@ -76,7 +76,7 @@ protected:
     {
         dialogs.answerFile(path(chosen));
         dialogs.answerFile(solution.isEmpty() ? QString() : path(solution));
-        WebPages::ExportHTMLPlayable();
+        WebPages::ExportHTMLPlayable(Globals);
     }
 
     QStringList written() const { return QDir(files.root()).entryList(QDir::Files, QDir::Name); }
@@ -460,14 +460,14 @@ TEST_F(FramesetPage, AnotherKindACancelAndEmptyColours)
 {
     Globals.worksheet = PuzzleKind::FindAWord;
     Globals.currentdir = QStringLiteral("/somewhere/else.qz5");
-    WebPages::ExportHTMLPlayable();
+    WebPages::ExportHTMLPlayable(Globals);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Web Page Exports are only available for Standard Crossword Puzzles.")});
     EXPECT_TRUE(dialogs.fileDialogs().empty());
 
     Globals.worksheet = PuzzleKind::Crossword;
     Globals.solution = 1;
     dialogs.answerFile(QString());
-    WebPages::ExportHTMLPlayable();
+    WebPages::ExportHTMLPlayable(Globals);
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs()[0].initialPath, QStringLiteral("/somewhere/else.qz5"));
     EXPECT_TRUE(written().isEmpty());

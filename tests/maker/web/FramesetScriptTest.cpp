@@ -62,7 +62,7 @@ protected:
     {
         dialogs.answerFile(path(QStringLiteral("Puzzle.html")));
         dialogs.answerFile(QString());
-        WebPages::ExportHTMLPlayable();
+        WebPages::ExportHTMLPlayable(Globals);
         QFile file(path(QStringLiteral("Puzzlec.htm")));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return QString::fromUtf8(file.readAll()).split(u'\n');

@@ -131,17 +131,17 @@ TEST_F(PageClueText, StandardCluesAloneTakeTheAnswerLength)
     Globals.clist(1) = QStringLiteral("Puzzle");
     Globals.answerlength = true;
     Globals.wordlisttype = 1;
-    web::makeHintForms();
+    web::makeHintForms(Globals);
     EXPECT_EQ(web::clueText(Globals, 1), QStringLiteral("Puzzle (9)"));
     Globals.answerlength = false;
     EXPECT_EQ(web::clueText(Globals, 1), QStringLiteral("Puzzle"));
 
     Globals.answerlength = true;
     Globals.wordlisttype = 3;
-    web::makeHintForms();
+    web::makeHintForms(Globals);
     EXPECT_EQ(web::clueText(Globals, 1), QStringLiteral("C__O__S__O__D"));
     Globals.wordlisttype = 2;
-    web::makeHintForms();
+    web::makeHintForms(Globals);
     QString letters = web::clueText(Globals, 1);
     std::sort(letters.begin(), letters.end());
     EXPECT_EQ(letters, QStringLiteral("CDOORRSSW"));
@@ -162,7 +162,7 @@ TEST_F(PageControlCharacters, NoWriterCopiesThemIntoItsPage)
     const QString damaged = text16(u"Bell\x07 and\0 escape\x1b" u"."sv);
     Globals.instructions = Globals.author = Globals.footer = Globals.clist(1) = damaged;
     Globals.wordlisttype = 1;
-    web::numberPuzzleForPage();
+    web::numberPuzzleForPage(Globals);
 
     const std::pair<const char *, std::function<QStringList()>> writers[] = {
         {"static page", [] { return web::staticPageLines(Globals, QStringLiteral("WebPage.html")); }},

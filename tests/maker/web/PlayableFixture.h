@@ -36,7 +36,7 @@ protected:
     QStringList writePage()
     {
         dialogs.answerFile(pagePath());
-        EXPECT_TRUE(maker::WebPages::ExportHTMLP2());
+        EXPECT_TRUE(maker::WebPages::ExportHTMLP2(maker::Globals));
         return readPage();
     }
 

@@ -67,7 +67,7 @@ TEST_F(PlayablePage, WithNoEarlierDialogItAsksInDocuments)
 {
     Globals.currentdir.clear();
     dialogs.answerFile(QString());
-    WebPages::ExportHTMLP2();
+    WebPages::ExportHTMLP2(Globals);
     ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs().front().initialPath, documentsFolder());
 }
@@ -78,7 +78,7 @@ TEST_F(PlayablePage, CancelOrAnotherKindWritesNothingAndChangesNothing)
     Globals.solution = 1;
 
     dialogs.answerFile(QString());
-    EXPECT_TRUE(WebPages::ExportHTMLP2());
+    EXPECT_TRUE(WebPages::ExportHTMLP2(Globals));
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
 
     EXPECT_TRUE(dialogs.messages().empty());
@@ -86,7 +86,7 @@ TEST_F(PlayablePage, CancelOrAnotherKindWritesNothingAndChangesNothing)
     // Another kind is refused as the static page refuses it, and no solution page follows.
     Globals.worksheet = PuzzleKind::FindAWord;
     dialogs.answerFile(pagePath());
-    EXPECT_FALSE(WebPages::ExportHTMLP2());
+    EXPECT_FALSE(WebPages::ExportHTMLP2(Globals));
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u) << "no dialog for another kind";
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().message,
@@ -101,7 +101,7 @@ TEST_F(PlayablePage, CancelOrAnotherKindWritesNothingAndChangesNothing)
 TEST_F(PlayablePage, AFileThatCannotBeWrittenIsReportedAndNoSolutionShouldFollow)
 {
     dialogs.answerFile(dir.filePath(QStringLiteral("missing/PlayableWebPage.html")));
-    EXPECT_FALSE(WebPages::ExportHTMLP2());
+    EXPECT_FALSE(WebPages::ExportHTMLP2(Globals));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().message, QStringLiteral("Export Error"));
 }

@@ -65,7 +65,7 @@ protected:
     QStringList writePage()
     {
         dialogs.answerFile(pagePath());
-        WebPages::ExportHTMLP5();
+        WebPages::ExportHTMLP5(Globals);
         return readPage();
     }
 
@@ -109,12 +109,12 @@ TEST_F(SingleFilePage, CancelOrAnotherKindWritesNothingAndChangesNothing)
     Globals.solution = 1;
 
     dialogs.answerFile(QString());
-    WebPages::ExportHTMLP5();
+    WebPages::ExportHTMLP5(Globals);
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
 
     Globals.worksheet = PuzzleKind::FindAWord;
     dialogs.answerFile(pagePath());
-    WebPages::ExportHTMLP5();
+    WebPages::ExportHTMLP5(Globals);
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u) << "no dialog for another kind";
 
     EXPECT_FALSE(QFile::exists(pagePath()));
@@ -128,7 +128,7 @@ TEST_F(SingleFilePage, AFolderItCannotWriteIsReportedAndLeavesNoPage)
 {
     const QString path = dir.filePath(QStringLiteral("missing/PlayableWebPage.html"));
     dialogs.answerFile(path);
-    WebPages::ExportHTMLP5();
+    WebPages::ExportHTMLP5(Globals);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().message, QStringLiteral("Export Error"));
     EXPECT_FALSE(QFile::exists(path));

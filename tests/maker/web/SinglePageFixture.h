@@ -46,7 +46,7 @@ protected:
     QStringList writePage()
     {
         dialogs.answerFile(pagePath());
-        maker::WebPages::ExportHTMLP4();
+        maker::WebPages::ExportHTMLP4(maker::Globals);
         return pageLines();
     }
 

@@ -87,7 +87,7 @@ TEST_F(SinglePage, AsksForWebPageWhereTheLastDialogWasAndNumbersTheClues)
 
     Globals.currentdir.clear();
     dialogs.answerFile(QString());
-    WebPages::ExportHTMLP4();
+    WebPages::ExportHTMLP4(Globals);
     EXPECT_EQ(dialogs.fileDialogs().back().initialPath, documentsFolder());
 }
 
@@ -97,12 +97,12 @@ TEST_F(SinglePage, CancelOrAnotherKindWritesNothingAndChangesNothing)
     Globals.solution = 1;
     Globals.Clipart = aPicture();
     dialogs.answerFile(QString());
-    WebPages::ExportHTMLP4();
+    WebPages::ExportHTMLP4(Globals);
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
 
     Globals.worksheet = PuzzleKind::FindAWord;
     dialogs.answerFile(pagePath());
-    WebPages::ExportHTMLP4();
+    WebPages::ExportHTMLP4(Globals);
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u) << "no dialog for another kind";
 
     EXPECT_FALSE(QFile::exists(pagePath()));
@@ -116,7 +116,7 @@ TEST_F(SinglePage, AFolderItCannotWriteIsReportedAndLeavesNoPage)
 {
     const QString missing = dir.filePath(QStringLiteral("missing/WebPage.html"));
     dialogs.answerFile(missing);
-    WebPages::ExportHTMLP4();
+    WebPages::ExportHTMLP4(Globals);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().message, QStringLiteral("Export Error"));
     EXPECT_FALSE(QFile::exists(missing));
@@ -237,7 +237,7 @@ TEST_F(SinglePage, ThePictureIsOfferedAsTheBackground)
             dialogs.answerMessage(QLatin1String(c.answer));
         if (c.jpegName)
             dialogs.answerFile(jpegPath);
-        WebPages::ExportHTMLP4();
+        WebPages::ExportHTMLP4(Globals);
         const QStringList page = pageLines();
         ASSERT_FALSE(page.isEmpty()) << "the page is written whatever the picture's fate";
 

@@ -24,7 +24,7 @@ protected:
         Globals.printhtmlsol = true;
         dialogs.answerFile(path(QStringLiteral("page.html")));
         dialogs.answerFile(name.isEmpty() ? QString() : path(name));
-        WebPages::ExportHTML();
+        WebPages::ExportHTML(Globals);
         return linesOf(path(name));
     }
 
@@ -130,7 +130,7 @@ TEST_F(SolutionPages, ThePlayablePagesSolutionDiffersOnlyInTitleAndCellsAndNumbe
     Globals.ac = 0;
     Globals.dc = 0;
     dialogs.answerFile(path(QStringLiteral("PlayableWebSol.html")));
-    WebPages::ExportHTMLP2Solution();
+    WebPages::ExportHTMLP2Solution(Globals);
     const std::vector<std::string> playable = linesOf(path(QStringLiteral("PlayableWebSol.html")));
 
     // The static page's solution page, from the same (now fresh) numbering, with the differences.
@@ -175,7 +175,7 @@ TEST_F(SolutionPages, ACancelledSolutionDialogWritesNothingMore)
     EXPECT_EQ(Globals.solution, 0);
 
     dialogs.answerFile(QString());
-    WebPages::ExportHTMLP2Solution();
+    WebPages::ExportHTMLP2Solution(Globals);
     EXPECT_EQ(QDir(files.root()).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
     EXPECT_TRUE(messages().isEmpty());
 }
@@ -191,7 +191,7 @@ TEST_F(SolutionPages, ASolutionPageThatCannotBeWrittenIsReported)
     EXPECT_EQ(Globals.solution, 0);
 
     dialogs.answerFile(path(QStringLiteral("missing/PlayableWebSol.html")));
-    WebPages::ExportHTMLP2Solution();
+    WebPages::ExportHTMLP2Solution(Globals);
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Export Error"), QStringLiteral("Export Error")}));
 }
 

@@ -22,7 +22,7 @@ protected:
     {
         Globals.printhtmlsol = false;
         dialogs.answerFile(path(name));
-        WebPages::ExportHTML();
+        WebPages::ExportHTML(Globals);
         return linesOf(path(name));
     }
 
@@ -195,7 +195,7 @@ TEST_F(StaticPage, ACancelChangesNothingAndAsksForNoSolution)
     Globals.currentdir = path(QStringLiteral("earlier.html"));
     Globals.ac = 7;
     dialogs.answerFile(QString());
-    WebPages::ExportHTML();
+    WebPages::ExportHTML(Globals);
 
     EXPECT_EQ(dialogs.fileDialogs().size(), 1u);
     EXPECT_EQ(Globals.currentdir, path(QStringLiteral("earlier.html")));
@@ -207,7 +207,7 @@ TEST_F(StaticPage, AnotherKindIsRefusedWithAMessageAndNoDialog)
 {
     webfixtures::catAndTo();
     Globals.worksheet = formats::PuzzleKind::FindAWord;
-    WebPages::ExportHTML();
+    WebPages::ExportHTML(Globals);
 
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Web Page Exports are only available for Standard Crossword Puzzles.")});
     EXPECT_TRUE(dialogs.fileDialogs().empty());
@@ -220,7 +220,7 @@ TEST_F(StaticPage, APageThatCannotBeWrittenIsReportedAndNoSolutionFollows)
     const QString unwritable = path(QStringLiteral("missing/WebPage.html"));
     dialogs.answerFile(unwritable);
     dialogs.answerFile(path(QStringLiteral("WebPageSol.html")));
-    WebPages::ExportHTML();
+    WebPages::ExportHTML(Globals);
 
     EXPECT_FALSE(QFileInfo::exists(unwritable));
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Export Error")});

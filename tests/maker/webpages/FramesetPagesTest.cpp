@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder.path()));
         dialogs.answerFile(folder.filePath(baseName + QStringLiteral(".htm")));
         dialogs.answerFile(folder.filePath(baseName + QStringLiteral("Sol.htm")));
-        WebPages::ExportHTMLPlayable();
+        WebPages::ExportHTMLPlayable(Globals);
         for (const char *suffix : {"main.htm", "w.htm", "c.htm", "Sol.htm"})
             EXPECT_TRUE(QFile::exists(folder.filePath(baseName + QLatin1String(suffix)))) << suffix;
         EXPECT_TRUE(dialogs.messages().empty());

@@ -33,7 +33,7 @@ protected:
         Globals.wordlisttype = 1;
         const QString path = folder.filePath(QStringLiteral("PlayableWebPage.html"));
         dialogs.answerFile(path);
-        WebPages::ExportHTMLP5();
+        WebPages::ExportHTMLP5(Globals);
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     }
 };

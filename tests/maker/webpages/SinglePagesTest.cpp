@@ -40,7 +40,7 @@ protected:
         folder.removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder.path()));
         dialogs.answerFile(folder.filePath(QStringLiteral("WebPage.html")));
-        WebPages::ExportHTMLP4();
+        WebPages::ExportHTMLP4(Globals);
         EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("WebPage.html"))));
         EXPECT_TRUE(dialogs.messages().empty());
     }

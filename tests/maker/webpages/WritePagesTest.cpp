@@ -57,12 +57,12 @@ protected:
     {
         dialogs.answerFile(folder.filePath(QStringLiteral("PlayableWebPage.html")));
         dialogs.answerFile(folder.filePath(QStringLiteral("PlayableWebSol.html")));
-        ASSERT_TRUE(WebPages::ExportHTMLP2());
-        WebPages::ExportHTMLP2Solution();
+        ASSERT_TRUE(WebPages::ExportHTMLP2(Globals));
+        WebPages::ExportHTMLP2Solution(Globals);
         if (pages.contains(QStringLiteral("WebPage.html"))) {
             dialogs.answerFile(folder.filePath(QStringLiteral("WebPage.html")));
             dialogs.answerFile(folder.filePath(QStringLiteral("WebPageSol.html")));
-            WebPages::ExportHTML();
+            WebPages::ExportHTML(Globals);
         }
         for (const QString &page : pages)
             EXPECT_TRUE(QFile::exists(folder.filePath(page))) << folder.filePath(page).toStdString();
